@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/core/farm_state.h"
+
+#include "data/repositories/app_repositories.h"
+#include "data/seed/breed_seed.h"
+#include "data/seed/demo_farm_seed.h"
+
+FarmState::FarmState(const AppRepositories &repositories, QObject *parent)
+    : QObject(parent)
+    , _repos(repositories)
+{
+}
+
+void FarmState::_setFarm(std::optional<Farm> farm)
+{
+    _farm = std::move(farm);
+    emit changed();
+}
+
+void FarmState::bootstrap()
+{
+    emit changed();
+    if (_repos.breeds.isEmpty())
+        _repos.breeds.insertAll(buildSeedBreeds());
+    _setFarm(_repos.farms.getFarm());
+}
+
+void FarmState::loadDemoFarm()
+{
+    _setFarm(seedDemoFarm(_repos));
+}
+
+void FarmState::completeOnboarding(const Farm &farm)
+{
+    _repos.farms.saveFarm(farm);
+    _setFarm(farm);
+}
+
+void FarmState::updateFarm(const Farm &farm)
+{
+    _repos.farms.updateFarm(farm);
+    _setFarm(farm);
+}
+
+void FarmState::resetToDemoData()
+{
+    if (_farm)
+        _repos.farms.wipeFarm(_farm->id);
+    loadDemoFarm();
+}
+
+int FarmState::deleteSampleData()
+{
+    if (!_farm)
+        return 0;
+    const int deleted = _repos.farms.deleteSampleData(_farm->id);
+    emit changed();
+    return deleted;
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/farm_models.h"
+
+#include <QObject>
+
+struct AppRepositories;
+
+/// The one application-wide holder of the current farm. Every change goes through it; it runs the
+/// database work first and only then replaces `farm`, so a failing step leaves `farm` as it was
+/// and the error (an exception) reaches the caller. `changed` tells screens that `farm` may have
+/// changed.
+class FarmState : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FarmState(const AppRepositories &repositories, QObject *parent = nullptr);
+
+    const AppRepositories &repositories() const { return _repos; }
+    const std::optional<Farm> &farm() const { return _farm; }
+
+    /// Opens the database, fills an empty breed catalogue and reads the farm. Notifies at start and end.
+    void bootstrap();
+    /// Creates the demo farm and makes it current.
+    void loadDemoFarm();
+    /// Stores the farm the onboarding built and makes it current.
+    void completeOnboarding(const Farm &farm);
+    /// Stores the edited profile and makes it current.
+    void updateFarm(const Farm &farm);
+    /// Wipes the current farm (if any) and loads the demo farm in its place; notifies once.
+    void resetToDemoData();
+    /// Deletes the demo farm's sample rows of the current farm and notifies; returns how many rows
+    /// were deleted. Without a farm nothing happens and 0 is returned.
+    int deleteSampleData();
+
+signals:
+    void changed();
+
+private:
+    void _setFarm(std::optional<Farm> farm);
+
+    const AppRepositories &_repos;
+    std::optional<Farm> _farm;
+};

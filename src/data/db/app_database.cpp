@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/db/app_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+const char kFinanceCategories[] = R"sql(
+CREATE TABLE IF NOT EXISTS finance_categories (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  kind TEXT NOT NULL,
+  name TEXT NOT NULL,
+  created_at TEXT NOT NULL,
+  UNIQUE (farm_id, kind, name)
+);
+)sql";
+
+const char kCreation[] = R"sql(
+CREATE TABLE farms (
+  id TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  country TEXT,
+  region TEXT,
+  location_label TEXT,
+  total_acres REAL NOT NULL DEFAULT 0,
+  soil_type TEXT,
+  has_creek INTEGER NOT NULL DEFAULT 0,
+  has_pond INTEGER NOT NULL DEFAULT 0,
+  has_well INTEGER NOT NULL DEFAULT 0,
+  has_municipal_water INTEGER NOT NULL DEFAULT 0,
+  has_irrigation INTEGER NOT NULL DEFAULT 0,
+  units TEXT NOT NULL DEFAULT 'imperial',
+  currency TEXT NOT NULL DEFAULT 'USD',
+  goals_json TEXT,
+  onboarding_complete INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL
+);
+CREATE TABLE property_areas (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  category TEXT NOT NULL,
+  acres REAL NOT NULL DEFAULT 0,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE family_members (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  color INTEGER,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE breeds (
+  id TEXT PRIMARY KEY,
+  species TEXT NOT NULL,
+  name TEXT NOT NULL,
+  summary TEXT,
+  egg_production_min INTEGER,
+  egg_production_max INTEGER,
+  egg_color TEXT,
+  egg_size TEXT,
+  temperament TEXT,
+  cold_tolerance INTEGER,
+  heat_tolerance INTEGER,
+  foraging_ability INTEGER,
+  confinement_tolerance INTEGER,
+  broodiness TEXT,
+  mature_size TEXT,
+  dual_purpose INTEGER NOT NULL DEFAULT 0,
+  beginner_suitability INTEGER,
+  space_notes TEXT,
+  fencing_notes TEXT,
+  feed_notes TEXT,
+  notes TEXT
+);
+CREATE TABLE animals (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  species TEXT NOT NULL,
+  breed_id TEXT REFERENCES breeds(id) ON DELETE SET NULL,
+  breed_name_override TEXT,
+  is_group INTEGER NOT NULL DEFAULT 0,
+  group_count INTEGER,
+  sex TEXT,
+  birth_date TEXT,
+  acquisition_date TEXT,
+  source TEXT,
+  purchase_price REAL,
+  weight REAL,
+  status TEXT NOT NULL DEFAULT 'active',
+  notes TEXT,
+  photo_path TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL,
+  updated_at TEXT NOT NULL
+);
+CREATE TABLE health_records (
+  id TEXT PRIMARY KEY,
+  animal_id TEXT NOT NULL REFERENCES animals(id) ON DELETE CASCADE,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  date TEXT NOT NULL,
+  type TEXT NOT NULL,
+  description TEXT NOT NULL,
+  cost REAL,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE feeds (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  species_target TEXT,
+  supplier TEXT,
+  bag_size REAL,
+  bag_unit TEXT NOT NULL DEFAULT 'kg',
+  current_inventory REAL NOT NULL DEFAULT 0,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE feed_purchases (
+  id TEXT PRIMARY KEY,
+  feed_id TEXT NOT NULL REFERENCES feeds(id) ON DELETE CASCADE,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  purchase_date TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  price REAL NOT NULL,
+  supplier TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE egg_records (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  date TEXT NOT NULL,
+  collected INTEGER NOT NULL DEFAULT 0,
+  broken INTEGER NOT NULL DEFAULT 0,
+  family_use INTEGER NOT NULL DEFAULT 0,
+  sold_dozens REAL NOT NULL DEFAULT 0,
+  price_per_dozen REAL,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE crops (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  category TEXT NOT NULL,
+  planting_period TEXT,
+  harvest_period TEXT,
+  soil_preference TEXT,
+  sun_requirement TEXT,
+  water_requirement TEXT,
+  spacing TEXT,
+  maturity_days INTEGER,
+  companions TEXT,
+  rotation_notes TEXT,
+  common_problems TEXT,
+  storage_info TEXT,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE plantings (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  crop_id TEXT NOT NULL REFERENCES crops(id) ON DELETE CASCADE,
+  area_id TEXT REFERENCES property_areas(id) ON DELETE SET NULL,
+  planted_date TEXT NOT NULL,
+  expected_harvest_date TEXT,
+  quantity TEXT,
+  status TEXT NOT NULL DEFAULT 'growing',
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE harvests (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  planting_id TEXT NOT NULL REFERENCES plantings(id) ON DELETE CASCADE,
+  harvest_date TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  unit TEXT NOT NULL,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE soil_tests (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  area_id TEXT REFERENCES property_areas(id) ON DELETE SET NULL,
+  test_date TEXT NOT NULL,
+  soil_type TEXT,
+  ph REAL,
+  organic_matter REAL,
+  nitrogen TEXT,
+  phosphorus TEXT,
+  potassium TEXT,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE tasks (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  person TEXT,
+  related_ref TEXT,
+  title TEXT NOT NULL,
+  priority TEXT NOT NULL DEFAULT 'normal',
+  due_date TEXT,
+  repeat_interval TEXT NOT NULL DEFAULT 'none',
+  completed INTEGER NOT NULL DEFAULT 0,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE calendar_events (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  title TEXT NOT NULL,
+  category TEXT NOT NULL,
+  event_date TEXT NOT NULL,
+  related_ref TEXT,
+  notes TEXT,
+  completed INTEGER NOT NULL DEFAULT 0,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE expenses (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  date TEXT NOT NULL,
+  category TEXT NOT NULL,
+  amount REAL NOT NULL,
+  description TEXT,
+  animal_id TEXT REFERENCES animals(id) ON DELETE SET NULL,
+  crop_id TEXT REFERENCES crops(id) ON DELETE SET NULL,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE income (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  date TEXT NOT NULL,
+  category TEXT NOT NULL,
+  amount REAL NOT NULL,
+  description TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE sales (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  date TEXT NOT NULL,
+  product TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  unit TEXT NOT NULL,
+  price_per_unit REAL NOT NULL,
+  total REAL NOT NULL,
+  buyer TEXT,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE inventory_items (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  category TEXT NOT NULL,
+  name TEXT NOT NULL,
+  quantity REAL NOT NULL DEFAULT 0,
+  unit TEXT NOT NULL,
+  low_stock_threshold REAL,
+  notes TEXT,
+  is_sample INTEGER NOT NULL DEFAULT 0,
+  updated_at TEXT NOT NULL
+);
+CREATE TABLE weather_cache (
+  id TEXT PRIMARY KEY,
+  farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,
+  fetched_at TEXT NOT NULL,
+  location_label TEXT,
+  payload_json TEXT NOT NULL
+);
+CREATE TABLE app_settings (
+  key TEXT PRIMARY KEY,
+  value TEXT
+);
+)sql";
+
+const char kIndexes[] = R"sql(
+CREATE INDEX idx_animals_farm ON animals(farm_id);
+CREATE INDEX idx_crops_farm ON crops(farm_id);
+CREATE INDEX idx_expenses_farm_date ON expenses(farm_id, date);
+CREATE INDEX idx_income_farm_date ON income(farm_id, date);
+CREATE INDEX idx_egg_farm_date ON egg_records(farm_id, date);
+CREATE INDEX idx_tasks_farm ON tasks(farm_id, completed);
+CREATE INDEX idx_calendar_farm_date ON calendar_events(farm_id, event_date);
+)sql";
+
+const std::string &creationScript()
+{
+    static const std::string script = std::string(kCreation) + kFinanceCategories + kIndexes;
+    return script;
+}
+
+} // namespace
+
+AppDatabase::AppDatabase(QString documentsFolder)
+    : _documentsFolder(std::move(documentsFolder))
+{
+}
+
+AppDatabase::~AppDatabase() = default;
+
+AppDatabase &AppDatabase::instance()
+{
+    static AppDatabase db;
+    return db;
+}
+
+const char *AppDatabase::creationSql()
+{
+    return creationScript().c_str();
+}
+
+const char *AppDatabase::financeCategoriesSql()
+{
+    return kFinanceCategories;
+}
+
+SQLite::Database &AppDatabase::database()
+{
+    if (!_db)
+        _open();
+    return *_db;
+}
+
+QString AppDatabase::databasePath()
+{
+    database();
+    return _path;
+}
+
+void AppDatabase::_open()
+{
+    QString documents = _documentsFolder;
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        throw DatabaseOpenError("The Documents folder could not be found.");
+
+    const QString folder = QDir(documents).filePath(QString::fromLatin1(folderName));
+    if (!QDir().mkpath(folder))
+        throw DatabaseOpenError("The folder " + folder.toStdString() + " could not be created.");
+    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
+
+    auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db->exec("PRAGMA foreign_keys = ON");
+
+    {
+        SQLite::Transaction tx(*db);
+        const int version = db->execAndGet("PRAGMA user_version").getInt();
+        if (version == 0)
+            db->exec(creationScript());
+        else if (version == 1)
+            db->exec(kFinanceCategories);
+        if (version != schemaVersion)
+            db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        tx.commit();
+    }
+
+    _path = path;
+    _db = std::move(db);
+}

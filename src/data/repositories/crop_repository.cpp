@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/repositories/crop_repository.h"
+
+#include "data/db/app_database.h"
+#include "data/db/sql.h"
+
+QList<Crop> CropRepository::getAll(const QString &farmId) const
+{
+    return sql::query<Crop>(_db.database(), "SELECT * FROM crops WHERE farm_id = ? ORDER BY name", farmId);
+}
+
+std::optional<Crop> CropRepository::getById(const QString &id) const
+{
+    return sql::queryOne<Crop>(_db.database(), "SELECT * FROM crops WHERE id = ?", id);
+}
+
+void CropRepository::upsert(const Crop &crop) const
+{
+    sql::upsert(_db.database(), crop);
+}
+
+void CropRepository::remove(const QString &id) const
+{
+    sql::exec(_db.database(), "DELETE FROM crops WHERE id = ?", id);
+}
+
+QList<Planting> CropRepository::getPlantings(const QString &farmId, const QString &cropId) const
+{
+    return sql::query<Planting>(_db.database(),
+                                "SELECT * FROM plantings WHERE farm_id = ? AND crop_id = ? ORDER BY planted_date DESC",
+                                farmId, cropId);
+}
+
+void CropRepository::upsertPlanting(const Planting &planting) const
+{
+    sql::upsert(_db.database(), planting);
+}
+
+QList<Harvest> CropRepository::getHarvests(const QString &farmId, const QString &plantingId) const
+{
+    return sql::query<Harvest>(
+        _db.database(), "SELECT * FROM harvests WHERE farm_id = ? AND planting_id = ? ORDER BY harvest_date DESC",
+        farmId, plantingId);
+}
+
+void CropRepository::upsertHarvest(const Harvest &harvest) const
+{
+    sql::upsert(_db.database(), harvest);
+}
+
+QList<SoilTest> CropRepository::getSoilTests(const QString &farmId) const
+{
+    return sql::query<SoilTest>(_db.database(), "SELECT * FROM soil_tests WHERE farm_id = ? ORDER BY test_date DESC",
+                                farmId);
+}
+
+void CropRepository::upsertSoilTest(const SoilTest &test) const
+{
+    sql::upsert(_db.database(), test);
+}

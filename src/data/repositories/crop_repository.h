@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/crop_models.h"
+
+class AppDatabase;
+
+/// Crops, their plantings and harvests, and the farm's soil tests.
+class CropRepository
+{
+public:
+    explicit CropRepository(AppDatabase &db) : _db(db) {}
+
+    QList<Crop> getAll(const QString &farmId) const;
+    std::optional<Crop> getById(const QString &id) const;
+    void upsert(const Crop &crop) const;
+    /// Takes the crop's plantings and their harvests with it; its expenses lose the link.
+    void remove(const QString &id) const;
+
+    /// Newest first.
+    QList<Planting> getPlantings(const QString &farmId, const QString &cropId) const;
+    void upsertPlanting(const Planting &planting) const;
+    /// Newest first.
+    QList<Harvest> getHarvests(const QString &farmId, const QString &plantingId) const;
+    void upsertHarvest(const Harvest &harvest) const;
+    /// Newest first.
+    QList<SoilTest> getSoilTests(const QString &farmId) const;
+    void upsertSoilTest(const SoilTest &test) const;
+
+private:
+    AppDatabase &_db;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/farm_models.h"
+
+class AppDatabase;
+
+/// The farm profile, its land areas and family, and the two whole-farm operations.
+class FarmRepository
+{
+public:
+    explicit FarmRepository(AppDatabase &db) : _db(db) {}
+
+    /// The first farm row, or none.
+    std::optional<Farm> getFarm() const;
+    /// Plain insert; fails when the id exists.
+    void saveFarm(const Farm &farm) const;
+    void updateFarm(const Farm &farm) const;
+    /// Deletes the farm row; the foreign keys take every row of the farm with it.
+    void wipeFarm(const QString &farmId) const;
+    /// Deletes the demo farm's rows (is_sample = 1) table by table; returns how many rows the
+    /// statements deleted directly.
+    int deleteSampleData(const QString &farmId) const;
+
+    /// The tables that hold sample rows, in the order they are cleaned.
+    static const std::vector<const char *> &sampleTables();
+
+    QList<PropertyArea> getAreas(const QString &farmId) const;
+    void upsertArea(const PropertyArea &area) const;
+    void deleteArea(const QString &id) const;
+
+    QList<FamilyMember> getFamilyMembers(const QString &farmId) const;
+    void upsertFamilyMember(const FamilyMember &member) const;
+    void deleteFamilyMember(const QString &id) const;
+
+private:
+    AppDatabase &_db;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/finance_models.h"
+
+class AppDatabase;
+
+/// Expenses, income, sales and the farm's own ledger categories.
+class FinanceRepository
+{
+public:
+    explicit FinanceRepository(AppDatabase &db) : _db(db) {}
+
+    /// The built-in category names of a kind ("income", anything else means expenses), "Other" last.
+    static const QStringList &builtInCategories(const QString &kind);
+
+    /// Newest first; with `from`, only records dated at or after it.
+    QList<Expense> getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
+    QList<Income> getIncome(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
+    QList<Sale> getSales(const QString &farmId, const LocalDateTime &from) const;
+    void upsertExpense(const Expense &expense) const;
+    void upsertIncome(const Income &income) const;
+    void upsertSale(const Sale &sale) const;
+    void deleteExpense(const QString &id) const;
+    void deleteIncome(const QString &id) const;
+
+    /// Ordered by name without regard to case.
+    QList<FinanceCategory> getCustomCategories(const QString &farmId, const QString &kind) const;
+    /// Built-in names without "Other", then the custom ones, then names only records use, then "Other".
+    QStringList getCategories(const QString &farmId, const QString &kind) const;
+    /// Files a typed name: an existing name that matches without regard to case is returned as it
+    /// is; otherwise the trimmed name is stored as a custom category and returned.
+    QString addCustomCategory(const QString &id, const QString &farmId, const QString &kind, const QString &name) const;
+    /// Renames the category and moves its records with it. False when the new name is empty or
+    /// taken by another category; a change of letter case alone is allowed.
+    bool renameCustomCategory(const FinanceCategory &category, const QString &newName) const;
+    /// Refiles the category's records under "Other" and deletes it.
+    void deleteCustomCategory(const FinanceCategory &category) const;
+    int countRecordsInCategory(const QString &farmId, const QString &kind, const QString &name) const;
+
+private:
+    AppDatabase &_db;
+};
