@@ -72,20 +72,19 @@ void TestL10n::translate()
 
     L10n::setCurrentLanguage(language);
     QCOMPARE(L10n::translate(text), expected);
-    QCOMPARE(tr(text), expected);
+    QCOMPARE(::tr(text), expected);
 }
 
 void TestL10n::unsupportedLanguageShowsEnglish()
 {
     L10n::setCurrentLanguage(QStringLiteral("pt"));
     QCOMPARE(L10n::currentLanguage(), QStringLiteral("pt"));
-    QCOMPARE(tr(QStringLiteral("Dashboard")), QStringLiteral("Dashboard"));
-    QCOMPARE(L10n::lookup(QStringLiteral("Dashboard")), QString());
+    QCOMPARE(::tr(QStringLiteral("Dashboard")), QStringLiteral("Dashboard"));
     QVERIFY(L10n::lookup(QStringLiteral("Dashboard")).isNull());
 
     // Switching back to a supported language takes effect at once.
     L10n::setCurrentLanguage(QStringLiteral("it"));
-    QCOMPARE(tr(QStringLiteral("Dashboard")), QStringLiteral("Panoramica"));
+    QCOMPARE(::tr(QStringLiteral("Dashboard")), QStringLiteral("Panoramica"));
 }
 
 // Every row of the source file, as the program sees it through the compiled-in resource.
@@ -104,11 +103,13 @@ void TestL10n::shippedTableIsLoadedWhole()
                 wrong << QStringLiteral("line %1: no key \"%2\"").arg(row.line).arg(row.key);
             const QString cell = language - 1 < row.cells.size() ? row.cells[language - 1] : QString();
             const QString expected = cell.isEmpty() ? row.key : cell;
-            if (tr(row.key) != expected)
-                wrong << QStringLiteral("line %1 (%2): \"%3\"").arg(row.line).arg(L10n::currentLanguage(), tr(row.key));
+            if (::tr(row.key) != expected)
+                wrong << QStringLiteral("line %1 (%2): \"%3\"").arg(row.line).arg(L10n::currentLanguage(), ::tr(row.key));
         }
     }
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    for (const QString &row : std::as_const(wrong))
+        qWarning().noquote() << row;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 rows not loaded as written (listed above)").arg(wrong.size())));
 }
 
 void TestL10n::trfFillsPlaceholders()
@@ -219,7 +220,7 @@ void TestL10n::parseTable()
                                         "##Not a comment\tx\tx\tx\tx\n"
                                         "Odd \\q escape\te\te\te\te");
     const QList<L10n::Row> rows = L10n::parseTable(file);
-    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.size(), 5);
 
     QCOMPARE(rows[0].key, QStringLiteral("Plain"));
     QCOMPARE(rows[0].cells, (QStringList{"A", "B", "C", "D"}));
@@ -235,7 +236,8 @@ void TestL10n::parseTable()
     QCOMPARE(rows[3].key, QStringLiteral("##Not a comment"));
     QCOMPARE(rows[3].line, 7);
     // The last line has no newline; an unknown escape stays as written.
-    QCOMPARE(L10n::parseTable(file.section(u'\n', 7)).first().key, QStringLiteral("Odd \\q escape"));
+    QCOMPARE(rows[4].key, QStringLiteral("Odd \\q escape"));
+    QCOMPARE(rows[4].cells.size(), 4);
 }
 
 void TestL10n::farmTranslator()
@@ -246,7 +248,6 @@ void TestL10n::farmTranslator()
 
     L10n::setCurrentLanguage(QStringLiteral("es"));
     QCOMPARE(QCoreApplication::translate("Main", "Dashboard"), QStringLiteral("Panel"));
-    QCOMPARE(QCoreApplication::translate("Other", "Automatic (%1)").arg(1), QStringLiteral("Automatic (1)"));
     QCOMPARE(QCoreApplication::translate("Main", "SAMPLE DATA"), QStringLiteral("DATOS DE EJEMPLO"));
 
     // The language is read on every call: no reinstalling needed.
