@@ -110,7 +110,8 @@ private slots:
 
         Feed missing = feed;
         missing.id = newId();
-        const QString error = sqliteErrorOf([&] { t.repos.feedEgg.addPurchase(makePurchase(missing, at(2024, 5, 2), 25)); });
+        const FeedPurchase orphan = makePurchase(missing, at(2024, 5, 2), 25);
+        const QString error = sqliteErrorOf([&] { t.repos.feedEgg.addPurchase(orphan); });
         QVERIFY2(error.contains("FOREIGN KEY"), qPrintable(error));
 
         QCOMPARE(t.count("feed_purchases"), 0);
@@ -179,7 +180,8 @@ private slots:
         QCOMPARE(nullRow->current_inventory, 0.0);
 
         const Feed fromMap = Feed::fromMap(
-            {{"id", "f2"}, {"farm_id", farm.id}, {"name", "Corn"}, {"bag_unit", QVariant()}, {"current_inventory", QVariant()}});
+            {{"id", "f2"}, {"farm_id", farm.id}, {"name", "Corn"}, {"bag_unit", QVariant()},
+             {"current_inventory", QVariant()}});
         QCOMPARE(fromMap.bag_unit, QStringLiteral("kg"));
         QCOMPARE(fromMap.current_inventory, 0.0);
     }
@@ -188,8 +190,8 @@ private slots:
     {
         TestDatabase t;
         const Farm farm = t.addFarm();
-        SQLite::Statement insert(t.sqlite(),
-                                 "INSERT INTO egg_records (id, farm_id, date) VALUES ('e1', ?, '2024-05-02T08:00:00.000')");
+        SQLite::Statement insert(
+            t.sqlite(), "INSERT INTO egg_records (id, farm_id, date) VALUES ('e1', ?, '2024-05-02T08:00:00.000')");
         insert.bind(1, farm.id.toStdString());
         insert.exec();
 

@@ -161,8 +161,10 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no bounds") << "" << "" << QStringList{"jun-01", "jun-05", "jun-10", "jun-14", "jun-14-late", "jun-20"};
-        QTest::newRow("from only") << "jun-05" << "" << QStringList{"jun-05", "jun-10", "jun-14", "jun-14-late", "jun-20"};
+        QTest::newRow("no bounds")
+            << "" << "" << QStringList{"jun-01", "jun-05", "jun-10", "jun-14", "jun-14-late", "jun-20"};
+        QTest::newRow("from only")
+            << "jun-05" << "" << QStringList{"jun-05", "jun-10", "jun-14", "jun-14-late", "jun-20"};
         QTest::newRow("to only") << "" << "jun-14" << QStringList{"jun-01", "jun-05", "jun-10", "jun-14"};
         QTest::newRow("both, inclusive") << "jun-05" << "jun-14" << QStringList{"jun-05", "jun-10", "jun-14"};
         QTest::newRow("from a microsecond after an event")
