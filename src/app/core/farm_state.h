@@ -14,12 +14,16 @@ struct AppRepositories;
 class FarmState : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool hasFarm READ hasFarm NOTIFY changed)
+    Q_PROPERTY(QString farmName READ farmName NOTIFY changed)
 
 public:
     explicit FarmState(const AppRepositories &repositories, QObject *parent = nullptr);
 
     const AppRepositories &repositories() const { return _repos; }
     const std::optional<Farm> &farm() const { return _farm; }
+    bool hasFarm() const { return _farm.has_value(); }
+    QString farmName() const { return _farm ? _farm->name : QString(); }
 
     /// Opens the database, fills an empty breed catalogue and reads the farm. Notifies at start and end.
     void bootstrap();

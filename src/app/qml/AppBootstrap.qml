@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Tillory
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The start-up gate: the splash until the records store is ready, then the onboarding flow when no
+// farm is stored, else the shell.
+Item {
+    id: root
+
+    AppBootstrapModel {
+        id: bootstrapModel
+        farmState: FarmState
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: bootstrapModel.stage === AppBootstrapModel.Ready
+        sourceComponent: bootstrapModel.hasFarm ? shellComponent : onboardingComponent
+    }
+
+    Component {
+        id: shellComponent
+        MainShell {}
+    }
+
+    Component {
+        id: onboardingComponent
+        OnboardingPlaceholder {
+            gate: bootstrapModel
+        }
+    }
+
+    Rectangle {
+        id: splash
+        objectName: "splash"
+        anchors.fill: parent
+        visible: bootstrapModel.stage !== AppBootstrapModel.Ready
+        color: "#1B3A2A"
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 480)
+            spacing: 16
+
+            FarmIcon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "agriculture"
+                size: 72
+                color: "#F7F1E3"
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Tillory"
+                color: "#F7F1E3"
+                font.pixelSize: FarmTheme.headlineSmall
+                font.bold: true
+            }
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: bootstrapModel.stage === AppBootstrapModel.Starting
+                running: visible
+                Material.accent: "#D9A441"
+            }
+            Label {
+                objectName: "startFailedMessage"
+                Layout.fillWidth: true
+                visible: bootstrapModel.stage === AppBootstrapModel.Failed
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: "#F7F1E3"
+                text: qsTr("Tillory could not open your farm records. Check that your Documents folder exists and can be written to, then try again.")
+            }
+            Label {
+                objectName: "startFailedDetail"
+                Layout.fillWidth: true
+                visible: bootstrapModel.stage === AppBootstrapModel.Failed
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: "#C7C1AE"
+                font.pixelSize: 13
+                text: bootstrapModel.errorDetail
+            }
+            Button {
+                objectName: "tryAgainButton"
+                Layout.alignment: Qt.AlignHCenter
+                visible: bootstrapModel.stage === AppBootstrapModel.Failed
+                text: qsTr("Try again")
+                highlighted: true
+                Material.accent: "#D9A441"
+                onClicked: bootstrapModel.start()
+            }
+        }
+    }
+
+    // Start once the splash has been drawn.
+    Connections {
+        target: root.Window.window
+        enabled: bootstrapModel.stage === AppBootstrapModel.Starting
+        function onFrameSwapped() {
+            Qt.callLater(bootstrapModel.start)
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/shell/app_bootstrap.h"
+
+#include "app/core/farm_state.h"
+
+#include <exception>
+
+AppBootstrapModel::AppBootstrapModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AppBootstrapModel::setFarmState(FarmState *state)
+{
+    if (_farmState == state)
+        return;
+    if (_farmState)
+        disconnect(_farmState, nullptr, this, nullptr);
+    _farmState = state;
+    if (_farmState)
+        connect(_farmState, &FarmState::changed, this, &AppBootstrapModel::_farmChanged);
+    emit farmStateChanged();
+}
+
+void AppBootstrapModel::start()
+{
+    if (!_farmState || _stage == Ready)
+        return;
+    try {
+        _farmState->bootstrap();
+        _error.clear();
+        _stage = Ready;
+    } catch (const std::exception &e) {
+        _error = QString::fromUtf8(e.what());
+        _stage = Failed;
+    }
+    emit stageChanged();
+    emit errorDetailChanged();
+    _farmChanged();
+}
+
+bool AppBootstrapModel::loadDemoFarm()
+{
+    if (!_farmState)
+        return false;
+    try {
+        _farmState->loadDemoFarm();
+        return true;
+    } catch (const std::exception &e) {
+        _error = QString::fromUtf8(e.what());
+        emit errorDetailChanged();
+        return false;
+    }
+}
+
+void AppBootstrapModel::_farmChanged()
+{
+    // Until the first start succeeds the splash (or the failure message) stays.
+    const bool has = _stage == Ready && _farmState && _farmState->hasFarm();
+    if (has != _hasFarm) {
+        _hasFarm = has;
+        emit hasFarmChanged();
+    }
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/core/farm_state.h"
+
+/// The start-up gate's logic: prepares the records store once and then decides between the
+/// onboarding flow (no farm yet) and the shell, again on every change of the farm state. A failed
+/// start is reported in plain words and can be tried again.
+class AppBootstrapModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
+    Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
+    /// What went wrong, when the stage is Failed.
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorDetailChanged)
+    /// Ready and a farm is stored: the shell is shown; ready without one: the onboarding flow.
+    Q_PROPERTY(bool hasFarm READ hasFarm NOTIFY hasFarmChanged)
+
+public:
+    enum Stage { Starting, Failed, Ready };
+    Q_ENUM(Stage)
+
+    explicit AppBootstrapModel(QObject *parent = nullptr);
+
+    FarmState *farmState() const { return _farmState; }
+    void setFarmState(FarmState *state);
+    Stage stage() const { return _stage; }
+    QString errorDetail() const { return _error; }
+    bool hasFarm() const { return _hasFarm; }
+
+    /// Runs the farm state's bootstrap; a failure leaves the gate in the Failed stage.
+    Q_INVOKABLE void start();
+    /// Loads the demo farm; false (with `errorDetail` set) when that failed.
+    Q_INVOKABLE bool loadDemoFarm();
+
+signals:
+    void farmStateChanged();
+    void stageChanged();
+    void errorDetailChanged();
+    void hasFarmChanged();
+
+private:
+    void _farmChanged();
+
+    QPointer<FarmState> _farmState;
+    Stage _stage = Starting;
+    QString _error;
+    bool _hasFarm = false;
+};

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Real screens in a real window, rendered offscreen, over the real root objects and a database in
+// a temporary folder.
+
+#include "test_support.h"
+
+#include "app/shell/tillory_app.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+class QmlTestEnvironment
+{
+public:
+    /// `systemLanguages` stands in for the operating system's preferred languages.
+    explicit QmlTestEnvironment(std::optional<QString> language = QStringLiteral("en"),
+                                QStringList systemLanguages = {QStringLiteral("en-US")});
+    ~QmlTestEnvironment();
+
+    /// Loads QML text (the module "Tillory" is importable) whose root is a Window or an Item; an
+    /// Item is placed in a window of the given size. Returns the window, shown and exposed.
+    QQuickWindow *load(const QByteArray &qml, int width = 1000, int height = 700);
+    /// The first item of the loaded scene with that objectName (searching the whole tree, popups too).
+    QQuickItem *find(const QString &objectName) const;
+    QObject *findObject(const QString &objectName) const;
+    /// Clicks the centre of an item.
+    void click(QQuickItem *item) const;
+    void resize(int width, int height);
+    /// Lets bindings, callLater and rendering settle.
+    void settle(int ms = 50) const;
+
+    TestDatabase database;
+    std::unique_ptr<TilloryApp> app;
+    QQmlEngine engine;
+    QPointer<QQuickWindow> window;
+    QObject *root = nullptr;
+};
+
+/// Sets up what every screen test needs once per process: settings in a test location, the
+/// Material style and the embedded fonts.
+void initQmlTests();
