@@ -39,7 +39,11 @@ QmlTestEnvironment::~QmlTestEnvironment()
 QQuickWindow *QmlTestEnvironment::load(const QByteArray &qml, int width, int height)
 {
     QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
+    // A bare qrc: URL loads that file; anything else is QML text.
+    if (qml.startsWith("qrc:"))
+        component.loadUrl(QUrl(QString::fromUtf8(qml)));
+    else
+        component.setData(qml, QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
     root = component.create();
     if (!root) {
         qWarning().noquote() << component.errorString();

@@ -23,7 +23,7 @@ public:
                                 QStringList systemLanguages = {QStringLiteral("en-US")});
     ~QmlTestEnvironment();
 
-    /// Loads QML text (the module "Tillory" is importable) whose root is a Window or an Item; an
+    /// Loads QML text (the module "Tillory" is importable), or the file at a bare "qrc:" URL, whose root is a Window or an Item; an
     /// Item is placed in a window of the given size. Returns the window, shown and exposed.
     QQuickWindow *load(const QByteArray &qml, int width = 1000, int height = 700);
     /// The first item of the loaded scene with that objectName (searching the whole tree, popups too).

@@ -19,7 +19,9 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcWeather, "tillory.weather")
+// Why a query failed is of interest only when looking into a problem: off unless enabled with
+// QT_LOGGING_RULES="tillory.weather.info=true".
+Q_LOGGING_CATEGORY(lcWeather, "tillory.weather", QtWarningMsg)
 
 using Json = nlohmann::json;
 

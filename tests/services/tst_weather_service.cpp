@@ -556,12 +556,14 @@ private slots:
 
     void destroyedProviderCallsNothing()
     {
+        // Destroyed while the forecast query is under way.
         FakeWeatherServer server;
-        answerNormally(server);
+        server.route("/v1/search", {200, body(geocodingJson())});
+        server.route("/v1/forecast", {200, forecastBody(), FakeWeatherServer::Mode::Stall});
         bool called = false;
-        auto provider = std::make_unique<OpenMeteoWeatherProvider>(endpointsOf(server));
+        auto provider = std::make_unique<OpenMeteoWeatherProvider>(endpointsOf(server, 100ms));
         provider->fetch(QStringLiteral("Hilltop"), [&](std::optional<WeatherSnapshot>) { called = true; });
-        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_COMPARE(server.requests.size(), 2);
         provider.reset();
         QTest::qWait(200);
         QVERIFY(!called);

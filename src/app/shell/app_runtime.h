@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/shell/tillory_app.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+/// Names the application, chooses the Material style and loads the embedded fonts and the date
+/// symbols of the five languages. Runs once, after the application object exists and before any
+/// window does.
+void prepareApplication();
+
+/// One run of the program: the root objects over a records store and the main window loaded
+/// into a QML engine. The entry point, the screenshot tool and the start-up benchmark all start
+/// the program through this one path.
+class AppRuntime
+{
+public:
+    explicit AppRuntime(AppDatabase &database, std::unique_ptr<LocaleController> locale = LocaleController::load());
+
+    /// The main window, or none when it failed to load.
+    QQuickWindow *window() const;
+
+    TilloryApp root;
+    QQmlApplicationEngine engine;
+};

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real main window over the real root objects: the start-up gate, its failure and retry, and
+// the stored choices applied from the first frame.
+
+#include "qml_test_support.h"
+
+#include "l10n/l10n.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlProperty>
+#include <QSettings>
+#include <QtTest>
+
+class TestAppStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initQmlTests(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void cleanup() { QSettings().clear(); }
+
+    void firstStartShowsTheWelcomeThenTheShell()
+    {
+        QmlTestEnvironment env;
+        QQuickWindow *window = env.load("qrc:/Tillory/Main.qml");
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Tillory"));
+        QTRY_VERIFY(env.find(QStringLiteral("exploreSampleFarmButton")));
+        QVERIFY(!env.find(QStringLiteral("splash"))->isVisible());
+        QCOMPARE(env.database.count("breeds"), 30);
+
+        env.click(env.find(QStringLiteral("exploreSampleFarmButton")));
+        QTRY_VERIFY(env.find(QStringLiteral("mainShell")));
+        QCOMPARE(env.app->farmState()->farmName(), QStringLiteral("Maple Lane Family Farm"));
+        QCOMPARE(env.database.count("farms"), 1);
+    }
+
+    void storedFarmLeadsStraightToTheShell()
+    {
+        QmlTestEnvironment env;
+        env.database.addFarm(QStringLiteral("Hillside"));
+        QVERIFY(env.load("qrc:/Tillory/Main.qml"));
+        QTRY_VERIFY(env.find(QStringLiteral("mainShell")));
+        QVERIFY(!env.find(QStringLiteral("exploreSampleFarmButton")));
+    }
+
+    void failedStartShowsWhyAndRecoversOnRetry()
+    {
+        QmlTestEnvironment env;
+        // Something that is not a database where the records file belongs.
+        const QString path = env.database.documentsFolder() + QStringLiteral("/Tillory/tillory.db");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile junk(path);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write(QByteArray(4096, 'j'));
+        }
+        QVERIFY(env.load("qrc:/Tillory/Main.qml"));
+        QTRY_VERIFY(env.find(QStringLiteral("tryAgainButton")) && env.find(QStringLiteral("tryAgainButton"))->isVisible());
+        QVERIFY(env.find(QStringLiteral("startFailedMessage"))->isVisible());
+        QVERIFY(QQmlProperty::read(env.find(QStringLiteral("startFailedDetail")), QStringLiteral("text"))
+                    .toString()
+                    .contains(QStringLiteral("not a database")));
+
+        // Pressing again while the cause remains keeps the message.
+        env.click(env.find(QStringLiteral("tryAgainButton")));
+        QVERIFY(env.find(QStringLiteral("tryAgainButton"))->isVisible());
+
+        QVERIFY(QFile::remove(path));
+        env.click(env.find(QStringLiteral("tryAgainButton")));
+        QTRY_VERIFY(env.find(QStringLiteral("exploreSampleFarmButton")));
+        QVERIFY(!env.find(QStringLiteral("splash"))->isVisible());
+    }
+
+    void storedLanguageAppliesFromTheFirstFrame()
+    {
+        QmlTestEnvironment env(QStringLiteral("de"));
+        QVERIFY(env.load("qrc:/Tillory/Main.qml"));
+        QTRY_VERIFY(env.find(QStringLiteral("exploreSampleFarmButton")));
+        QCOMPARE(QQmlProperty::read(env.find(QStringLiteral("exploreSampleFarmButton")), QStringLiteral("text")).toString(),
+                 L10n::translate(QStringLiteral("Explore with a sample farm first")));
+        QVERIFY(L10n::translate(QStringLiteral("Explore with a sample farm first"))
+                != QLatin1String("Explore with a sample farm first"));
+    }
+};
+
+QTEST_MAIN(TestAppStart)
+#include "tst_app_start.moc"
