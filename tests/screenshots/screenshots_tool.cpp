@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes a PNG of every top-level screen (and what they open) at three window widths, light and
+// dark, English and German, from the real program over a throw-away data folder with the demo farm.
+// Usage: tillory_screenshots <output folder>
+
+#include "app/shell/app_runtime.h"
+#include "data/db/app_database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TilloryPlugin)
+
+namespace {
+
+QString outDir;
+int written = 0;
+
+void settle(int ms = 350)
+{
+    QTest::qWait(ms);
+}
+
+void shoot(QQuickWindow *window, const QString &name)
+{
+    settle();
+    const QImage image = window->grabWindow();
+    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    if (image.isNull() || !image.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        ++written;
+}
+
+QQuickItem *findVisible(QQuickWindow *window, const QString &objectName)
+{
+    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>(objectName))
+        if (item->isVisible() && item->width() > 0)
+            return item;
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    settle(150);
+}
+
+/// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
+void shootShell(QQuickWindow *window, const QString &prefix)
+{
+    for (int i = 0; i < 9; ++i) {
+        QQuickItem *nav = findVisible(window, QStringLiteral("nav_%1").arg(i));
+        if (!nav)
+            break;
+        click(window, nav);
+        shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+    }
+    for (int k = 0; k < 5; ++k) {
+        QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));
+        if (!entry)
+            break;
+        click(window, entry);
+        shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle(150);
+    }
+    if (QQuickItem *first = findVisible(window, QStringLiteral("nav_0")))
+        click(window, first);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    outDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outDir);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("TilloryScreenshots"));
+    QCoreApplication::setApplicationName(QStringLiteral("TilloryScreenshots"));
+    QSettings().clear();
+    prepareApplication();
+
+    QTemporaryDir documents;
+    AppDatabase database(documents.path());
+    AppRuntime runtime(database, std::make_unique<LocaleController>(QStringLiteral("en")));
+    QQuickWindow *window = runtime.window();
+    if (!window)
+        return 1;
+    LocaleController *locale = runtime.root.localeController();
+    ThemeController *theme = runtime.root.themeController();
+    const int widths[] = {420, 900, 1300};
+
+    // First start: the welcome before any farm exists.
+    settle(800);
+    for (const char *language : {"en", "de"}) {
+        locale->setLanguage(QString::fromLatin1(language));
+        for (const char *mode : {"light", "dark"}) {
+            theme->setMode(QString::fromLatin1(mode));
+            for (int width : widths) {
+                window->resize(width, 800);
+                shoot(window, QStringLiteral("%1_%2_%3_onboarding").arg(language, mode).arg(width));
+            }
+        }
+    }
+
+    runtime.root.farmState()->loadDemoFarm();
+    settle(600);
+    for (const char *language : {"en", "de"}) {
+        locale->setLanguage(QString::fromLatin1(language));
+        for (const char *mode : {"light", "dark"}) {
+            theme->setMode(QString::fromLatin1(mode));
+            for (int width : widths) {
+                window->resize(width, 800);
+                settle(300);
+                shootShell(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
+            }
+        }
+    }
+    QSettings().clear();
+    std::printf("%d screenshots in %s\n", written, qPrintable(outDir));
+    return written > 0 ? 0 : 1;
+}
