@@ -26,13 +26,18 @@ QmlTestEnvironment::QmlTestEnvironment(std::optional<QString> language, QStringL
     auto locale = std::make_unique<LocaleController>(language, [systemLanguages] { return systemLanguages; });
     app = std::make_unique<TilloryApp>(std::move(locale), database.db);
     app->attach(&engine);
+    // Scenes written as text import the module from the resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
 QmlTestEnvironment::~QmlTestEnvironment()
 {
-    delete window;
-    if (root != window)
-        delete root;
+    // When the scene's root is the window itself, deleting it once deletes everything.
+    QObject *scene = root;
+    QQuickWindow *ownWindow = window;
+    if (ownWindow && ownWindow != scene)
+        delete ownWindow;
+    delete scene;
     QSettings().clear();
 }
 
@@ -70,12 +75,31 @@ QQuickWindow *QmlTestEnvironment::load(const QByteArray &qml, int width, int hei
     return window;
 }
 
+namespace {
+
+/// Items made by repeaters and views have no QObject parent, so the visual tree is searched too.
+QQuickItem *findInTree(QQuickItem *item, const QString &objectName)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findInTree(child, objectName))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 QObject *QmlTestEnvironment::findObject(const QString &objectName) const
 {
     if (!window)
         return nullptr;
     if (window->objectName() == objectName)
         return window;
+    if (QQuickItem *item = find(objectName))
+        return item;
     if (QObject *o = window->findChild<QObject *>(objectName))
         return o;
     return root ? root->findChild<QObject *>(objectName) : nullptr;
@@ -83,7 +107,11 @@ QObject *QmlTestEnvironment::findObject(const QString &objectName) const
 
 QQuickItem *QmlTestEnvironment::find(const QString &objectName) const
 {
-    return qobject_cast<QQuickItem *>(findObject(objectName));
+    if (!window)
+        return nullptr;
+    // The content item's parent also holds the popup overlay.
+    QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    return findInTree(top, objectName);
 }
 
 void QmlTestEnvironment::click(QQuickItem *item) const

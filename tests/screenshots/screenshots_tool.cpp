@@ -40,12 +40,23 @@ void shoot(QQuickWindow *window, const QString &name)
         ++written;
 }
 
+/// The first visible item of that name in the visual tree (repeaters' items have no QObject parent).
+QQuickItem *findVisibleIn(QQuickItem *item, const QString &objectName)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == objectName && item->width() > 0)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findVisibleIn(child, objectName))
+            return found;
+    return nullptr;
+}
+
 QQuickItem *findVisible(QQuickWindow *window, const QString &objectName)
 {
-    for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>(objectName))
-        if (item->isVisible() && item->width() > 0)
-            return item;
-    return nullptr;
+    QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    return findVisibleIn(top, objectName);
 }
 
 void click(QQuickWindow *window, QQuickItem *item)

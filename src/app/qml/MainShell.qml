@@ -2,7 +2,291 @@
 import QtQuick
 import Tillory
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 
-Page {
+// The top-level frame around the screens: a bottom bar on narrow windows, a navigation rail on
+// wider ones (extended from 1200 pixels). Every screen of the active destination list stays alive
+// in a stack of which only the selected one is shown. Screens opened from "More" go full screen
+// on top, with a way back.
+Item {
+    id: root
     objectName: "mainShell"
+
+    // The screen of each destination, by its key. When a screen is built, its Component below
+    // replaces the placeholder; nothing else in the shell changes.
+    readonly property var screens: ({
+        "dashboard": dashboardScreen,
+        "property": propertyScreen,
+        "animals": animalsScreen,
+        "crops": cropsScreen,
+        "calendar": calendarScreen,
+        "finances": financesScreen,
+        "inventory": inventoryScreen,
+        "learn": learnScreen,
+        "settings": settingsScreen,
+        "more": moreScreen
+    })
+
+    Component {
+        id: dashboardScreen
+        ScreenPlaceholder { title: qsTr("Dashboard") }
+    }
+    Component {
+        id: propertyScreen
+        ScreenPlaceholder { title: qsTr("My Farm") }
+    }
+    Component {
+        id: animalsScreen
+        ScreenPlaceholder { title: qsTr("Animals") }
+    }
+    Component {
+        id: cropsScreen
+        ScreenPlaceholder { title: qsTr("Crops") }
+    }
+    Component {
+        id: calendarScreen
+        ScreenPlaceholder { title: qsTr("Calendar") }
+    }
+    Component {
+        id: financesScreen
+        ScreenPlaceholder { title: qsTr("Finances") }
+    }
+    Component {
+        id: inventoryScreen
+        ScreenPlaceholder { title: qsTr("Inventory") }
+    }
+    Component {
+        id: learnScreen
+        ScreenPlaceholder { title: qsTr("Learn") }
+    }
+    Component {
+        id: settingsScreen
+        ScreenPlaceholder { title: qsTr("Settings") }
+    }
+    Component {
+        id: moreScreen
+        MoreScreen {
+            onOpenRequested: key => root.openFullScreen(key)
+        }
+    }
+
+    /// Opens a new instance of a destination's screen over the whole shell.
+    function openFullScreen(key: string) {
+        stack.push(root.screens[key])
+        stack.forceActiveFocus()
+    }
+
+    MainShellModel {
+        id: shell
+        width: root.width
+        localeController: LocaleController
+    }
+
+    StackView {
+        id: stack
+        objectName: "shellStack"
+        anchors.fill: parent
+        focus: true
+        initialItem: frame
+
+        Keys.onEscapePressed: event => stack.goBack(event)
+        Keys.onBackPressed: event => stack.goBack(event)
+
+        function goBack(event: KeyEvent) {
+            if (stack.depth > 1)
+                stack.pop()
+            else
+                event.accepted = false
+        }
+    }
+
+    Item {
+        id: frame
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Loader {
+                Layout.fillHeight: true
+                active: shell.layout !== MainShellModel.BottomBar
+                visible: active
+                sourceComponent: rail
+            }
+            Rectangle {
+                objectName: "navDivider"
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                visible: shell.layout !== MainShellModel.BottomBar
+                color: FarmTheme.border
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+
+                StackLayout {
+                    objectName: "shellContent"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: shell.currentIndex
+
+                    Repeater {
+                        model: shell.destinations
+                        delegate: Loader {
+                            id: destinationScreen
+
+                            required property string key
+
+                            objectName: "screen_" + destinationScreen.key
+                            sourceComponent: root.screens[destinationScreen.key]
+                        }
+                    }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: shell.layout === MainShellModel.BottomBar
+                    visible: active
+                    sourceComponent: bottomBar
+                }
+            }
+        }
+    }
+
+    Component {
+        id: rail
+
+        Rectangle {
+            objectName: "navRail"
+            readonly property bool extended: shell.layout === MainShellModel.ExtendedRail
+            implicitWidth: extended ? 220 : 88
+            color: FarmTheme.card
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: railColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Column {
+                    id: railColumn
+                    width: parent.width
+                    spacing: 4
+
+                    // The farm emblem: 32 pixels with 16 above and below.
+                    Item {
+                        width: parent.width
+                        height: 64
+                        FarmIcon {
+                            objectName: "navEmblem"
+                            x: shell.layout === MainShellModel.ExtendedRail ? 28 : (parent.width - width) / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "agriculture"
+                            size: 32
+                            color: FarmTheme.primary
+                        }
+                    }
+                    Repeater {
+                        model: shell.destinations
+                        delegate: NavButton {
+                            id: railButton
+                            width: railColumn.width
+                            mode: shell.layout
+                            checked: railButton.index === shell.currentIndex
+                            onClicked: shell.select(railButton.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: bottomBar
+
+        Rectangle {
+            objectName: "bottomBar"
+            implicitHeight: 80
+            color: FarmTheme.card
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                Repeater {
+                    model: shell.destinations
+                    delegate: NavButton {
+                        id: barButton
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+                        mode: MainShellModel.BottomBar
+                        checked: barButton.index === shell.currentIndex
+                        onClicked: shell.select(barButton.index)
+                    }
+                }
+            }
+        }
+    }
+
+    // One destination in the bar or the rail: the icon in a pill that marks the selection, and the
+    // label under it (bar, collapsed rail) or beside it (extended rail).
+    component NavButton: AbstractButton {
+        id: navButton
+
+        required property int index
+        required property string label
+        required property string iconName
+        required property string selectedIconName
+        property int mode: MainShellModel.BottomBar
+        readonly property bool beside: navButton.mode === MainShellModel.ExtendedRail
+
+        objectName: "nav_" + navButton.index
+        text: navButton.label
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.PageTab
+        Accessible.name: navButton.label
+        // Room for a label that wraps onto a second line under the icon.
+        implicitHeight: navButton.beside ? 56 : Math.max(navButton.mode === MainShellModel.BottomBar ? 80 : 72,
+                                                           caption.y + caption.height + 6)
+
+        background: null
+
+        Rectangle {
+            id: pill
+            x: navButton.beside ? 12 : (navButton.width - width) / 2
+            y: navButton.beside ? (navButton.height - height) / 2 : navButton.mode === MainShellModel.BottomBar ? 12 : 6
+            width: navButton.beside ? navButton.width - 24 : navButton.mode === MainShellModel.BottomBar ? 64 : 56
+            height: navButton.beside ? 48 : 32
+            radius: height / 2
+            color: navButton.checked ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.18)
+                 : navButton.hovered || navButton.visualFocus ? Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.08)
+                 : "transparent"
+        }
+        FarmIcon {
+            id: glyph
+            objectName: navButton.objectName + "_icon"
+            x: navButton.beside ? pill.x + 16 : pill.x + (pill.width - width) / 2
+            anchors.verticalCenter: pill.verticalCenter
+            name: navButton.checked ? navButton.selectedIconName : navButton.iconName
+            color: navButton.checked ? FarmTheme.primary : FarmTheme.text
+        }
+        Label {
+            id: caption
+            objectName: navButton.objectName + "_label"
+            x: navButton.beside ? glyph.x + glyph.width + 12 : 4
+            y: navButton.beside ? (navButton.height - height) / 2 : pill.y + pill.height + 4
+            width: navButton.beside ? pill.x + pill.width - x - 12 : navButton.width - 8
+            horizontalAlignment: navButton.beside ? Text.AlignLeft : Text.AlignHCenter
+            text: navButton.label
+            color: navButton.checked ? FarmTheme.primary : FarmTheme.mutedText
+            font.pixelSize: navButton.beside ? FarmTheme.labelLarge : FarmTheme.labelSmall
+            font.weight: navButton.checked ? Font.DemiBold : Font.Normal
+            wrapMode: navButton.beside ? Text.NoWrap : Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
 }

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The navigation shell in a real window: the layout each width calls for, the selected position
+// across breakpoints, screens kept alive (or rebuilt) as the window changes, labels following the
+// language, and the screens the More list opens on top.
+
+#include "qml_test_support.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QtTest>
+
+namespace {
+
+/// Finds an item by objectName anywhere in the window's item tree (items a Repeater or a view
+/// creates have no QObject parent, so a QObject search misses them).
+QQuickItem *findItem(const QmlTestEnvironment &env, const QString &name, QQuickItem *from = nullptr)
+{
+    if (!from)
+        from = env.window ? env.window->contentItem() : nullptr;
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findItem(env, name, child))
+            return found;
+    }
+    return nullptr;
+}
+
+const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
+
+QVariant read(QObject *object, const char *property)
+{
+    // With the object's context, attached properties ("Accessible.name") resolve too.
+    return object ? QQmlProperty(object, QString::fromLatin1(property), qmlContext(object)).read() : QVariant();
+}
+
+QString textOf(QObject *object)
+{
+    return read(object, "text").toString();
+}
+
+/// A colour role of the theme the scene of `item` sees.
+QColor themeColor(QQuickItem *item, const char *role)
+{
+    QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(role));
+    return expression.evaluate().value<QColor>();
+}
+
+struct Shell
+{
+    QmlTestEnvironment env;
+
+    bool load(int width)
+    {
+        // The module lives at qrc:/Tillory; a scene outside it finds it from the resource root.
+        env.engine.addImportPath(QStringLiteral("qrc:/"));
+        return env.load(shellScene, width, 720) != nullptr;
+    }
+
+    QQuickItem *nav(int position) const { return findItem(env, QStringLiteral("nav_%1").arg(position)); }
+    QQuickItem *navPart(int position, const char *part) const
+    {
+        return findItem(env, QStringLiteral("nav_%1_%2").arg(position).arg(QLatin1String(part)));
+    }
+    int navCount() const
+    {
+        int n = 0;
+        while (nav(n))
+            ++n;
+        return n;
+    }
+    QStringList navLabels() const
+    {
+        QStringList labels;
+        for (int i = 0; i < navCount(); ++i)
+            labels << textOf(navPart(i, "label"));
+        return labels;
+    }
+    int checkedPosition() const
+    {
+        int found = -1;
+        for (int i = 0; i < navCount(); ++i) {
+            if (read(nav(i), "checked").toBool()) {
+                if (found >= 0)
+                    return -2; // two highlighted at once
+                found = i;
+            }
+        }
+        return found;
+    }
+    /// The screen object of a destination of the active list (null when that list lacks it).
+    QQuickItem *screen(const QString &key) const
+    {
+        return read(findItem(env, QStringLiteral("screen_") + key), "item").value<QQuickItem *>();
+    }
+    QString screenTitle(QQuickItem *screen) const
+    {
+        return screen ? textOf(findItem(env, QStringLiteral("screenTitle"), screen)) : QString();
+    }
+    /// The title of the one screen of the content stack that is shown.
+    QString shownTitle() const
+    {
+        QQuickItem *content = findItem(env, QStringLiteral("shellContent"));
+        QStringList shown;
+        for (QQuickItem *child : content->childItems()) {
+            if (child->isVisible() && child->objectName().startsWith(QLatin1String("screen_")))
+                shown << screenTitle(read(child, "item").value<QQuickItem *>());
+        }
+        return shown.size() == 1 ? shown.first() : QStringLiteral("<%1 shown>").arg(shown.size());
+    }
+    QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
+    QQuickItem *topScreen() const { return read(stack(), "currentItem").value<QQuickItem *>(); }
+};
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+const QStringList wideLabels{"Dashboard", "My Farm", "Animals",   "Crops",   "Calendar",
+                             "Finances",  "Inventory", "Learn", "Settings"};
+const QStringList narrowLabels{"Dashboard", "Animals", "Crops", "Finances", "More"};
+
+} // namespace
+
+class TestMainShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initQmlTests(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void layoutFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("navigation");
+        QTest::addColumn<QStringList>("labels");
+
+        QTest::newRow("599: bottom bar") << 599 << "bottomBar" << narrowLabels;
+        QTest::newRow("600: collapsed rail") << 600 << "rail" << wideLabels;
+        QTest::newRow("1199: collapsed rail") << 1199 << "rail" << wideLabels;
+        QTest::newRow("1200: extended rail") << 1200 << "extendedRail" << wideLabels;
+    }
+
+    void layoutFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, navigation);
+        QFETCH(QStringList, labels);
+
+        Shell shell;
+        QVERIFY(shell.load(width));
+        QCOMPARE(shell.navLabels(), labels);
+        QCOMPARE(read(shell.nav(labels.size() - 1), "Accessible.name").toString(), labels.last());
+        QCOMPARE(shell.checkedPosition(), 0);
+        QCOMPARE(shell.shownTitle(), QStringLiteral("Dashboard"));
+
+        QQuickItem *bar = findItem(shell.env, QStringLiteral("bottomBar"));
+        QQuickItem *rail = findItem(shell.env, QStringLiteral("navRail"));
+        QQuickItem *divider = findItem(shell.env, QStringLiteral("navDivider"));
+        QQuickItem *content = findItem(shell.env, QStringLiteral("shellContent"));
+        const QRectF contentRect = sceneRect(content);
+        const QRectF icon = sceneRect(shell.navPart(0, "icon"));
+        const QRectF label = sceneRect(shell.navPart(0, "label"));
+
+        if (navigation == QLatin1String("bottomBar")) {
+            QVERIFY(bar && bar->isVisible());
+            QVERIFY(!rail);
+            QVERIFY(!divider->isVisible());
+            QCOMPARE(read(bar, "color").value<QColor>(), themeColor(bar, "card"));
+            // The bar runs along the bottom, under the full-width content.
+            QCOMPARE(sceneRect(bar).bottom(), 720.0);
+            QCOMPARE(contentRect.bottom(), sceneRect(bar).top());
+            QCOMPARE(contentRect.width(), qreal(width));
+            QVERIFY(label.top() >= icon.bottom());
+            return;
+        }
+
+        QVERIFY(!bar);
+        QVERIFY(rail && rail->isVisible());
+        QCOMPARE(read(rail, "color").value<QColor>(), themeColor(rail, "card"));
+        // Rail, a one-pixel divider, then the content filling the rest of the row.
+        QVERIFY(divider->isVisible());
+        QCOMPARE(divider->width(), 1.0);
+        QCOMPARE(sceneRect(divider).left(), rail->width());
+        QCOMPARE(contentRect.left(), rail->width() + 1);
+        QCOMPARE(contentRect.right(), qreal(width));
+        QCOMPARE(contentRect.height(), 720.0);
+
+        // The emblem: a 32-pixel tractor with 16 pixels above and below, above the destinations.
+        QQuickItem *emblem = findItem(shell.env, QStringLiteral("navEmblem"));
+        QCOMPARE(textOf(emblem), QStringLiteral("agriculture"));
+        QCOMPARE(read(emblem, "size").toReal(), 32.0);
+        const QRectF emblemRect = sceneRect(emblem);
+        QCOMPARE(emblemRect.center().y(), 32.0);
+        QVERIFY(sceneRect(shell.nav(0)).top() >= 64);
+
+        if (navigation == QLatin1String("extendedRail")) {
+            QVERIFY(rail->width() >= 200);
+            // The label sits beside its icon, on the same line.
+            QVERIFY(label.left() >= icon.right());
+            QVERIFY(qAbs(label.center().y() - icon.center().y()) < 2);
+        } else {
+            QVERIFY(rail->width() < 200);
+            QVERIFY(label.top() >= icon.bottom());
+            QVERIFY(qAbs(label.center().x() - icon.center().x()) < 2);
+        }
+    }
+
+    void selectedDestinationIsHighlighted()
+    {
+        Shell shell;
+        QVERIFY(shell.load(900));
+        shell.env.click(shell.nav(5));
+        QCOMPARE(shell.checkedPosition(), 5);
+        QCOMPARE(shell.shownTitle(), QStringLiteral("Finances"));
+
+        QQuickItem *selected = shell.navPart(5, "label");
+        QQuickItem *other = shell.navPart(0, "label");
+        QCOMPARE(read(selected, "color").value<QColor>(), themeColor(selected, "primary"));
+        QCOMPARE(read(selected, "font").value<QFont>().weight(), QFont::DemiBold);
+        QCOMPARE(read(other, "color").value<QColor>(), themeColor(other, "mutedText"));
+        QCOMPARE(read(other, "font").value<QFont>().weight(), QFont::Normal);
+    }
+
+    void positionIsAPlainNumberAcrossTheBreakpoint_data()
+    {
+        QTest::addColumn<int>("fromWidth");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("chosenTitle");
+        QTest::addColumn<int>("toWidth");
+        QTest::addColumn<int>("shownPosition");
+        QTest::addColumn<QString>("shownTitle");
+
+        QTest::newRow("Settings falls back to the dashboard")
+            << 1300 << 8 << "Settings" << 500 << 0 << "Dashboard";
+        QTest::newRow("Finances (5) falls back to the dashboard") << 900 << 5 << "Finances" << 599 << 0 << "Dashboard";
+        QTest::newRow("My Farm (1) becomes Animals") << 900 << 1 << "My Farm" << 500 << 1 << "Animals";
+        QTest::newRow("Finances (3) becomes Crops") << 500 << 3 << "Finances" << 600 << 3 << "Crops";
+        QTest::newRow("More (4) becomes Calendar") << 500 << 4 << "More" << 1300 << 4 << "Calendar";
+    }
+
+    void positionIsAPlainNumberAcrossTheBreakpoint()
+    {
+        QFETCH(int, fromWidth);
+        QFETCH(int, position);
+        QFETCH(QString, chosenTitle);
+        QFETCH(int, toWidth);
+        QFETCH(int, shownPosition);
+        QFETCH(QString, shownTitle);
+
+        Shell shell;
+        QVERIFY(shell.load(fromWidth));
+        shell.env.click(shell.nav(position));
+        QCOMPARE(shell.checkedPosition(), position);
+        QCOMPARE(shell.shownTitle(), chosenTitle);
+
+        shell.env.resize(toWidth, 720);
+        QCOMPARE(shell.checkedPosition(), shownPosition);
+        QCOMPARE(shell.shownTitle(), shownTitle);
+
+        // The stored number was kept: going back shows the first choice again.
+        shell.env.resize(fromWidth, 720);
+        QCOMPARE(shell.checkedPosition(), position);
+        QCOMPARE(shell.shownTitle(), chosenTitle);
+    }
+
+    void screensStayAliveUntilTheListChanges()
+    {
+        Shell shell;
+        QVERIFY(shell.load(900));
+        QPointer<QQuickItem> animals = shell.screen(QStringLiteral("animals"));
+        QPointer<QQuickItem> dashboard = shell.screen(QStringLiteral("dashboard"));
+        QVERIFY(animals && dashboard);
+        // Every screen of the list exists; only the selected one is shown and takes input.
+        QVERIFY(dashboard->isVisible());
+        QVERIFY(!animals->isVisible());
+        QVERIFY(shell.screen(QStringLiteral("settings")));
+
+        shell.env.click(shell.nav(2));
+        QVERIFY(animals->isVisible());
+        QVERIFY(!dashboard->isVisible());
+        shell.env.click(shell.nav(0));
+        shell.env.click(shell.nav(2));
+        QCOMPARE(shell.screen(QStringLiteral("animals")), animals.data());
+        QCOMPARE(shell.screen(QStringLiteral("dashboard")), dashboard.data());
+
+        // Extending the rail keeps every screen.
+        shell.env.resize(1300, 720);
+        QCOMPARE(shell.screen(QStringLiteral("animals")), animals.data());
+        QCOMPARE(shell.screen(QStringLiteral("dashboard")), dashboard.data());
+        QVERIFY(animals->isVisible());
+
+        // Crossing 600 sets up the narrow list's own screens and discards the wide ones.
+        shell.env.resize(500, 720);
+        QTRY_VERIFY(!animals && !dashboard);
+        QPointer<QQuickItem> narrowAnimals = shell.screen(QStringLiteral("animals"));
+        QVERIFY(narrowAnimals);
+        QVERIFY(!shell.screen(QStringLiteral("settings")));
+        QVERIFY(shell.screen(QStringLiteral("more")));
+
+        shell.env.resize(900, 720);
+        QTRY_VERIFY(!narrowAnimals);
+        QVERIFY(shell.screen(QStringLiteral("animals")));
+        QVERIFY(!shell.screen(QStringLiteral("more")));
+    }
+
+    void labelsFollowALanguageChange()
+    {
+        Shell shell;
+        QVERIFY(shell.load(900));
+        QPointer<QQuickItem> calendar = shell.screen(QStringLiteral("calendar"));
+        QPointer<QQuickItem> animals = shell.screen(QStringLiteral("animals"));
+        QCOMPARE(shell.screenTitle(calendar), QStringLiteral("Calendar"));
+
+        shell.env.app->localeController()->setLanguage(QStringLiteral("de"));
+        shell.env.settle();
+        QCOMPARE(textOf(shell.navPart(0, "label")), QStringLiteral("Übersicht"));
+        QCOMPARE(textOf(shell.navPart(2, "label")), QStringLiteral("Tiere"));
+        QCOMPARE(read(shell.nav(4), "Accessible.name").toString(), QStringLiteral("Kalender"));
+        QCOMPARE(shell.shownTitle(), QStringLiteral("Übersicht"));
+        // Hidden screens are relabelled too, without being rebuilt.
+        QCOMPARE(calendar.data(), shell.screen(QStringLiteral("calendar")));
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(shell.screenTitle(calendar), QStringLiteral("Kalender"));
+        QCOMPARE(shell.screenTitle(animals), QStringLiteral("Tiere"));
+
+        shell.env.resize(500, 720);
+        QCOMPARE(textOf(shell.navPart(4, "label")), QStringLiteral("Mehr"));
+        QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
+        QCOMPARE(textOf(findItem(shell.env, QStringLiteral("more_1"))), QStringLiteral("Kalender"));
+
+        shell.env.app->localeController()->setLanguage(QStringLiteral("en"));
+        shell.env.settle();
+        QCOMPARE(shell.navLabels(), narrowLabels);
+    }
+
+    void moreOpensAScreenOnTop_data()
+    {
+        QTest::addColumn<int>("entryIndex");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("backByEscape");
+
+        QTest::newRow("My Farm") << 0 << "My Farm" << "Property, soil, family & profile" << true;
+        QTest::newRow("Calendar") << 1 << "Calendar" << "Chores and farm events" << false;
+        QTest::newRow("Inventory") << 2 << "Inventory" << "Supplies and low-stock warnings" << true;
+        QTest::newRow("Learn") << 3 << "Learn" << "Farm knowledge library" << false;
+        QTest::newRow("Settings") << 4 << "Settings" << "Preferences, language and backup" << true;
+    }
+
+    void moreOpensAScreenOnTop()
+    {
+        QFETCH(int, entryIndex);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        QFETCH(bool, backByEscape);
+
+        Shell shell;
+        QVERIFY(shell.load(420));
+        shell.env.click(shell.nav(4));
+        QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
+        QQuickItem *entry = findItem(shell.env, QStringLiteral("more_%1").arg(entryIndex));
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(textOf(entry), title);
+        QCOMPARE(read(entry, "Accessible.description").toString(), subtitle);
+
+        QPointer<QQuickItem> first;
+        for (int round = 0; round < 2; ++round) {
+            shell.env.click(entry);
+            QTRY_COMPARE(read(shell.stack(), "depth").toInt(), 2);
+            QTRY_VERIFY(!read(shell.stack(), "busy").toBool());
+            QQuickItem *opened = shell.topScreen();
+            QCOMPARE(shell.screenTitle(opened), title);
+            // It covers the whole shell, bottom bar included.
+            QCOMPARE(sceneRect(opened), QRectF(0, 0, 420, 720));
+            // A new instance each time.
+            QVERIFY(opened != first.data());
+            QVERIFY(!first);
+            first = opened;
+
+            if (backByEscape) {
+                QTest::keyClick(shell.env.window.data(), Qt::Key_Escape);
+            } else {
+                QQuickItem *back = findItem(shell.env, QStringLiteral("backButton"), opened);
+                QVERIFY(back && back->isVisible());
+                QCOMPARE(read(back, "Accessible.name").toString(), QStringLiteral("Back"));
+                shell.env.click(back);
+            }
+            QTRY_COMPARE(read(shell.stack(), "depth").toInt(), 1);
+            QTRY_VERIFY(!read(shell.stack(), "busy").toBool());
+            QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
+            QCOMPARE(shell.checkedPosition(), 4);
+            QTRY_VERIFY(!first); // the closed screen is gone
+        }
+    }
+
+    void screensInTheBarHaveNoBackButton()
+    {
+        Shell shell;
+        QVERIFY(shell.load(420));
+        QQuickItem *back = findItem(shell.env, QStringLiteral("backButton"), shell.screen(QStringLiteral("dashboard")));
+        QVERIFY(back);
+        QVERIFY(!back->isVisible());
+        // Escape with nothing opened leaves the shell as it is.
+        QTest::keyClick(shell.env.window.data(), Qt::Key_Escape);
+        QCOMPARE(read(shell.stack(), "depth").toInt(), 1);
+        QCOMPARE(shell.shownTitle(), QStringLiteral("Dashboard"));
+    }
+};
+
+QTEST_MAIN(TestMainShell)
+#include "tst_main_shell.moc"
