@@ -21,6 +21,8 @@ ApplicationWindow {
     Material.foreground: FarmTheme.text
     color: FarmTheme.surface
     font.family: FarmTheme.fontFamily
+    // Buttons and tabs show their labels as written, not in capitals.
+    font.capitalization: Font.MixedCase
 
     AppBootstrap {
         anchors.fill: parent

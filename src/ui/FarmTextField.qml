@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Tillory
+
+// A text field: filled with the surface colour, 16 points of inner space, an outline of radius 8
+// in the border colour that turns 2 pixels of the primary colour while focused. The label rests
+// inside the empty field and floats onto the outline once the field has content or focus.
+TextField {
+    id: root
+
+    /// The field's name, shown as its floating label and given to assistive technology.
+    property string label
+
+    readonly property bool labelFloating: root.activeFocus || root.length > 0 || root.preeditText.length > 0
+
+    padding: 16
+    color: root.enabled ? FarmTheme.text : FarmTheme.mutedText
+    placeholderTextColor: root.labelFloating ? FarmTheme.mutedText : "transparent"
+    font.family: FarmTheme.fontFamily
+    font.pixelSize: FarmTheme.bodyLarge
+    selectByMouse: true
+    Accessible.name: root.label
+
+    background: Rectangle {
+        implicitWidth: 200
+        color: FarmTheme.surface
+        radius: FarmTheme.fieldRadius
+        border.width: root.activeFocus ? 2 : 1
+        border.color: root.activeFocus ? FarmTheme.primary : FarmTheme.border
+    }
+
+    // A break in the outline behind the floating label.
+    Rectangle {
+        x: floatingLabel.x - 4
+        y: 0
+        width: floatingLabel.width + 8
+        height: 2
+        visible: root.labelFloating && floatingLabel.text.length > 0
+        color: FarmTheme.surface
+    }
+
+    Text {
+        id: floatingLabel
+        objectName: "farmTextFieldLabel"
+        x: root.leftPadding
+        y: root.labelFloating ? -height / 2 : (root.height - height) / 2
+        text: root.label
+        font.family: FarmTheme.fontFamily
+        font.pixelSize: root.labelFloating ? FarmTheme.labelSmall : root.font.pixelSize
+        color: !root.enabled ? FarmTheme.mutedText : root.activeFocus ? FarmTheme.primary : FarmTheme.mutedText
+        elide: Text.ElideRight
+        width: Math.min(implicitWidth, root.width - root.leftPadding - root.rightPadding)
+
+        Behavior on y {
+            NumberAnimation { duration: 150 }
+        }
+        Behavior on font.pixelSize {
+            NumberAnimation { duration: 150 }
+        }
+    }
+}
