@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/onboarding/onboarding_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "features/onboarding/land_use_category.h"
+#include "features/property/field_setter.h"
+#include "features/property/typed_input.h"
+#include "l10n/l10n.h"
+#include "utils/id_gen.h"
+
+#include <exception>
+
+namespace {
+
+using Choices = QList<ChoiceListModel::Choice>;
+
+ChoiceListModel::Choice choice(const char *code, const char *label)
+{
+    return {QString::fromLatin1(code), QString::fromUtf8(label)};
+}
+
+// A goal and an animal interest are stored as their English text, which is also the label.
+ChoiceListModel::Choice english(const char *text)
+{
+    return choice(text, text);
+}
+
+Choices landUseChoices()
+{
+    Choices choices;
+    for (const QString &code : LandUseCategory::broadCodes())
+        choices.append({code, QString::fromLatin1(LandUseCategory::sourceLabel(code))});
+    return choices;
+}
+
+// Labels are keys of the translation table; QT_TR_NOOP marks them for the table check.
+Choices infrastructureChoices()
+{
+    return {choice("creek", QT_TR_NOOP("Creek / Stream")),
+            choice("pond", QT_TR_NOOP("Pond")),
+            choice("well", QT_TR_NOOP("Well")),
+            choice("municipal_water", QT_TR_NOOP("Municipal Water")),
+            choice("irrigation", QT_TR_NOOP("Irrigation")),
+            choice("fencing", QT_TR_NOOP("Existing Fencing")),
+            choice("chicken_coop", QT_TR_NOOP("Chicken Coop")),
+            choice("barn", QT_TR_NOOP("Barn / Shed"))};
+}
+
+Choices goalChoices()
+{
+    return {english(QT_TR_NOOP("Eggs for family")),
+            english(QT_TR_NOOP("Eggs for sale")),
+            english(QT_TR_NOOP("Chicken meat")),
+            english(QT_TR_NOOP("Pork")),
+            english(QT_TR_NOOP("Beef")),
+            english(QT_TR_NOOP("Vegetables")),
+            english(QT_TR_NOOP("Fruit")),
+            english(QT_TR_NOOP("Herbs")),
+            english(QT_TR_NOOP("Berries")),
+            english(QT_TR_NOOP("Mushrooms")),
+            english(QT_TR_NOOP("Honey")),
+            english(QT_TR_NOOP("Dairy")),
+            english(QT_TR_NOOP("Firewood")),
+            english(QT_TR_NOOP("Compost")),
+            english(QT_TR_NOOP("Pasture")),
+            english(QT_TR_NOOP("Food preservation")),
+            english(QT_TR_NOOP("Farmers-market products"))};
+}
+
+Choices animalChoices()
+{
+    return {english(QT_TR_NOOP("Laying hens")),
+            english(QT_TR_NOOP("Meat chickens")),
+            english(QT_TR_NOOP("Dual-purpose chickens")),
+            english(QT_TR_NOOP("Ducks")),
+            english(QT_TR_NOOP("Turkeys")),
+            english(QT_TR_NOOP("Pigs")),
+            english(QT_TR_NOOP("Beef cattle")),
+            english(QT_TR_NOOP("Dairy cattle")),
+            english(QT_TR_NOOP("Goats")),
+            english(QT_TR_NOOP("Sheep")),
+            english(QT_TR_NOOP("Rabbits")),
+            english(QT_TR_NOOP("Bees"))};
+}
+
+} // namespace
+
+OnboardingModel::OnboardingModel(QObject *parent)
+    : QObject(parent)
+    , _landUses(landUseChoices())
+    , _infrastructure(infrastructureChoices())
+    , _soilTypes(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know my soil type")))
+    , _goals(goalChoices())
+    , _animalInterests(animalChoices())
+    , _farmId(newId())
+{
+    for (const QString &code : LandUseCategory::broadCodes()) {
+        _landUses.setText(code, QStringLiteral("0"));
+        _areaIds.insert(code, newId());
+    }
+    connect(&_landUses, &ChoiceListModel::textChanged, this, &OnboardingModel::characteristicsChanged);
+}
+
+void OnboardingModel::setFarmState(FarmState *state)
+{
+    if (_farmState == state)
+        return;
+    _farmState = state;
+    emit farmStateChanged();
+}
+
+void OnboardingModel::setLocaleController(LocaleController *locale)
+{
+    if (_locale == locale)
+        return;
+    if (_locale)
+        disconnect(_locale, nullptr, this, nullptr);
+    _locale = locale;
+    if (_locale)
+        connect(_locale, &LocaleController::languageChanged, this, &OnboardingModel::_retranslate);
+    emit localeControllerChanged();
+}
+
+void OnboardingModel::_retranslate()
+{
+    for (ChoiceListModel *list : {&_landUses, &_infrastructure, &_soilTypes, &_goals, &_animalInterests})
+        list->retranslate();
+    emit characteristicsChanged();
+    emit soilTypeChanged();
+}
+
+void OnboardingModel::setFarmName(const QString &text)
+{
+    assignField(this, _farmName, text, &OnboardingModel::farmNameChanged);
+}
+
+void OnboardingModel::setCountry(const QString &text)
+{
+    assignField(this, _country, text, &OnboardingModel::countryChanged);
+}
+
+void OnboardingModel::setRegion(const QString &text)
+{
+    assignField(this, _region, text, &OnboardingModel::regionChanged);
+}
+
+void OnboardingModel::setLocation(const QString &text)
+{
+    assignField(this, _location, text, &OnboardingModel::locationChanged);
+}
+
+void OnboardingModel::setTotalAcreageText(const QString &text)
+{
+    if (assignField(this, _totalAcreage, text, &OnboardingModel::totalAcreageTextChanged))
+        emit characteristicsChanged();
+}
+
+double OnboardingModel::acreage(const QString &code) const
+{
+    return readTypedNumber(_landUses.textOf(code)).value_or(0);
+}
+
+double OnboardingModel::totalAcres() const
+{
+    return readTypedNumber(_totalAcreage).value_or(5);
+}
+
+double OnboardingModel::allocatedAcres() const
+{
+    double sum = 0;
+    for (const QString &code : LandUseCategory::broadCodes())
+        sum += acreage(code);
+    return sum;
+}
+
+QString OnboardingModel::totalSentence() const
+{
+    return trf("Roughly how much of your {0} acres is:", oneDecimal(totalAcres()));
+}
+
+QString OnboardingModel::allocatedSentence() const
+{
+    return trf("Allocated: {0} ac of {1} ac", oneDecimal(allocatedAcres()), oneDecimal(totalAcres()));
+}
+
+void OnboardingModel::setSoilType(const QString &code)
+{
+    if (_soilTypes.indexOf(code) >= 0)
+        assignField(this, _soilType, code, &OnboardingModel::soilTypeChanged);
+}
+
+QString OnboardingModel::soilNote() const
+{
+    if (_soilType != u"unknown")
+        return {};
+    return ::tr("That's fine — a simple squeeze/jar test can give a rough idea, and the Soil section in My Farm "
+                "explains it. A lab soil test is the most reliable option and can be added any time.");
+}
+
+void OnboardingModel::setSellExcess(bool value)
+{
+    assignField(this, _sellExcess, value, &OnboardingModel::sellExcessChanged);
+}
+
+void OnboardingModel::next()
+{
+    if (_step < stepCount() - 1)
+        _setStep(_step + 1);
+    else
+        finish();
+}
+
+void OnboardingModel::back()
+{
+    if (_step > 0)
+        _setStep(_step - 1);
+}
+
+void OnboardingModel::_setStep(int step)
+{
+    assignField(this, _step, step, &OnboardingModel::stepChanged);
+}
+
+void OnboardingModel::_setBusy(bool busy)
+{
+    assignField(this, _busy, busy, &OnboardingModel::busyChanged);
+}
+
+void OnboardingModel::_setError(const QString &text)
+{
+    assignField(this, _errorText, text, &OnboardingModel::errorTextChanged);
+}
+
+bool OnboardingModel::_flag(const char *code) const
+{
+    return _infrastructure.isSelected(QString::fromLatin1(code));
+}
+
+Farm OnboardingModel::buildFarm() const
+{
+    Farm farm;
+    farm.id = _farmId;
+    const QString name = _farmName.trimmed();
+    // Stored in the language of the moment, like every name the user types.
+    farm.name = name.isEmpty() ? ::tr("My Family Farm") : name;
+    farm.country = trimmedOrNone(_country);
+    farm.region = trimmedOrNone(_region);
+    farm.location_label = trimmedOrNone(_location);
+    farm.total_acres = totalAcres();
+    farm.soil_type = _soilType;
+    farm.has_creek = _flag("creek");
+    farm.has_pond = _flag("pond");
+    farm.has_well = _flag("well");
+    farm.has_municipal_water = _flag("municipal_water");
+    farm.has_irrigation = _flag("irrigation");
+    farm.units = QStringLiteral("imperial");
+    farm.currency = QStringLiteral("USD");
+    farm.goals_json = _goals.selection();
+    farm.onboarding_complete = true;
+    farm.created_at = _createdAt.value_or(LocalDateTime::now());
+    return farm;
+}
+
+QList<PropertyArea> OnboardingModel::buildAreas(const QString &farmId) const
+{
+    QList<PropertyArea> areas;
+    for (const QString &code : LandUseCategory::broadCodes()) {
+        const double acres = acreage(code);
+        if (acres <= 0)
+            continue;
+        PropertyArea area;
+        area.id = _areaIds.value(code);
+        area.farm_id = farmId;
+        area.category = code;
+        area.acres = acres;
+        areas.append(area);
+    }
+    return areas;
+}
+
+bool OnboardingModel::finish()
+{
+    if (!_farmState || _busy)
+        return false;
+    _setError({});
+    _setBusy(true);
+    if (!_createdAt)
+        _createdAt = LocalDateTime::now();
+
+    // Everything the storing needs is copied first: once the farm is current, the gate may
+    // replace the wizard, and this model with it, before the land areas are stored.
+    const Farm farm = buildFarm();
+    const QList<PropertyArea> areas = buildAreas(farm.id);
+    QStringList withdrawn; // areas an earlier attempt may have stored whose acreage is now 0
+    if (_attempted)
+        for (const QString &code : LandUseCategory::broadCodes())
+            if (acreage(code) <= 0)
+                withdrawn.append(_areaIds.value(code));
+    _attempted = true;
+    FarmState *state = _farmState;
+    const FarmRepository &farms = state->repositories().farms;
+    const QPointer<OnboardingModel> self(this);
+
+    try {
+        const std::optional<Farm> stored = farms.getFarm();
+        if (stored && stored->id == farm.id)
+            state->updateFarm(farm);
+        else
+            state->completeOnboarding(farm);
+        for (const PropertyArea &area : areas)
+            farms.upsertArea(area);
+        for (const QString &id : withdrawn)
+            farms.deleteArea(id);
+    } catch (const std::exception &e) {
+        if (self) {
+            _setBusy(false);
+            _setError(trf("Your farm could not be saved: {0}", e.what()));
+        }
+        return false;
+    }
+    return true;
+}
+
+bool OnboardingModel::skipToDemo()
+{
+    if (!_farmState || _busy)
+        return false;
+    _setError({});
+    _setBusy(true);
+    FarmState *state = _farmState;
+    const FarmRepository &farms = state->repositories().farms;
+    const QPointer<OnboardingModel> self(this);
+
+    std::optional<QString> storedBefore;
+    try {
+        const std::optional<Farm> stored = farms.getFarm();
+        storedBefore = stored ? std::optional<QString>(stored->id) : std::nullopt;
+        // A failed finish may have stored this wizard's farm: the demo farm takes its place.
+        if (stored && stored->id == _farmId)
+            state->resetToDemoData();
+        else
+            state->loadDemoFarm();
+    } catch (const std::exception &e) {
+        // The demo farm is stored piece by piece; a farm row that appeared during the attempt
+        // and did not become current is its unfinished start, which a retry would duplicate.
+        try {
+            const std::optional<Farm> stored = farms.getFarm();
+            const std::optional<Farm> &current = state->farm();
+            if (stored && stored->id != storedBefore && !(current && current->id == stored->id))
+                farms.wipeFarm(stored->id);
+        } catch (const std::exception &) {
+            // The first error is the one to show.
+        }
+        if (self) {
+            _setBusy(false);
+            _setError(trf("The sample farm could not be created: {0}", e.what()));
+        }
+        return false;
+    }
+    return true;
+}

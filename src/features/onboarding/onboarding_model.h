@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/core/farm_state.h"
+#include "app/core/locale_controller.h"
+#include "features/property/choice_list_model.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+/// The first-run wizard: five steps (welcome, property, land characteristics, goals, animal
+/// interests) whose answers become the farm record and its first land areas (`finish`), or the
+/// demo farm instead (`skipToDemo`). The farm state then notifies and the start-up gate shows the
+/// shell; the wizard never navigates by itself.
+///
+/// A failed `finish` or `skipToDemo` shows its error, ends `busy` and can simply be run again:
+/// the farm keeps one id for the wizard's whole life, each land use keeps one area id, and what a
+/// failed attempt already stored is updated in place, never stored twice.
+class OnboardingModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
+    /// Texts built here follow this controller's language changes.
+    Q_PROPERTY(LocaleController *localeController READ localeController WRITE setLocaleController NOTIFY
+                   localeControllerChanged)
+
+    /// 0 welcome, 1 property, 2 characteristics, 3 goals, 4 animal interests.
+    Q_PROPERTY(int step READ step NOTIFY stepChanged)
+    Q_PROPERTY(int stepCount READ stepCount CONSTANT)
+    /// The progress bar's value: (step + 1) / 5.
+    Q_PROPERTY(double progress READ progress NOTIFY stepChanged)
+
+    // Property step.
+    Q_PROPERTY(QString farmName READ farmName WRITE setFarmName NOTIFY farmNameChanged)
+    Q_PROPERTY(QString country READ country WRITE setCountry NOTIFY countryChanged)
+    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY regionChanged)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
+    /// Pre-filled with "5".
+    Q_PROPERTY(QString totalAcreageText READ totalAcreageText WRITE setTotalAcreageText NOTIFY totalAcreageTextChanged)
+
+    // Characteristics step.
+    /// The seven broad land uses in their order (roles code, label, valueText: the acreage field,
+    /// starting at "0"). Fields are changed with `landUses.setText(code, text)`.
+    Q_PROPERTY(ChoiceListModel *landUses READ landUses CONSTANT)
+    /// The total acreage as read: 5 when its text is not a number.
+    Q_PROPERTY(double totalAcres READ totalAcres NOTIFY characteristicsChanged)
+    /// The sum of the seven fields; a field that is not a number counts 0.
+    Q_PROPERTY(double allocatedAcres READ allocatedAcres NOTIFY characteristicsChanged)
+    /// "Roughly how much of your {0} acres is:"
+    Q_PROPERTY(QString totalSentence READ totalSentence NOTIFY characteristicsChanged)
+    /// "Allocated: {0} ac of {1} ac"
+    Q_PROPERTY(QString allocatedSentence READ allocatedSentence NOTIFY characteristicsChanged)
+    /// The eight water and infrastructure check boxes (roles code, label, selected); ticked ones
+    /// are the selection. Changed with `infrastructure.setSelected(code, checked)`.
+    Q_PROPERTY(ChoiceListModel *infrastructure READ infrastructure CONSTANT)
+    /// The soil drop-down's entries (roles code, label).
+    Q_PROPERTY(ChoiceListModel *soilTypes READ soilTypes CONSTANT)
+    /// The chosen soil code, "unknown" at first.
+    Q_PROPERTY(QString soilType READ soilType WRITE setSoilType NOTIFY soilTypeChanged)
+    /// The note shown while the soil is unknown; empty otherwise.
+    Q_PROPERTY(QString soilNote READ soilNote NOTIFY soilTypeChanged)
+
+    // Goals and animal interests steps: chips (roles code, label, selected); the selection keeps
+    // the order of selecting. Changed with `setSelected(code, selected)`.
+    Q_PROPERTY(ChoiceListModel *goals READ goals CONSTANT)
+    Q_PROPERTY(ChoiceListModel *animalInterests READ animalInterests CONSTANT)
+    Q_PROPERTY(bool sellExcess READ sellExcess WRITE setSellExcess NOTIFY sellExcessChanged)
+
+    /// Storing the farm or loading the demo farm is under way (and stays so after a success,
+    /// until the gate replaces the wizard).
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /// Why the last `finish` or `skipToDemo` failed; empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    static constexpr int stepCount() { return 5; }
+
+    explicit OnboardingModel(QObject *parent = nullptr);
+
+    FarmState *farmState() const { return _farmState; }
+    void setFarmState(FarmState *state);
+    LocaleController *localeController() const { return _locale; }
+    void setLocaleController(LocaleController *locale);
+
+    int step() const { return _step; }
+    double progress() const { return (_step + 1) / double(stepCount()); }
+
+    QString farmName() const { return _farmName; }
+    void setFarmName(const QString &text);
+    QString country() const { return _country; }
+    void setCountry(const QString &text);
+    QString region() const { return _region; }
+    void setRegion(const QString &text);
+    QString location() const { return _location; }
+    void setLocation(const QString &text);
+    QString totalAcreageText() const { return _totalAcreage; }
+    void setTotalAcreageText(const QString &text);
+
+    ChoiceListModel *landUses() { return &_landUses; }
+    /// The acreage of a broad land use as reported: its field read as a number, else 0.
+    double acreage(const QString &code) const;
+    double totalAcres() const;
+    double allocatedAcres() const;
+    QString totalSentence() const;
+    QString allocatedSentence() const;
+    ChoiceListModel *infrastructure() { return &_infrastructure; }
+    ChoiceListModel *soilTypes() { return &_soilTypes; }
+    QString soilType() const { return _soilType; }
+    void setSoilType(const QString &code);
+    QString soilNote() const;
+
+    ChoiceListModel *goals() { return &_goals; }
+    ChoiceListModel *animalInterests() { return &_animalInterests; }
+    bool sellExcess() const { return _sellExcess; }
+    void setSellExcess(bool value);
+
+    bool busy() const { return _busy; }
+    QString errorText() const { return _errorText; }
+
+    /// Advances one step; on the last step runs `finish`.
+    Q_INVOKABLE void next();
+    /// Returns one step; nothing on the first.
+    Q_INVOKABLE void back();
+
+    /// The farm record the answers give (the id stays the same on every call).
+    Farm buildFarm() const;
+    /// The land areas the answers give: one per broad use with a positive acreage, in their order.
+    QList<PropertyArea> buildAreas(const QString &farmId) const;
+
+    /// Stores the farm and its land areas; the farm state makes the farm current. False when
+    /// storing failed: then `errorText` tells why, `busy` ends and a retry is safe.
+    Q_INVOKABLE bool finish();
+    /// Loads the demo farm. False when that failed: `errorText` tells why, `busy` ends, and the
+    /// half-created demo farm is removed so that a retry starts clean.
+    Q_INVOKABLE bool skipToDemo();
+
+signals:
+    void farmStateChanged();
+    void localeControllerChanged();
+    void stepChanged();
+    void farmNameChanged();
+    void countryChanged();
+    void regionChanged();
+    void locationChanged();
+    void totalAcreageTextChanged();
+    void characteristicsChanged();
+    void soilTypeChanged();
+    void sellExcessChanged();
+    void busyChanged();
+    void errorTextChanged();
+
+private:
+    void _retranslate();
+    void _setStep(int step);
+    void _setBusy(bool busy);
+    void _setError(const QString &text);
+    bool _flag(const char *code) const;
+
+    QPointer<FarmState> _farmState;
+    QPointer<LocaleController> _locale;
+    int _step = 0;
+    QString _farmName;
+    QString _country;
+    QString _region;
+    QString _location;
+    QString _totalAcreage = QStringLiteral("5");
+    ChoiceListModel _landUses;
+    ChoiceListModel _infrastructure;
+    ChoiceListModel _soilTypes;
+    QString _soilType = QStringLiteral("unknown");
+    ChoiceListModel _goals;
+    ChoiceListModel _animalInterests;
+    bool _sellExcess = false;
+    bool _busy = false;
+    QString _errorText;
+
+    // Identity kept across attempts, so that a retry updates what an earlier attempt stored.
+    QString _farmId;
+    std::optional<LocalDateTime> _createdAt;
+    QHash<QString, QString> _areaIds;
+    bool _attempted = false;
+};

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/property/family_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "features/property/field_setter.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+
+FamilyModel::FamilyModel(QObject *parent)
+    : FarmListModel(parent)
+    , _newMemberId(newId())
+{
+}
+
+void FamilyModel::_read(const Farm *farm)
+{
+    QList<FamilyMember> members;
+    if (farm)
+        members = farmState()->repositories().farms.getFamilyMembers(farm->id);
+    _resetRows([&] {
+        _members = std::move(members);
+        _shown = farm ? std::optional<Farm>(*farm) : std::nullopt;
+    });
+    emit profileChanged();
+}
+
+void FamilyModel::_retranslate()
+{
+    // Names are shown as typed; only the profile card holds translated texts.
+    emit profileChanged();
+}
+
+QString FamilyModel::farmName() const
+{
+    return _shown ? _shown->name : QString();
+}
+
+QString FamilyModel::locationLine() const
+{
+    if (!_shown)
+        return {};
+    QStringList parts;
+    for (const std::optional<QString> &part : {_shown->location_label, _shown->region, _shown->country})
+        if (part && !part->isEmpty())
+            parts.append(*part);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString FamilyModel::acreageText() const
+{
+    return _shown ? trf("{0} total", FarmFormat::acres(_shown->total_acres)) : QString();
+}
+
+QStringList FamilyModel::goalChips() const
+{
+    QStringList chips;
+    if (_shown)
+        for (const QString &goal : _shown->goals_json)
+            chips.append(L10n::translate(goal));
+    return chips;
+}
+
+QString FamilyModel::initial(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("?");
+    // A letter outside the basic plane takes two UTF-16 units.
+    const qsizetype length = name.size() > 1 && name.at(0).isHighSurrogate() ? 2 : 1;
+    return name.left(length).toUpper();
+}
+
+void FamilyModel::setMemberName(const QString &name)
+{
+    assignField(this, _memberName, name, &FamilyModel::memberNameChanged);
+}
+
+void FamilyModel::beginAddMember()
+{
+    setMemberName({});
+}
+
+bool FamilyModel::addMember()
+{
+    const QString name = _memberName.trimmed();
+    const Farm *farm = _farm();
+    if (name.isEmpty() || !farm)
+        return true;
+    FamilyMember member;
+    member.id = _newMemberId;
+    member.farm_id = farm->id;
+    member.name = name;
+    if (!_attempt(QT_TR_NOOP("The family member could not be added: {0}"),
+                  [&] { farmState()->repositories().farms.upsertFamilyMember(member); }))
+        return false;
+    _newMemberId = newId();
+    setMemberName({});
+    load();
+    return true;
+}
+
+bool FamilyModel::removeMember(int row)
+{
+    if (!farmState() || row < 0 || row >= _members.size())
+        return false;
+    const QString id = _members[row].id;
+    const bool removed = _attempt(QT_TR_NOOP("The family member could not be removed: {0}"),
+                                  [&] { farmState()->repositories().farms.deleteFamilyMember(id); });
+    if (removed)
+        load();
+    return removed;
+}
+
+int FamilyModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_members.size());
+}
+
+QVariant FamilyModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FamilyMember &member = _members[index.row()];
+    switch (role) {
+    case RecordIdRole:
+        return member.id;
+    case NameRole:
+    case Qt::DisplayRole:
+        return member.name;
+    case InitialRole:
+        return initial(member.name);
+    case IsSampleRole:
+        return member.is_sample;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FamilyModel::roleNames() const
+{
+    return {{RecordIdRole, "recordId"}, {NameRole, "name"}, {InitialRole, "initial"}, {IsSampleRole, "isSample"}};
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/property/typed_input.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<double> readTypedNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> trimmedOrNone(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+QString editableNumber(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Only plain digits need the decimal; "1e+21", "inf" and "nan" stay as they are.
+    const bool plainInteger = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || c == u'-'; });
+    if (plainInteger)
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value == 0.0 ? 0.0 : value, 'f', 1); // no "-0.0"
+}

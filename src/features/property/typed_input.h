@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// A decimal number as the user typed it: a point separates the decimals, blanks around it are
+/// ignored, an exponent is accepted. None when the text is empty, is not a number, or is not
+/// finite ("inf", "nan").
+std::optional<double> readTypedNumber(const QString &text);
+
+/// The text with blanks around it removed; none when nothing is left.
+std::optional<QString> trimmedOrNone(const QString &text);
+
+/// The shortest text that reads back as `value`, with ".0" added to a whole number ("2.0", "0.5",
+/// "12.25"): how a stored number is put back into a field for editing.
+QString editableNumber(double value);
+
+/// `value` with exactly one decimal ("5.0", "2.5").
+QString oneDecimal(double value);

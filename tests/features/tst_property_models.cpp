@@ -1,0 +1,593 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The property screen's models: the land summary and area dialog, the soil tab and its form, the
+// family tab, the farm profile form, and what each keeps when storing fails.
+
+#include "test_support.h"
+
+#include "app/core/farm_state.h"
+#include "app/core/locale_controller.h"
+#include "features/property/family_model.h"
+#include "features/property/farm_profile_form_model.h"
+#include "features/property/land_model.h"
+#include "features/property/soil_tests_model.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+/// A stored farm made current, as the property screen finds it.
+struct Property
+{
+    explicit Property(double totalAcres = 5)
+    {
+        Farm farm = t.addFarm(QStringLiteral("Cedar Flats"));
+        farm.total_acres = totalAcres;
+        farm.goals_json = {QStringLiteral("Pork"), QStringLiteral("Honey")};
+        t.repos.farms.updateFarm(farm);
+        state.bootstrap();
+    }
+
+    const Farm &farm() const { return *state.farm(); }
+
+    PropertyArea addArea(const QString &category, double acres, bool sample = false)
+    {
+        PropertyArea area;
+        area.id = newId();
+        area.farm_id = farm().id;
+        area.category = category;
+        area.acres = acres;
+        area.is_sample = sample;
+        t.repos.farms.upsertArea(area);
+        return area;
+    }
+
+    /// Makes every write of the table fail with SQLite's own error until `allowWrites`.
+    void refuseWrites(const QString &table)
+    {
+        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
+            t.sqlite().exec(QStringLiteral("CREATE TEMP TRIGGER refuse_%1_%2 BEFORE %2 ON %1 "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+                                .arg(table, QLatin1String(action))
+                                .toStdString());
+        refused = table;
+    }
+
+    void allowWrites()
+    {
+        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
+            t.sqlite().exec(
+                QStringLiteral("DROP TRIGGER refuse_%1_%2").arg(refused, QLatin1String(action)).toStdString());
+    }
+
+    TestDatabase t;
+    FarmState state{t.repos};
+    QString refused;
+};
+
+template<class Model>
+void attach(Model &model, Property &p)
+{
+    model.setFarmState(&p.state);
+    model.load();
+}
+
+SoilTest soilTest(const Farm &farm, const LocalDateTime &when, std::optional<QString> soil, std::optional<double> ph,
+                  std::optional<QString> n, std::optional<QString> p, std::optional<QString> k)
+{
+    SoilTest test;
+    test.id = newId();
+    test.farm_id = farm.id;
+    test.test_date = when;
+    test.soil_type = std::move(soil);
+    test.ph = ph;
+    test.nitrogen = std::move(n);
+    test.phosphorus = std::move(p);
+    test.potassium = std::move(k);
+    return test;
+}
+
+} // namespace
+
+class TestPropertyModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
+    }
+
+    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
+
+    void landSummary_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QList<double>>("areas");
+        QTest::addColumn<QString>("usedText");
+        QTest::addColumn<QString>("availableText");
+        QTest::addColumn<double>("barFraction");
+        QTest::addColumn<bool>("overAllocated");
+
+        const QList<double> exact{2, 1, 0.5, 1, 0.5};
+        QTest::newRow("exactly allocated") << 5.0 << exact << "USED: 5 ac" << "AVAILABLE: 0 ac" << 1.0 << false;
+        QTest::newRow("one acre too many") << 5.0 << (exact + QList<double>{1}) << "USED: 6 ac" << "AVAILABLE: -1 ac"
+                                           << 1.0 << true;
+        QTest::newRow("partly used") << 8.0 << QList<double>{2, 0.5} << "USED: 2.50 ac" << "AVAILABLE: 5.50 ac"
+                                     << 2.5 / 8 << false;
+        QTest::newRow("decimals adding up exactly") << 0.3 << QList<double>{0.1, 0.2} << "USED: 0.30 ac"
+                                                    << "AVAILABLE: 0 ac" << 1.0 << false;
+        QTest::newRow("no areas") << 5.0 << QList<double>{} << "USED: 0 ac" << "AVAILABLE: 5 ac" << 0.0 << false;
+        QTest::newRow("total 0, a positive area") << 0.0 << QList<double>{0, 2} << "USED: 2 ac" << "AVAILABLE: -2 ac"
+                                                  << 0.0 << true;
+        QTest::newRow("total 0, empty areas") << 0.0 << QList<double>{0} << "USED: 0 ac" << "AVAILABLE: 0 ac" << 0.0
+                                              << false;
+        QTest::newRow("available is limited") << 2e6 << QList<double>{} << "USED: 0 ac" << "AVAILABLE: 999999 ac"
+                                              << 0.0 << false;
+    }
+
+    void landSummary()
+    {
+        QFETCH(double, total);
+        QFETCH(QList<double>, areas);
+        QFETCH(bool, overAllocated);
+        Property p(total);
+        for (double acres : areas)
+            p.addArea(QStringLiteral("pasture"), acres);
+        LandModel land;
+        QVERIFY(land.loading());
+        attach(land, p);
+
+        QVERIFY(!land.loading());
+        QCOMPARE(land.count(), areas.size());
+        QCOMPARE(land.totalText(), QStringLiteral("Total Property: ") + FarmFormat::acres(total));
+        QTEST(land.usedText(), "usedText");
+        QTEST(land.availableText(), "availableText");
+        QTEST(land.barFraction(), "barFraction");
+        QCOMPARE(land.overAllocated(), overAllocated);
+        QCOMPARE(land.warningText().isEmpty(), !overAllocated);
+    }
+
+    void areaRowsAndTheirLanguage()
+    {
+        Property p;
+        p.addArea(QStringLiteral("cattle_area"), 1.5);
+        p.addArea(QStringLiteral("equipment"), 2);
+        LandModel land;
+        LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
+        land.setLocaleController(&locale);
+        attach(land, p);
+
+        const QModelIndex first = land.index(0);
+        QCOMPARE(first.data(LandModel::LabelRole).toString(), QStringLiteral("Cattle"));
+        QCOMPARE(first.data(LandModel::AcresTextRole).toString(), QStringLiteral("1.50 ac"));
+        QCOMPARE(land.removalMessage(0), QStringLiteral("Remove \"Cattle\" from your land plan?"));
+
+        QSignalSpy rows(&land, &QAbstractItemModel::dataChanged);
+        QSignalSpy summary(&land, &LandModel::summaryChanged);
+        QSignalSpy categories(land.categoryOptions(), &QAbstractItemModel::dataChanged);
+        locale.setLanguage(QStringLiteral("de"));
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(summary.count(), 1);
+        QCOMPARE(categories.count(), 1);
+        QCOMPARE(land.index(1).data(LandModel::LabelRole).toString(), QStringLiteral("Geräte"));
+    }
+
+    void areaOfAnotherCodeKeepsItUnlessChanged()
+    {
+        Property p;
+        const PropertyArea stored = p.addArea(QStringLiteral("garden_crop"), 2, true);
+        LandModel land;
+        attach(land, p);
+
+        land.openArea(0);
+        QVERIFY(!land.areaIsNew());
+        QCOMPARE(land.areaDialogTitle(), QStringLiteral("Edit Land Area"));
+        QCOMPARE(land.areaCategoryIndex(), -1);
+        QCOMPARE(land.areaAcresText(), QStringLiteral("2.0"));
+        land.setAreaAcresText(QStringLiteral("3"));
+        QVERIFY(land.saveArea());
+
+        PropertyArea saved = p.t.repos.farms.getAreas(p.farm().id).value(0);
+        QCOMPARE(saved.id, stored.id);
+        QCOMPARE(saved.category, QStringLiteral("garden_crop"));
+        QCOMPARE(saved.acres, 3.0);
+        QVERIFY(saved.is_sample);
+
+        land.openArea(0);
+        land.setAreaCategoryIndex(land.categoryOptions()->indexOf(QStringLiteral("orchard")));
+        QVERIFY(land.saveArea());
+        saved = p.t.repos.farms.getAreas(p.farm().id).value(0);
+        QCOMPARE(saved.category, QStringLiteral("orchard"));
+        QCOMPARE(p.t.count("property_areas"), 1);
+    }
+
+    void newAreaReadsItsTexts_data()
+    {
+        QTest::addColumn<QString>("acresText");
+        QTest::addColumn<QString>("notesText");
+        QTest::addColumn<double>("acres");
+        QTest::addColumn<std::optional<QString>>("notes");
+
+        QTest::newRow("plain") << "1.25" << "by the creek" << 1.25 << std::optional<QString>("by the creek");
+        QTest::newRow("padded") << " 2.5 " << "  north side  " << 2.5 << std::optional<QString>("north side");
+        QTest::newRow("empty") << "" << "" << 0.0 << std::optional<QString>();
+        QTest::newRow("not a number, blank notes") << "two" << "   " << 0.0 << std::optional<QString>();
+        QTest::newRow("decimal comma") << "1,5" << "" << 0.0 << std::optional<QString>();
+        QTest::newRow("exponent") << "1e2" << "" << 100.0 << std::optional<QString>();
+        QTest::newRow("nan") << "nan" << "" << 0.0 << std::optional<QString>();
+        QTest::newRow("negative taken as typed") << "-1" << "" << -1.0 << std::optional<QString>();
+    }
+
+    void newAreaReadsItsTexts()
+    {
+        QFETCH(QString, acresText);
+        QFETCH(QString, notesText);
+        Property p;
+        LandModel land;
+        attach(land, p);
+        land.openNewArea();
+        QCOMPARE(land.areaCategory(), QStringLiteral("house"));
+        QCOMPARE(land.areaCategoryIndex(), 0);
+        QCOMPARE(land.areaAcresText(), QString());
+        land.setAreaAcresText(acresText);
+        land.setAreaNotesText(notesText);
+        QVERIFY(land.saveArea());
+
+        QCOMPARE(land.count(), 1);
+        const PropertyArea saved = land.areas().first();
+        QCOMPARE(saved.farm_id, p.farm().id);
+        QCOMPARE(saved.category, QStringLiteral("house"));
+        QTEST(saved.acres, "acres");
+        QTEST(saved.notes, "notes");
+        QVERIFY(!saved.is_sample);
+    }
+
+    void removingAnAreaReloads()
+    {
+        Property p;
+        p.addArea(QStringLiteral("barn"), 1);
+        p.addArea(QStringLiteral("water"), 1);
+        LandModel land;
+        attach(land, p);
+        QSignalSpy count(&land, &LandModel::countChanged);
+        QVERIFY(land.deleteArea(0));
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(land.count(), 1);
+        QCOMPARE(land.areas().first().category, QStringLiteral("water"));
+        QCOMPARE(land.usedText(), QStringLiteral("USED: 1 ac"));
+    }
+
+    void soilCards_data()
+    {
+        QTest::addColumn<std::optional<QString>>("soil");
+        QTest::addColumn<std::optional<double>>("ph");
+        QTest::addColumn<std::optional<QString>>("n");
+        QTest::addColumn<QString>("titleEnd");
+        QTest::addColumn<QString>("subtitle");
+
+        const std::optional<QString> none;
+        QTest::newRow("pH only") << std::optional<QString>("loam") << std::optional<double>(6.4) << none << " · Loam"
+                                 << "pH 6.4 · N — · P — · K —";
+        QTest::newRow("whole pH") << std::optional<QString>("clay") << std::optional<double>(7) << none << " · Clay"
+                                  << "pH 7.0 · N — · P — · K —";
+        QTest::newRow("no pH, nutrients typed") << none << std::optional<double>() << std::optional<QString>("High")
+                                                << " · Soil test" << "pH — · N High · P High · K High";
+    }
+
+    void soilCards()
+    {
+        QFETCH(std::optional<QString>, soil);
+        QFETCH(std::optional<double>, ph);
+        QFETCH(std::optional<QString>, n);
+        Property p;
+        p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2026, 3, 14, 9), soil, ph, n, n, n));
+        SoilTestsModel soilTab;
+        attach(soilTab, p);
+
+        QCOMPARE(soilTab.count(), 1);
+        const QModelIndex row = soilTab.index(0);
+        QFETCH(QString, titleEnd);
+        QCOMPARE(row.data(SoilTestsModel::TitleRole).toString(), FarmFormat::date(QDate(2026, 3, 14)) + titleEnd);
+        QTEST(row.data(SoilTestsModel::SubtitleRole).toString(), "subtitle");
+    }
+
+    void knownSoilText_data()
+    {
+        QTest::addColumn<std::optional<QString>>("soil");
+        QTest::addColumn<bool>("advice");
+
+        QTest::newRow("absent") << std::optional<QString>() << true;
+        QTest::newRow("unknown") << std::optional<QString>("unknown") << true;
+        QTest::newRow("known") << std::optional<QString>("silty") << false;
+    }
+
+    void knownSoilText()
+    {
+        QFETCH(std::optional<QString>, soil);
+        QFETCH(bool, advice);
+        Property p;
+        p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, {}, 5, soil, false, false, false, false, false));
+        SoilTestsModel soilTab;
+        attach(soilTab, p);
+        QCOMPARE(soilTab.knownSoilText().startsWith(QStringLiteral("You haven't set a soil type yet.")), advice);
+        if (!advice)
+            QCOMPARE(soilTab.knownSoilText(), QStringLiteral("Silty"));
+    }
+
+    void soilFormSaves_data()
+    {
+        QTest::addColumn<QString>("phText");
+        QTest::addColumn<QString>("nitrogenText");
+        QTest::addColumn<std::optional<double>>("ph");
+        QTest::addColumn<std::optional<QString>>("nitrogen");
+
+        QTest::newRow("untouched") << "" << "" << std::optional<double>() << std::optional<QString>();
+        QTest::newRow("typed") << " 6.5 " << " 12 ppm " << std::optional<double>(6.5)
+                               << std::optional<QString>("12 ppm");
+        QTest::newRow("pH not a number, blanks") << "neutral" << "   " << std::optional<double>()
+                                                 << std::optional<QString>();
+    }
+
+    void soilFormSaves()
+    {
+        QFETCH(QString, phText);
+        QFETCH(QString, nitrogenText);
+        Property p;
+        // An older test: the new one is listed before it.
+        p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2020, 1, 1), {}, {}, {}, {}, {}));
+        SoilTestsModel soilTab;
+        attach(soilTab, p);
+
+        soilTab.beginNewTest();
+        QCOMPARE(soilTab.formSoilType(), QStringLiteral("loam"));
+        QCOMPARE(soilTab.formDate(), QDate::currentDate());
+        soilTab.setFormPh(phText);
+        soilTab.setFormNitrogen(nitrogenText);
+        QVERIFY(soilTab.saveTest());
+
+        QCOMPARE(soilTab.count(), 2);
+        const SoilTest saved = soilTab.tests().first();
+        QCOMPARE(saved.test_date.date(), QDate::currentDate());
+        QCOMPARE(saved.soil_type, QStringLiteral("loam"));
+        QCOMPARE(saved.area_id, std::nullopt);
+        QTEST(saved.ph, "ph");
+        QTEST(saved.nitrogen, "nitrogen");
+        QCOMPARE(saved.organic_matter, std::nullopt);
+        QCOMPARE(saved.notes, std::nullopt);
+        QVERIFY(!saved.is_sample);
+    }
+
+    void pickedTestDateIsMidnight()
+    {
+        Property p;
+        SoilTestsModel soilTab;
+        attach(soilTab, p);
+        soilTab.beginNewTest();
+        soilTab.setFormDate(QDate(2025, 5, 2));
+        QCOMPARE(soilTab.formDateText(), FarmFormat::date(QDate(2025, 5, 2)));
+        QVERIFY(soilTab.saveTest());
+        QCOMPARE(soilTab.tests().first().test_date, at(2025, 5, 2));
+    }
+
+    void profileCard_data()
+    {
+        QTest::addColumn<std::optional<QString>>("location");
+        QTest::addColumn<std::optional<QString>>("region");
+        QTest::addColumn<std::optional<QString>>("country");
+        QTest::addColumn<QString>("line");
+
+        const std::optional<QString> none;
+        QTest::newRow("all three") << std::optional<QString>("Millbrook") << std::optional<QString>("Ontario")
+                                   << std::optional<QString>("Canada") << "Millbrook, Ontario, Canada";
+        QTest::newRow("only the country") << none << std::optional<QString>("") << std::optional<QString>("Canada")
+                                          << "Canada";
+        QTest::newRow("none") << none << none << none << "";
+    }
+
+    void profileCard()
+    {
+        QFETCH(std::optional<QString>, location);
+        QFETCH(std::optional<QString>, region);
+        QFETCH(std::optional<QString>, country);
+        Property p(12.5);
+        p.state.updateFarm(p.farm().copyWith(p.farm().name, country, region, location, 12.5, {}, false, false, false,
+                                             false, false));
+        FamilyModel family;
+        attach(family, p);
+        QCOMPARE(family.farmName(), QStringLiteral("Cedar Flats"));
+        QTEST(family.locationLine(), "line");
+        QCOMPARE(family.acreageText(), QStringLiteral("12.50 ac total"));
+    }
+
+    void goalChipsAreTranslated()
+    {
+        Property p;
+        LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
+        FamilyModel family;
+        family.setLocaleController(&locale);
+        attach(family, p);
+        QCOMPARE(family.goalChips(), (QStringList{QStringLiteral("Pork"), QStringLiteral("Honey")}));
+
+        QSignalSpy profile(&family, &FamilyModel::profileChanged);
+        locale.setLanguage(QStringLiteral("it"));
+        QCOMPARE(profile.count(), 1);
+        QCOMPARE(family.goalChips().value(1), QStringLiteral("Miele"));
+
+        Farm withoutGoals = p.farm();
+        withoutGoals.goals_json.clear();
+        p.state.updateFarm(withoutGoals);
+        QCOMPARE(family.goalChips(), QStringList());
+    }
+
+    void familyMembersAddAndRemove()
+    {
+        Property p;
+        FamilyModel family;
+        attach(family, p);
+
+        family.beginAddMember();
+        family.setMemberName(QStringLiteral("   "));
+        QVERIFY(family.addMember());
+        QCOMPARE(p.t.count("family_members"), 0);
+
+        for (const char *name : {"  émile ", "Ana", "Ana"}) {
+            family.beginAddMember();
+            family.setMemberName(QString::fromUtf8(name));
+            QVERIFY(family.addMember());
+        }
+        QCOMPARE(family.count(), 3);
+        QCOMPARE(family.memberName(), QString());
+        const QModelIndex first = family.index(0);
+        QCOMPARE(first.data(FamilyModel::NameRole).toString(), QStringLiteral("émile"));
+        QCOMPARE(first.data(FamilyModel::InitialRole).toString(), QStringLiteral("É"));
+        QCOMPARE(FamilyModel::initial(QString()), QStringLiteral("?"));
+        const FamilyMember stored = family.members().first();
+        QCOMPARE(stored.farm_id, p.farm().id);
+        QCOMPARE(stored.color, std::nullopt);
+        QVERIFY(!stored.is_sample);
+
+        QVERIFY(family.removeMember(0));
+        QCOMPARE(family.count(), 2);
+        QCOMPARE(p.t.count("family_members"), 2);
+        QCOMPARE(family.index(0).data(FamilyModel::NameRole).toString(), QStringLiteral("Ana"));
+    }
+
+    void profileFormKeepsOldValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("acreage");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<double>("storedAcres");
+        QTest::addColumn<std::optional<QString>>("storedLocation");
+
+        QTest::newRow("name cleared") << "" << "5.0" << "Millbrook" << "Cedar Flats" << 5.0
+                                      << std::optional<QString>("Millbrook");
+        QTest::newRow("name of blanks") << "   " << "5.0" << "Millbrook" << "Cedar Flats" << 5.0
+                                        << std::optional<QString>("Millbrook");
+        QTest::newRow("letters for acreage") << "Cedar Flats" << "lots" << "Millbrook" << "Cedar Flats" << 5.0
+                                             << std::optional<QString>("Millbrook");
+        QTest::newRow("new values, trimmed") << " Birch Hill " << "12.5" << "  Kent  " << "Birch Hill" << 12.5
+                                             << std::optional<QString>("Kent");
+        QTest::newRow("postal code cleared") << "Cedar Flats" << "5.0" << "" << "Cedar Flats" << 5.0
+                                             << std::optional<QString>("");
+    }
+
+    void profileFormKeepsOldValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, acreage);
+        QFETCH(QString, location);
+        Property p;
+        p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, QStringLiteral("Millbrook"), 5,
+                                             QStringLiteral("clay"), true, false, false, false, false));
+        const Farm before = p.farm();
+        FarmProfileFormModel form;
+        form.setFarmState(&p.state);
+        QVERIFY(form.loading());
+        form.load();
+        QVERIFY(!form.loading());
+        QCOMPARE(form.acreageText(), QStringLiteral("5.0"));
+        QCOMPARE(form.country(), QString());
+        QCOMPARE(form.soilType(), QStringLiteral("clay"));
+        QVERIFY(form.hasCreek());
+
+        // Every screen showing the farm follows the save.
+        LandModel land;
+        attach(land, p);
+        form.setName(name);
+        form.setAcreageText(acreage);
+        form.setLocation(location);
+        form.setHasPond(true);
+        QVERIFY(form.save());
+
+        const Farm stored = *p.t.repos.farms.getFarm();
+        QCOMPARE(p.farm(), stored);
+        QTEST(stored.name, "storedName");
+        QTEST(stored.total_acres, "storedAcres");
+        QTEST(stored.location_label, "storedLocation");
+        QCOMPARE(stored.country, QString()); // an empty field stores an empty text
+        QVERIFY(stored.has_pond && stored.has_creek);
+        QCOMPARE(stored.id, before.id);
+        QCOMPARE(stored.goals_json, before.goals_json);
+        QCOMPARE(stored.created_at, before.created_at);
+        QCOMPARE(land.totalText(), QStringLiteral("Total Property: ") + FarmFormat::acres(stored.total_acres));
+    }
+
+    void failedSavesKeepTheInput()
+    {
+        Property p;
+        p.addArea(QStringLiteral("barn"), 1);
+
+        LandModel land;
+        attach(land, p);
+        QSignalSpy landError(&land, &LandModel::errorOccurred);
+        p.refuseWrites(QStringLiteral("property_areas"));
+        land.openNewArea();
+        land.setAreaAcresText(QStringLiteral("4"));
+        land.setAreaNotesText(QStringLiteral("south field"));
+        QVERIFY(!land.saveArea());
+        QVERIFY(!land.deleteArea(0));
+        QCOMPARE(landError.count(), 2);
+        QVERIFY(land.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(land.areaAcresText(), QStringLiteral("4"));
+        QCOMPARE(land.areaNotesText(), QStringLiteral("south field"));
+        QCOMPARE(land.count(), 1);
+        p.allowWrites();
+        // The retry stores the area once.
+        QVERIFY(land.saveArea());
+        QVERIFY(land.saveArea());
+        QCOMPARE(land.count(), 2);
+        QCOMPARE(land.errorText(), QString());
+
+        SoilTestsModel soilTab;
+        attach(soilTab, p);
+        p.refuseWrites(QStringLiteral("soil_tests"));
+        soilTab.beginNewTest();
+        soilTab.setFormPh(QStringLiteral("6.8"));
+        QVERIFY(!soilTab.saveTest());
+        QVERIFY(soilTab.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(soilTab.formPh(), QStringLiteral("6.8"));
+        p.allowWrites();
+        QVERIFY(soilTab.saveTest());
+        QVERIFY(soilTab.saveTest());
+        QCOMPARE(soilTab.count(), 1);
+
+        FamilyModel family;
+        attach(family, p);
+        p.refuseWrites(QStringLiteral("family_members"));
+        family.setMemberName(QStringLiteral("Ruth"));
+        QVERIFY(!family.addMember());
+        QVERIFY(family.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(family.memberName(), QStringLiteral("Ruth"));
+        p.allowWrites();
+        QVERIFY(family.addMember());
+        QCOMPARE(family.count(), 1);
+
+        FarmProfileFormModel form;
+        form.setFarmState(&p.state);
+        form.load();
+        QSignalSpy formError(&form, &FarmProfileFormModel::errorOccurred);
+        p.refuseWrites(QStringLiteral("farms"));
+        form.setName(QStringLiteral("Renamed"));
+        QVERIFY(!form.save());
+        QCOMPARE(formError.count(), 1);
+        QVERIFY(form.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(form.name(), QStringLiteral("Renamed"));
+        QCOMPARE(p.farm().name, QStringLiteral("Cedar Flats"));
+        p.allowWrites();
+        QVERIFY(form.save());
+        QCOMPARE(form.errorText(), QString());
+        QCOMPARE(p.farm().name, QStringLiteral("Renamed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPropertyModels)
+#include "tst_property_models.moc"
