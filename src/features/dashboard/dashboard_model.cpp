@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/dashboard/dashboard_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+/// Everything one load reads, built afresh and handed to the model only when every read worked.
+struct DashboardData
+{
+    DashboardFigures figures;
+    QList<FarmTask> chores;
+    QList<CalendarEvent> events;
+};
+
+/// Reads the farm's figures, chores and events as of `now`, one read after the other. A
+/// failing read throws what the repository threw.
+DashboardData readDashboard(const AppRepositories &repos, const QString &farmId, const LocalDateTime &now)
+{
+    const QDate todayDate = now.date();
+    const LocalDateTime today = LocalDateTime::startOfDay(todayDate);
+    const LocalDateTime monthStart = LocalDateTime::startOfDay(QDate(todayDate.year(), todayDate.month(), 1));
+    // Chores due later today still count; one due tomorrow at midnight does not.
+    const LocalDateTime choresDueBy{now.year, now.month, now.day, 23, 59, 0, 0};
+
+    DashboardData data;
+    DashboardFigures &f = data.figures;
+
+    // Records dated after today (typed ahead) count as today's too.
+    for (const EggRecord &record : repos.feedEgg.getEggRecords(farmId, today))
+        f.eggsToday += record.collected;
+
+    // A flock counts once, whatever its head count.
+    for (const Animal &animal : repos.animals.getAll(farmId))
+        f.activeAnimals += animal.status == QLatin1String("active") ? 1 : 0;
+
+    for (const InventoryItem &item : repos.inventory.getAll(farmId))
+        f.lowStockItems += DashboardModel::isLowStock(item) ? 1 : 0;
+
+    for (const Expense &expense : repos.finance.getExpenses(farmId, monthStart))
+        f.expensesThisMonth += expense.amount;
+    for (const Income &income : repos.finance.getIncome(farmId, monthStart))
+        f.incomeThisMonth += income.amount;
+    for (const Sale &sale : repos.finance.getSales(farmId, monthStart))
+        f.incomeThisMonth += sale.total;
+
+    // Open chores come dated first, earliest due first, then undated: overdue ones lead.
+    for (FarmTask &task : repos.taskCalendar.getTasks(farmId, false)) {
+        if (data.chores.size() == DashboardModel::maxChores)
+            break;
+        if (!task.due_date || *task.due_date <= choresDueBy)
+            data.chores.append(std::move(task));
+    }
+
+    // From the current moment, not from midnight: an event stored at today's midnight has passed.
+    QList<CalendarEvent> events =
+        repos.taskCalendar.getEvents(farmId, now, now.addSecs(DashboardModel::eventWindowSeconds));
+    if (events.size() > DashboardModel::maxEvents)
+        events.resize(DashboardModel::maxEvents);
+    data.events = std::move(events);
+    return data;
+}
+
+/// A value rounded to a whole number, halves away from zero, without a "-0".
+QString wholeNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("–");
+    return QString::number(std::llround(value));
+}
+
+} // namespace
+
+DashboardModel::DashboardModel(QObject *parent)
+    : QObject(parent)
+    , _clock(&LocalDateTime::now)
+    , _stats(this)
+    , _chores(this)
+    , _events(this)
+{
+}
+
+DashboardModel::~DashboardModel() = default;
+
+void DashboardModel::setFarmState(FarmState *farmState)
+{
+    if (_farmState == farmState)
+        return;
+    if (_farmState)
+        disconnect(_farmState, nullptr, this, nullptr);
+    _farmState = farmState;
+    if (_farmState)
+        connect(_farmState, &FarmState::changed, this, &DashboardModel::titleChanged);
+    // The service reads and writes the cache through the farm state's repositories.
+    _resetWeatherService();
+    emit farmStateChanged();
+    emit titleChanged();
+}
+
+void DashboardModel::setLocaleController(LocaleController *locale)
+{
+    if (_locale == locale)
+        return;
+    if (_locale)
+        disconnect(_locale, nullptr, this, nullptr);
+    _locale = locale;
+    if (_locale)
+        connect(_locale, &LocaleController::languageChanged, this, &DashboardModel::_retranslate);
+    emit localeControllerChanged();
+    _retranslate();
+}
+
+void DashboardModel::setWeatherEndpoints(const WeatherEndpoints &endpoints)
+{
+    _endpoints = endpoints;
+    _resetWeatherService();
+}
+
+void DashboardModel::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+QString DashboardModel::title() const
+{
+    if (_farmState && _farmState->farm())
+        return _farmState->farm()->name;
+    return ::tr("Dashboard");
+}
+
+QString DashboardModel::loadError() const
+{
+    if (!_loadErrorMessage)
+        return {};
+    return trf("The dashboard could not be loaded: {0}", *_loadErrorMessage);
+}
+
+QString DashboardModel::expensesText() const
+{
+    return FarmFormat::currency(expensesThisMonth());
+}
+
+QString DashboardModel::incomeText() const
+{
+    return FarmFormat::currency(incomeThisMonth());
+}
+
+QString DashboardModel::weatherSummary() const
+{
+    if (!_weather)
+        return {};
+    return wholeNumber(_weather->currentTempC) + QStringLiteral("°C · ") + weatherCondition();
+}
+
+QString DashboardModel::weatherCondition() const
+{
+    return _weather ? L10n::translate(_weather->condition) : QString();
+}
+
+QString DashboardModel::weatherDetails() const
+{
+    if (!_weather)
+        return {};
+    return trf("High {0}° / Low {1}° · Rain {2}% · Wind {3} km/h", wholeNumber(_weather->highC),
+               wholeNumber(_weather->lowC), _weather->rainProbability, wholeNumber(_weather->windKph));
+}
+
+QString DashboardModel::weatherLocation() const
+{
+    return _weather ? _weather->locationLabel : QString();
+}
+
+QStringList DashboardModel::weatherAlerts() const
+{
+    QStringList alerts;
+    if (_weather) {
+        for (const QString &alert : _weather->farmAlerts)
+            alerts << L10n::translate(alert);
+    }
+    return alerts;
+}
+
+int DashboardModel::statColumns(qreal width)
+{
+    if (width >= 1000)
+        return 4;
+    return width >= 600 ? 3 : 2;
+}
+
+bool DashboardModel::isLowStock(const InventoryItem &item)
+{
+    return item.low_stock_threshold && item.quantity <= *item.low_stock_threshold;
+}
+
+void DashboardModel::load()
+{
+    if (!_farmState || !_farmState->farm())
+        return;
+    const Farm farm = *_farmState->farm();
+    const quint64 loadNumber = ++_loadNumber;
+    // `loading` is only for the first load: a refresh replaces the figures in place, so the
+    // screen keeps its content and scroll position.
+    _setLoadError(std::nullopt);
+
+    const LocalDateTime now = _clock();
+    DashboardData data;
+    try {
+        data = readDashboard(_farmState->repositories(), farm.id, now);
+    } catch (const std::exception &e) {
+        // The figures of the load before stay; the screen shows the message and a retry.
+        if (_weatherLoading) {
+            _weatherLoading = false;
+            emit weatherChanged();
+        }
+        _setLoadError(QString::fromUtf8(e.what()));
+        _setLoading(false);
+        return;
+    }
+
+    if (data.figures != figures()) {
+        _stats.setFigures(data.figures);
+        emit figuresChanged();
+    }
+    _chores.setTasks(std::move(data.chores));
+    _events.setEvents(std::move(data.events));
+    _setLoading(false);
+
+    // A signal handler above may have started another load; that one asks for the weather.
+    if (loadNumber == _loadNumber)
+        _startWeather(farm, now);
+}
+
+void DashboardModel::_startWeather(const Farm &farm, const LocalDateTime &now)
+{
+    if (!_weatherService)
+        _weatherService = std::make_unique<WeatherService>(_farmState->repositories(), _endpoints);
+    // The last weather stays shown until the answer replaces it, so a refresh does not make
+    // the weather and alerts cards jump.
+    _weatherLoading = true;
+    emit weatherChanged();
+
+    const quint64 loadNumber = _loadNumber;
+    // With `this` as receiver, an answer that comes after this model is gone is dropped.
+    _weatherService->load(farm, now, this, [this, loadNumber](const WeatherResult &result) {
+        if (loadNumber != _loadNumber)
+            return;
+        _weather = result.snapshot;
+        _weatherLoading = false;
+        emit weatherChanged();
+    });
+}
+
+void DashboardModel::_resetWeatherService()
+{
+    // Dropping the service drops its query under way; its answer will not come.
+    _weatherService.reset();
+    if (_weatherLoading) {
+        _weatherLoading = false;
+        emit weatherChanged();
+    }
+}
+
+void DashboardModel::_setLoading(bool loading)
+{
+    if (_loading == loading)
+        return;
+    _loading = loading;
+    emit loadingChanged();
+}
+
+void DashboardModel::_setLoadError(const std::optional<QString> &message)
+{
+    if (_loadErrorMessage == message)
+        return;
+    _loadErrorMessage = message;
+    emit loadErrorChanged();
+}
+
+void DashboardModel::_retranslate()
+{
+    emit titleChanged();
+    if (_loadErrorMessage)
+        emit loadErrorChanged();
+    emit weatherChanged();
+    _stats.retranslate();
+    _chores.retranslate();
+    _events.retranslate();
+}

@@ -1,0 +1,644 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dashboard's view-model against a real database file: its figures and their date bounds,
+// which chores and events it lists, the weather after the figures (from the cache, from a local
+// server that fails or stalls), a failed read, the grid's columns and a change of language.
+
+#include "features/dashboard/dashboard_model.h"
+#include "test_support.h"
+
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A small HTTP/1.1 server on 127.0.0.1 that records each request target and answers every path
+/// alike: with a status and a body, or not at all (it stalls).
+class LocalWeatherServer : public QObject
+{
+public:
+    explicit LocalWeatherServer(int status = 200, QByteArray body = "{}", bool stall = false)
+        : _status(status)
+        , _body(std::move(body))
+        , _stall(stall)
+    {
+        if (!_server.listen(QHostAddress::LocalHost))
+            qFatal("Cannot listen on 127.0.0.1: %s", qPrintable(_server.errorString()));
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = _server.nextPendingConnection())
+                _accept(socket);
+        });
+    }
+
+    WeatherEndpoints endpoints(std::chrono::milliseconds limit = 5s) const
+    {
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()));
+        return WeatherEndpoints{url, url, limit};
+    }
+
+    QList<QByteArray> requests;
+
+private:
+    void _accept(QTcpSocket *socket)
+    {
+        auto received = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+            if (received->contains("\r\n\r\n"))
+                return;
+            *received += socket->readAll();
+            if (!received->contains("\r\n\r\n"))
+                return;
+            requests << received->left(received->indexOf("\r\n")).split(' ').value(1);
+            if (_stall)
+                return;
+            socket->write("HTTP/1.1 " + QByteArray::number(_status) + " Canned\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " + QByteArray::number(_body.size()) + "\r\nConnection: close\r\n\r\n"
+                          + _body);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer _server;
+    int _status;
+    QByteArray _body;
+    bool _stall;
+};
+
+/// A snapshot as the cache would hold it.
+WeatherSnapshot snowySnapshot(const LocalDateTime &fetchedAt)
+{
+    WeatherSnapshot s;
+    s.currentTempC = -3.5;
+    s.condition = QStringLiteral("Snow");
+    s.highC = 1.0;
+    s.lowC = -8.25;
+    s.rainProbability = 10;
+    s.windKph = 22.5;
+    s.humidity = 80;
+    s.fetchedAt = fetchedAt;
+    s.locationLabel = QStringLiteral("Millbrook, Ontario");
+    s.farmAlerts = farmAlertsFor(s.lowC, s.highC, s.rainProbability, s.windKph);
+    return s;
+}
+
+/// One chore of a test table: its title, due moment (none: undated) and whether it is done.
+struct ChoreRow
+{
+    QString title;
+    std::optional<LocalDateTime> due;
+    bool completed = false;
+};
+
+/// A farm with a dashboard over it, at a fixed moment: Monday 15 June 2026, 10:30.
+struct Fixture
+{
+    explicit Fixture(std::optional<QString> locationLabel = QStringLiteral("Millbrook"))
+    {
+        Farm farm;
+        farm.id = newId();
+        farm.name = QStringLiteral("Maple Hollow");
+        farm.location_label = std::move(locationLabel);
+        farm.created_at = now;
+        state.completeOnboarding(farm);
+        model->setFarmState(&state);
+        model->setClock([this] { return now; });
+        model->setWeatherEndpoints(server.endpoints());
+    }
+
+    const QString &farmId() const { return state.farm()->id; }
+
+    void addEggs(const LocalDateTime &date, int collected)
+    {
+        EggRecord r;
+        r.id = newId();
+        r.farm_id = farmId();
+        r.date = date;
+        r.collected = collected;
+        t.repos.feedEgg.upsertEggRecord(r);
+    }
+
+    void addAnimal(const QString &status, bool group = false)
+    {
+        Animal a;
+        a.id = newId();
+        a.farm_id = farmId();
+        a.name = QStringLiteral("Animal ") + a.id.left(4);
+        a.species = QStringLiteral("chicken");
+        a.is_group = group;
+        if (group)
+            a.group_count = 24;
+        a.status = status;
+        a.created_at = a.updated_at = now;
+        t.repos.animals.upsert(a);
+    }
+
+    void addItem(double quantity, std::optional<double> threshold)
+    {
+        InventoryItem item;
+        item.id = newId();
+        item.farm_id = farmId();
+        item.category = QStringLiteral("Feed");
+        item.name = QStringLiteral("Item ") + item.id.left(4);
+        item.quantity = quantity;
+        item.unit = QStringLiteral("bag");
+        item.low_stock_threshold = threshold;
+        item.updated_at = now;
+        t.repos.inventory.upsert(item);
+    }
+
+    void addExpense(const LocalDateTime &date, double amount)
+    {
+        Expense e;
+        e.id = newId();
+        e.farm_id = farmId();
+        e.date = date;
+        e.category = QStringLiteral("Feed");
+        e.amount = amount;
+        t.repos.finance.upsertExpense(e);
+    }
+
+    void addIncome(const LocalDateTime &date, double amount)
+    {
+        Income i;
+        i.id = newId();
+        i.farm_id = farmId();
+        i.date = date;
+        i.category = QStringLiteral("Eggs");
+        i.amount = amount;
+        t.repos.finance.upsertIncome(i);
+    }
+
+    void addSale(const LocalDateTime &date, double total)
+    {
+        Sale s;
+        s.id = newId();
+        s.farm_id = farmId();
+        s.date = date;
+        s.product = QStringLiteral("Eggs");
+        s.quantity = 1;
+        s.unit = QStringLiteral("dozen");
+        s.price_per_unit = total;
+        s.total = total;
+        t.repos.finance.upsertSale(s);
+    }
+
+    void addChore(const ChoreRow &row, const std::optional<QString> &person = std::nullopt,
+                  const QString &repeat = QStringLiteral("none"))
+    {
+        FarmTask task;
+        task.id = newId();
+        task.farm_id = farmId();
+        task.title = row.title;
+        task.due_date = row.due;
+        task.completed = row.completed;
+        task.person = person;
+        task.repeat_interval = repeat;
+        t.repos.taskCalendar.upsertTask(task);
+    }
+
+    void addEvent(const QString &title, const LocalDateTime &date)
+    {
+        CalendarEvent e;
+        e.id = newId();
+        e.farm_id = farmId();
+        e.title = title;
+        e.category = QStringLiteral("market");
+        e.event_date = date;
+        t.repos.taskCalendar.upsertEvent(e);
+    }
+
+    void cacheWeather(const WeatherSnapshot &snapshot, const LocalDateTime &fetchedAt)
+    {
+        t.repos.settings.saveWeatherCache(WeatherService::cacheId(farmId()), farmId(), fetchedAt,
+                                          snapshot.locationLabel, snapshot.toJsonText());
+    }
+
+    bool waitForWeather(int ms = 5000)
+    {
+        return QTest::qWaitFor([this] { return !model->weatherLoading(); }, ms);
+    }
+
+    LocalDateTime now = at(2026, 6, 15, 10, 30);
+    TestDatabase t;
+    FarmState state{t.repos};
+    // Unless a test says otherwise, every weather query fails at once: no place is found.
+    LocalWeatherServer server{200, R"({"results": []})"};
+    std::unique_ptr<DashboardModel> model = std::make_unique<DashboardModel>();
+};
+
+template<class Model>
+QStringList column(Model *model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->data(model->index(row), role).toString();
+    return values;
+}
+
+} // namespace
+
+class TestDashboardModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { L10n::setCurrentLanguage(QStringLiteral("en")); }
+    void cleanupTestCase() { L10n::setCurrentLanguage(QStringLiteral("en")); }
+
+    void figuresCountFromTheirBounds();
+    void lowStock_data();
+    void lowStock();
+    void saleRaisesIncomeWithoutIncomeRecords();
+    void chores_data();
+    void chores();
+    void choreSubtitle();
+    void eventsFromNowToTwoWeeksAhead();
+    void freshCacheNeedsNoRequest();
+    void failedWeatherLeavesFiguresShown();
+    void figuresDoNotWaitForAStalledWeather();
+    void failedReadEndsLoadingWithAnError();
+    void withoutFarmNothingLoads();
+    void statColumns_data();
+    void statColumns();
+    void textsFollowTheLanguage();
+};
+
+void TestDashboardModel::figuresCountFromTheirBounds()
+{
+    Fixture f;
+    // Eggs: from today's midnight on, later records too.
+    f.addEggs(at(2026, 6, 14, 23, 59, 59, 999999), 100);
+    f.addEggs(at(2026, 6, 15), 7);
+    f.addEggs(at(2026, 6, 15, 18), 5);
+    f.addEggs(at(2026, 6, 16), 2);
+    // Animals: a flock counts once; only "active" counts.
+    f.addAnimal(QStringLiteral("active"), true);
+    f.addAnimal(QStringLiteral("active"));
+    f.addAnimal(QStringLiteral("sold"));
+    f.addAnimal(QStringLiteral("deceased"));
+    // Money: from the first of the month at midnight on.
+    f.addExpense(at(2026, 5, 31, 23, 59, 59, 999999), 1000);
+    f.addExpense(at(2026, 6, 1), 1200.25);
+    f.addExpense(at(2026, 6, 15, 9), 34.25);
+    f.addIncome(at(2026, 5, 31, 23, 59, 59), 500);
+    f.addIncome(at(2026, 6, 1), 80);
+    f.addSale(at(2026, 5, 31, 12), 300);
+    f.addSale(at(2026, 6, 10), 19.5);
+
+    QVERIFY(f.model->loading());
+    f.model->load();
+    QVERIFY(!f.model->loading());
+    QVERIFY(f.model->loadError().isEmpty());
+
+    QCOMPARE(f.model->eggsToday(), 14);
+    QCOMPARE(f.model->activeAnimals(), 2);
+    QCOMPARE(f.model->lowStockItems(), 0);
+    QCOMPARE(f.model->expensesThisMonth(), 1234.5);
+    QCOMPARE(f.model->incomeThisMonth(), 99.5);
+    QCOMPARE(f.model->expensesText(), QStringLiteral("$1,234.50"));
+    QCOMPARE(f.model->incomeText(), QStringLiteral("$99.50"));
+
+    // The tiles show the same figures, in their fixed order.
+    DashboardStatModel *stats = f.model->stats();
+    QCOMPARE(column(stats, DashboardStatModel::LabelRole),
+             (QStringList{"Eggs Today", "Active Animals", "Low Stock Items", "Expenses This Month",
+                          "Income This Month"}));
+    QCOMPARE(column(stats, DashboardStatModel::ValueRole),
+             (QStringList{"14", "2", "0", "$1,234.50", "$99.50"}));
+}
+
+void TestDashboardModel::lowStock_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<std::optional<double>>("threshold");
+    QTest::addColumn<bool>("low");
+
+    QTest::newRow("at the threshold") << 5.0 << std::optional<double>(5.0) << true;
+    QTest::newRow("below") << 4.9 << std::optional<double>(5.0) << true;
+    QTest::newRow("above") << 5.5 << std::optional<double>(5.0) << false;
+    QTest::newRow("empty, threshold 0") << 0.0 << std::optional<double>(0.0) << true;
+    QTest::newRow("no threshold, empty") << 0.0 << std::optional<double>() << false;
+}
+
+void TestDashboardModel::lowStock()
+{
+    QFETCH(double, quantity);
+    QFETCH(std::optional<double>, threshold);
+    QFETCH(bool, low);
+
+    Fixture f;
+    f.addItem(quantity, threshold);
+    f.addItem(100, 1); // plenty: never counts
+    f.model->load();
+
+    QCOMPARE(f.model->lowStockItems(), low ? 1 : 0);
+    const QModelIndex tile = f.model->stats()->index(2);
+    QCOMPARE(tile.data(DashboardStatModel::ValueRole).toString(), low ? QStringLiteral("1") : QStringLiteral("0"));
+    // The warning accent marks the low-stock tile only, and only when something is low.
+    QCOMPARE(tile.data(DashboardStatModel::WarningRole).toBool(), low);
+    for (int row : {0, 1, 3, 4})
+        QVERIFY(!f.model->stats()->index(row).data(DashboardStatModel::WarningRole).toBool());
+}
+
+void TestDashboardModel::saleRaisesIncomeWithoutIncomeRecords()
+{
+    Fixture f;
+    f.model->load();
+    QCOMPARE(f.model->incomeText(), QStringLiteral("$0.00"));
+
+    QSignalSpy figures(f.model.get(), &DashboardModel::figuresChanged);
+    f.addSale(at(2026, 6, 15, 8), 42.75);
+    f.model->refresh();
+    QCOMPARE(figures.count(), 1);
+    QCOMPARE(f.model->incomeThisMonth(), 42.75);
+    QCOMPARE(f.model->incomeText(), QStringLiteral("$42.75"));
+    QCOMPARE(f.model->stats()->index(4).data(DashboardStatModel::ValueRole).toString(), QStringLiteral("$42.75"));
+}
+
+void TestDashboardModel::chores_data()
+{
+    QTest::addColumn<QList<ChoreRow>>("chores");
+    QTest::addColumn<QStringList>("shown");
+
+    const LocalDateTime yesterday = at(2026, 6, 14, 9);
+    const LocalDateTime today = at(2026, 6, 15, 8);
+    const LocalDateTime tomorrow = at(2026, 6, 16, 8);
+
+    QTest::newRow("yesterday, today, tomorrow, undated")
+        << QList<ChoreRow>{{"Tomorrow", tomorrow}, {"Undated", {}}, {"Today", today}, {"Yesterday", yesterday}}
+        << QStringList{"Yesterday", "Today", "Undated"};
+    QTest::newRow("the end of today")
+        << QList<ChoreRow>{{"At 23:59:00", at(2026, 6, 15, 23, 59)},
+                           {"At 23:59:01", at(2026, 6, 15, 23, 59, 1)},
+                           {"Tomorrow at midnight", at(2026, 6, 16)}}
+        << QStringList{"At 23:59:00"};
+    QTest::newRow("the first three, overdue first")
+        << QList<ChoreRow>{{"Undated", {}},
+                           {"Today", today},
+                           {"Last week", at(2026, 6, 8)},
+                           {"Last month", at(2026, 5, 15)},
+                           {"Yesterday", yesterday}}
+        << QStringList{"Last month", "Last week", "Yesterday"};
+    QTest::newRow("done chores are left out")
+        << QList<ChoreRow>{{"Done yesterday", yesterday, true}, {"Done, undated", {}, true}, {"Open", today}}
+        << QStringList{"Open"};
+    QTest::newRow("only later chores") << QList<ChoreRow>{{"Tomorrow", tomorrow}} << QStringList{};
+}
+
+void TestDashboardModel::chores()
+{
+    QFETCH(QList<ChoreRow>, chores);
+    QFETCH(QStringList, shown);
+
+    Fixture f;
+    for (const ChoreRow &row : chores)
+        f.addChore(row);
+    f.model->load();
+
+    DashboardChoreModel *list = f.model->chores();
+    QCOMPARE(column(list, DashboardChoreModel::TitleRole), shown);
+    QCOMPARE(list->count(), shown.size());
+}
+
+void TestDashboardModel::choreSubtitle()
+{
+    Fixture f;
+    f.addChore({"Collect eggs", at(2026, 6, 15, 7)}, QStringLiteral("Sarah"), QStringLiteral("daily"));
+    f.addChore({"Fix the gate", at(2026, 6, 15, 8)}, QStringLiteral("John"));
+    f.addChore({"Muck out", at(2026, 6, 15, 9)}, std::nullopt, QStringLiteral("weekly"));
+    f.model->load();
+
+    DashboardChoreModel *list = f.model->chores();
+    QCOMPARE(column(list, DashboardChoreModel::SubtitleRole),
+             (QStringList{QStringLiteral("Sarah · Daily"), QStringLiteral("John"), QStringLiteral("Weekly")}));
+    QCOMPARE(list->index(0).data(DashboardChoreModel::DueTextRole).toString(), QStringLiteral("Jun 15, 2026"));
+    QCOMPARE(list->index(0).data(DashboardChoreModel::PriorityLabelRole).toString(), QStringLiteral("Normal"));
+}
+
+void TestDashboardModel::eventsFromNowToTwoWeeksAhead()
+{
+    Fixture f;
+    f.addEvent(QStringLiteral("Midnight today"), at(2026, 6, 15));
+    f.addEvent(QStringLiteral("Earlier this morning"), at(2026, 6, 15, 10, 29, 59));
+    f.addEvent(QStringLiteral("Right now"), f.now);
+    f.addEvent(QStringLiteral("Two weeks ahead"), f.now.addSecs(14 * 24 * 3600));
+    f.addEvent(QStringLiteral("A second too late"), f.now.addSecs(14 * 24 * 3600 + 1));
+    f.model->load();
+
+    DashboardEventModel *list = f.model->events();
+    QCOMPARE(column(list, DashboardEventModel::TitleRole), (QStringList{"Right now", "Two weeks ahead"}));
+    QCOMPARE(column(list, DashboardEventModel::DateTextRole), (QStringList{"Jun 15, 2026", "Jun 29, 2026"}));
+    QCOMPARE(list->index(0).data(DashboardEventModel::CategoryLabelRole).toString(), QStringLiteral("Market"));
+
+    // Seven events ahead: the first five, earliest first.
+    for (int day = 7; day >= 1; --day)
+        f.addEvent(QStringLiteral("Day %1").arg(day), f.now.addDays(day));
+    f.model->refresh();
+    QCOMPARE(column(list, DashboardEventModel::TitleRole),
+             (QStringList{"Right now", "Day 1", "Day 2", "Day 3", "Day 4"}));
+}
+
+void TestDashboardModel::freshCacheNeedsNoRequest()
+{
+    Fixture f;
+    const LocalDateTime fetchedAt = at(2026, 6, 15, 8, 45);
+    f.cacheWeather(snowySnapshot(fetchedAt), fetchedAt);
+
+    f.model->load();
+    // The cache answers on the event loop too: the card shows its loading state until then.
+    QVERIFY(!f.model->loading());
+    QVERIFY(f.model->weatherLoading());
+    QVERIFY(f.waitForWeather());
+
+    QVERIFY(f.model->weatherAvailable());
+    QVERIFY(f.server.requests.isEmpty());
+    // Halves round away from zero: -3.5 gives -4; 22.5 km/h gives 23.
+    QCOMPARE(f.model->weatherSummary(), QStringLiteral("-4°C · Snow"));
+    QCOMPARE(f.model->weatherCondition(), QStringLiteral("Snow"));
+    QCOMPARE(f.model->weatherDetails(), QStringLiteral("High 1° / Low -8° · Rain 10% · Wind 23 km/h"));
+    QCOMPARE(f.model->weatherLocation(), QStringLiteral("Millbrook, Ontario"));
+    QCOMPARE(f.model->weatherAlerts(),
+             QStringList{"Possible frost tonight — review sensitive crops and cold-sensitive animals."});
+
+    // A refresh keeps the screen: no loading state, and the last weather stays until the answer.
+    QSignalSpy loading(f.model.get(), &DashboardModel::loadingChanged);
+    f.model->refresh();
+    QVERIFY(f.model->weatherLoading());
+    QVERIFY(f.model->weatherAvailable());
+    QVERIFY(f.waitForWeather());
+    QCOMPARE(loading.count(), 0);
+    QCOMPARE(f.model->weatherSummary(), QStringLiteral("-4°C · Snow"));
+    QVERIFY(f.server.requests.isEmpty());
+}
+
+void TestDashboardModel::failedWeatherLeavesFiguresShown()
+{
+    Fixture f(QStringLiteral("Nowhere at all"));
+    f.addEggs(at(2026, 6, 15, 7), 9);
+    f.addChore({"Feed the pigs", {}});
+
+    f.model->load();
+    QVERIFY(!f.model->loading());
+    QCOMPARE(f.model->eggsToday(), 9);
+    QCOMPARE(f.model->chores()->count(), 1);
+    QVERIFY(f.model->weatherLoading());
+
+    QVERIFY(f.waitForWeather());
+    QVERIFY(!f.model->weatherAvailable());
+    QVERIFY(f.model->weatherSummary().isEmpty());
+    QVERIFY(f.model->weatherAlerts().isEmpty());
+    QCOMPARE(f.server.requests, QList<QByteArray>{"/v1/search?name=Nowhere+at+all&count=1"});
+    // The failure touches only the weather.
+    QVERIFY(f.model->loadError().isEmpty());
+    QCOMPARE(f.model->eggsToday(), 9);
+}
+
+void TestDashboardModel::figuresDoNotWaitForAStalledWeather()
+{
+    Fixture f;
+    LocalWeatherServer stalled(200, "{}", /*stall=*/true);
+    f.model->setWeatherEndpoints(stalled.endpoints(30s));
+    f.addEggs(at(2026, 6, 15, 7), 3);
+    f.addEvent(QStringLiteral("Farmers market"), at(2026, 6, 20, 8));
+
+    QSignalSpy loading(f.model.get(), &DashboardModel::loadingChanged);
+    f.model->load();
+    // Everything but the weather is in as load() returns.
+    QVERIFY(!f.model->loading());
+    QCOMPARE(loading.count(), 1);
+    QCOMPARE(f.model->eggsToday(), 3);
+    QCOMPARE(f.model->events()->count(), 1);
+    QVERIFY(f.model->weatherLoading());
+
+    QTRY_COMPARE_WITH_TIMEOUT(stalled.requests.size(), 1, 5000);
+    QTest::qWait(200);
+    QVERIFY(f.model->weatherLoading());
+    QVERIFY(!f.model->weatherAvailable());
+
+    // Closing the screen while the query hangs drops it; nothing calls back into the freed model.
+    f.model.reset();
+    QTest::qWait(100);
+    QCOMPARE(stalled.requests.size(), 1);
+}
+
+void TestDashboardModel::failedReadEndsLoadingWithAnError()
+{
+    Fixture f;
+    f.addEggs(at(2026, 6, 15, 7), 4);
+    f.addItem(1, 2);
+    f.model->load();
+    QVERIFY(f.waitForWeather());
+    QCOMPARE(f.server.requests.size(), 1);
+
+    // A table gone missing makes the inventory read fail.
+    f.t.sqlite().exec("ALTER TABLE inventory_items RENAME TO inventory_items_away");
+    QSignalSpy errors(f.model.get(), &DashboardModel::loadErrorChanged);
+    f.model->refresh();
+    QVERIFY(!f.model->loading());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(f.model->loadError().contains(QStringLiteral("inventory_items")), qPrintable(f.model->loadError()));
+    QVERIFY(f.model->loadError().startsWith(QStringLiteral("The dashboard could not be loaded: ")));
+    // No weather query after a failed read; the figures of the last good load stay.
+    QVERIFY(!f.model->weatherLoading());
+    QCOMPARE(f.server.requests.size(), 1);
+    QCOMPARE(f.model->eggsToday(), 4);
+
+    // The table is back: a retry clears the message.
+    f.t.sqlite().exec("ALTER TABLE inventory_items_away RENAME TO inventory_items");
+    f.model->refresh();
+    QVERIFY(f.model->loadError().isEmpty());
+    QCOMPARE(f.model->lowStockItems(), 1);
+}
+
+void TestDashboardModel::withoutFarmNothingLoads()
+{
+    TestDatabase t;
+    FarmState state(t.repos);
+    DashboardModel model;
+    model.setFarmState(&state);
+    QCOMPARE(model.title(), QStringLiteral("Dashboard"));
+    model.load();
+    QVERIFY(model.loading());
+    QVERIFY(!model.weatherLoading());
+
+    // The title follows the farm state.
+    QSignalSpy title(&model, &DashboardModel::titleChanged);
+    Farm farm;
+    farm.id = newId();
+    farm.name = QStringLiteral("Willow Creek");
+    farm.created_at = at(2026, 1, 1);
+    state.completeOnboarding(farm);
+    QVERIFY(title.count() >= 1);
+    QCOMPARE(model.title(), QStringLiteral("Willow Creek"));
+}
+
+void TestDashboardModel::statColumns_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("narrow") << qreal(360) << 2;
+    QTest::newRow("599") << qreal(599) << 2;
+    QTest::newRow("599.5") << qreal(599.5) << 2;
+    QTest::newRow("600") << qreal(600) << 3;
+    QTest::newRow("999") << qreal(999) << 3;
+    QTest::newRow("1000") << qreal(1000) << 4;
+    QTest::newRow("wide") << qreal(1600) << 4;
+}
+
+void TestDashboardModel::statColumns()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, columns);
+    QCOMPARE(DashboardModel::statColumns(width), columns);
+}
+
+void TestDashboardModel::textsFollowTheLanguage()
+{
+    Fixture f;
+    QStringList systemLanguages{QStringLiteral("en-US")};
+    LocaleController locale(std::nullopt, [&] { return systemLanguages; });
+    f.model->setLocaleController(&locale);
+    const LocalDateTime fetchedAt = at(2026, 6, 15, 9);
+    f.cacheWeather(snowySnapshot(fetchedAt), fetchedAt);
+    f.addEvent(QStringLiteral("Hoof trimming"), at(2026, 6, 18, 9));
+    f.addChore({"Check water", at(2026, 6, 15, 9)}, std::nullopt, QStringLiteral("daily"));
+    f.model->load();
+    QVERIFY(f.waitForWeather());
+
+    QSignalSpy weather(f.model.get(), &DashboardModel::weatherChanged);
+    QSignalSpy stats(f.model->stats(), &QAbstractItemModel::dataChanged);
+    QSignalSpy chores(f.model->chores(), &QAbstractItemModel::dataChanged);
+    QSignalSpy events(f.model->events(), &QAbstractItemModel::dataChanged);
+    systemLanguages = {QStringLiteral("de-DE")};
+    locale.systemLocaleChanged();
+    QCOMPARE(locale.language(), QStringLiteral("de"));
+
+    QCOMPARE(weather.count(), 1);
+    QCOMPARE(stats.count(), 1);
+    QCOMPARE(chores.count(), 1);
+    QCOMPARE(events.count(), 1);
+    QCOMPARE(f.model->weatherSummary(), QStringLiteral("-4°C · ") + L10n::translate(QStringLiteral("Snow")));
+    QVERIFY(f.model->weatherSummary() != QStringLiteral("-4°C · Snow"));
+    QCOMPARE(f.model->weatherAlerts().value(0),
+             L10n::translate(
+                 QStringLiteral("Possible frost tonight — review sensitive crops and cold-sensitive animals.")));
+    QCOMPARE(f.model->events()->index(0).data(DashboardEventModel::DateTextRole).toString(),
+             FarmFormat::date(QDate(2026, 6, 18)));
+    QVERIFY(FarmFormat::date(QDate(2026, 6, 18)) != QStringLiteral("Jun 18, 2026"));
+    QCOMPARE(f.model->chores()->index(0).data(DashboardChoreModel::SubtitleRole).toString(),
+             L10n::translate(QStringLiteral("Daily")));
+    QCOMPARE(f.model->title(), QStringLiteral("Maple Hollow"));
+}
+
+QTEST_GUILESS_MAIN(TestDashboardModel)
+#include "tst_dashboard_model.moc"
