@@ -29,9 +29,7 @@ Item {
 
     Component {
         id: onboardingComponent
-        OnboardingPlaceholder {
-            gate: bootstrapModel
-        }
+        OnboardingFlow {}
     }
 
     Rectangle {

@@ -30,11 +30,11 @@ Item {
 
     Component {
         id: dashboardScreen
-        ScreenPlaceholder { title: qsTr("Dashboard") }
+        DashboardScreen {}
     }
     Component {
         id: propertyScreen
-        ScreenPlaceholder { title: qsTr("My Farm") }
+        PropertyScreen {}
     }
     Component {
         id: animalsScreen

@@ -313,6 +313,7 @@ bool OnboardingModel::finish()
             farms.deleteArea(id);
     } catch (const std::exception &e) {
         if (self) {
+            _failed = Action::Finish;
             _setBusy(false);
             _setError(trf("Your farm could not be saved: {0}", e.what()));
         }
@@ -352,10 +353,24 @@ bool OnboardingModel::skipToDemo()
             // The first error is the one to show.
         }
         if (self) {
+            _failed = Action::Demo;
             _setBusy(false);
             _setError(trf("The sample farm could not be created: {0}", e.what()));
         }
         return false;
     }
     return true;
+}
+
+bool OnboardingModel::retry()
+{
+    switch (_failed) {
+    case Action::Finish:
+        return finish();
+    case Action::Demo:
+        return skipToDemo();
+    case Action::None:
+        break;
+    }
+    return false;
 }

@@ -136,6 +136,9 @@ public:
     /// Loads the demo farm. False when that failed: `errorText` tells why, `busy` ends, and the
     /// half-created demo farm is removed so that a retry starts clean.
     Q_INVOKABLE bool skipToDemo();
+    /// Runs the action whose failure `errorText` reports once more (`finish` or `skipToDemo`);
+    /// false when that fails again or nothing has failed.
+    Q_INVOKABLE bool retry();
 
 signals:
     void farmStateChanged();
@@ -182,4 +185,7 @@ private:
     std::optional<LocalDateTime> _createdAt;
     QHash<QString, QString> _areaIds;
     bool _attempted = false;
+    // The action the last failure came from, which `retry` runs again.
+    enum class Action { None, Finish, Demo };
+    Action _failed = Action::None;
 };

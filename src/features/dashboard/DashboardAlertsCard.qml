@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// What today's weather means for the animals and crops: a heading with a bell, then one bulleted
+// line per alert, in their stored order, on a pale error tint.
+FarmCard {
+    id: root
+    objectName: "alertsCard"
+    visible: root.dashboard.weatherAlerts.length > 0
+
+    required property DashboardModel dashboard
+
+    background: Rectangle {
+        radius: FarmTheme.cardRadius
+        color: Qt.rgba(FarmTheme.errorContainer.r, FarmTheme.errorContainer.g, FarmTheme.errorContainer.b, 0.4)
+    }
+
+    ColumnLayout {
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            FarmIcon {
+                name: "notifications"
+                size: 22
+                color: FarmTheme.error
+            }
+            Text {
+                objectName: "alertsTitle"
+                Layout.fillWidth: true
+                text: qsTr("Farm Alerts")
+                font: FarmTheme.titleMediumFont
+                color: FarmTheme.text
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+
+        Repeater {
+            model: root.dashboard.weatherAlerts
+
+            delegate: RowLayout {
+                id: alert
+
+                required property string modelData
+                required property int index
+
+                objectName: "alert_" + alert.index
+                Layout.fillWidth: true
+                spacing: 8
+
+                Text {
+                    Layout.alignment: Qt.AlignTop
+                    text: "•"
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.text
+                    Accessible.ignored: true
+                }
+                Text {
+                    objectName: "alertText"
+                    Layout.fillWidth: true
+                    text: alert.modelData
+                    font: FarmTheme.bodyMediumFont
+                    lineHeight: FarmTheme.bodyLineHeight
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One line of a dashboard card: a symbol, a title with an optional subtitle under it and an
+// optional short text at the right end. It does not react to clicks.
+RowLayout {
+    id: root
+
+    /// The symbol's ligature name in the Material icon font.
+    property string iconName
+    property string title
+    /// Shown under the title; empty shows nothing.
+    property string subtitle
+    /// Shown at the right end of the row; empty shows nothing.
+    property string trailing
+
+    spacing: 12
+
+    FarmIcon {
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: 1
+        name: root.iconName
+        size: 22
+        color: FarmTheme.primary
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+
+        Text {
+            objectName: "rowTitle"
+            Layout.fillWidth: true
+            text: root.title
+            font: FarmTheme.bodyLargeFont
+            color: FarmTheme.text
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "rowSubtitle"
+            Layout.fillWidth: true
+            visible: root.subtitle.length > 0
+            text: root.subtitle
+            font: FarmTheme.bodySmallFont
+            lineHeight: FarmTheme.bodySmallLineHeight
+            color: FarmTheme.mutedText
+            wrapMode: Text.Wrap
+        }
+    }
+    Text {
+        objectName: "rowTrailing"
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: 2
+        visible: root.trailing.length > 0
+        text: root.trailing
+        font: FarmTheme.labelSmallFont
+        color: FarmTheme.mutedText
+    }
+}

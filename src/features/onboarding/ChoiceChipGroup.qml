@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Tillory
+
+// A wrapping group of selectable chips over a choice list; a chip shows whether its choice is
+// selected, and clicking it selects or deselects the choice in the list.
+Flow {
+    id: root
+
+    required property ChoiceListModel choices
+    /// Each chip is named this followed by its row.
+    property string chipName: "chip_"
+
+    spacing: 8
+
+    Repeater {
+        model: root.choices
+
+        delegate: ChoiceChip {
+            id: chip
+
+            required property int index
+            required property string code
+            required property string label
+            required property bool selected
+
+            objectName: root.chipName + chip.index
+            text: chip.label
+            checked: chip.selected
+            onToggled: root.choices.setSelected(chip.code, chip.checked)
+        }
+    }
+}

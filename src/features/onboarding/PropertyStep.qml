@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// The wizard's property page: the farm's name, where it is, and its total acreage.
+OnboardingPage {
+    id: root
+
+    heading: qsTr("Your Property")
+
+    FarmTextField {
+        objectName: "farmNameField"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        label: qsTr("Farm / Property Name")
+        text: root.wizard.farmName
+        onTextEdited: root.wizard.farmName = text
+    }
+    FarmTextField {
+        objectName: "countryField"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        label: qsTr("Country")
+        text: root.wizard.country
+        onTextEdited: root.wizard.country = text
+    }
+    FarmTextField {
+        objectName: "regionField"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        label: qsTr("Province / State / Region")
+        text: root.wizard.region
+        onTextEdited: root.wizard.region = text
+    }
+    FarmTextField {
+        objectName: "locationField"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        label: qsTr("Postal / ZIP Code or Nearest Town")
+        text: root.wizard.location
+        onTextEdited: root.wizard.location = text
+    }
+    Text {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.topMargin: -6
+        text: qsTr("Used to show local weather")
+        font: FarmTheme.labelSmallFont
+        color: FarmTheme.mutedText
+        wrapMode: Text.Wrap
+    }
+    FarmTextField {
+        objectName: "totalAcreageField"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        label: qsTr("Total Acreage")
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        text: root.wizard.totalAcreageText
+        onTextEdited: root.wizard.totalAcreageText = text
+    }
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// A small form in a dialog: the title, the fields (the dialog's children), and "Cancel" and a
+// confirm button at the bottom. Escape, a click outside and "Cancel" close it; the confirm button
+// and Enter ask the owner to store (`confirmRequested`), who closes it only when that succeeded.
+// The dialog's content handles Enter pressed in a field (Keys.onReturnPressed).
+Dialog {
+    id: root
+
+    /// The confirm button's text.
+    property string confirmText
+
+    /// The user asked to store what the dialog holds.
+    signal confirmRequested()
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 32 : 440)
+    padding: 24
+    topPadding: 20
+    bottomPadding: 8
+
+    background: Rectangle {
+        color: FarmTheme.surface
+        radius: FarmTheme.cardRadius
+        border.width: 1
+        border.color: FarmTheme.border
+    }
+
+    header: Label {
+        objectName: "dialogTitle"
+        text: root.title
+        font: FarmTheme.titleLargeFont
+        color: FarmTheme.text
+        wrapMode: Text.Wrap
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+    }
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 24
+        implicitWidth: buttons.implicitWidth + 32
+
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.top: parent.top
+            spacing: 8
+
+            FarmTextButton {
+                objectName: "dialogCancelButton"
+                text: qsTr("Cancel")
+                onClicked: root.close()
+                Keys.onReturnPressed: root.close()
+                Keys.onEnterPressed: root.close()
+            }
+            FarmButton {
+                objectName: "dialogConfirmButton"
+                text: root.confirmText
+                onClicked: root.confirmRequested()
+                Keys.onReturnPressed: root.confirmRequested()
+                Keys.onEnterPressed: root.confirmRequested()
+            }
+        }
+    }
+}

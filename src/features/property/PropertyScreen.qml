@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tillory
+
+// "My Farm": the farm's land, soil and family in three tabs. The soil test form opens over the
+// tabs and returns to them. Opened on top of the shell, the screen offers the way back.
+Item {
+    id: root
+    objectName: "propertyScreen"
+
+    StackView {
+        id: pages
+        objectName: "propertyPages"
+        anchors.fill: parent
+        initialItem: tabsPage
+
+        // Escape leaves an open form first; with none, the shell decides.
+        Keys.onEscapePressed: event => {
+            if (pages.depth > 1)
+                pages.pop()
+            else
+                event.accepted = false
+        }
+    }
+
+    Page {
+        id: tabsPage
+
+        title: qsTr("My Farm")
+
+        background: Rectangle {
+            color: FarmTheme.surface
+        }
+
+        header: PropertyTitleBar {
+            title: tabsPage.title
+            // Only a screen pushed onto the shell's stack has somewhere to go back to.
+            canGoBack: root.StackView.index > 0
+            onBackClicked: root.StackView.view.pop()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            TabBar {
+                id: tabs
+                objectName: "propertyTabs"
+                Layout.fillWidth: true
+                Material.background: FarmTheme.surface
+                Material.accent: FarmTheme.primary
+                Material.elevation: 0
+
+                PropertyTabButton {
+                    objectName: "landTabButton"
+                    text: qsTr("Land & Acreage")
+                }
+                PropertyTabButton {
+                    objectName: "soilTabButton"
+                    text: qsTr("Soil")
+                }
+                PropertyTabButton {
+                    objectName: "familyTabButton"
+                    text: qsTr("Family & Profile")
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: FarmTheme.border
+            }
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: tabs.currentIndex
+
+                LandTab {}
+                SoilTab {
+                    id: soilTab
+                    onAddTestRequested: {
+                        pages.push(soilTestForm)
+                        // Keys go to the form now (Tab starts there; Escape leaves it).
+                        pages.currentItem.forceActiveFocus()
+                    }
+                }
+                FamilyTab {}
+            }
+        }
+    }
+
+    Component {
+        id: soilTestForm
+
+        SoilTestForm {
+            soil: soilTab.soilModel
+            onCloseRequested: pages.pop()
+        }
+    }
+
+    FarmSnackBar {
+        objectName: "propertySnackBar"
+    }
+
+    // A tab as wide as its label, which is shown as written ("&" is no shortcut mark here).
+    component PropertyTabButton: TabButton {
+        id: tab
+
+        width: implicitWidth
+        Accessible.name: tab.text
+
+        contentItem: Text {
+            text: tab.text
+            font: FarmTheme.labelLargeFont
+            color: tab.checked ? FarmTheme.primary : FarmTheme.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

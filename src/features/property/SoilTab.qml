@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// The soil tab: the farm's known soil type, its soil tests newest first, and a fixed card of
+// soil-management advice. New tests are entered on the soil test form.
+Item {
+    id: root
+    objectName: "soilTab"
+
+    /// The view-model the soil test form works with.
+    readonly property SoilTestsModel soilModel: soil
+
+    /// The user asked for the soil test form (its fields are already reset).
+    signal addTestRequested()
+
+    SoilTestsModel {
+        id: soil
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    Component.onCompleted: Qt.callLater(soil.load)
+
+    BusyIndicator {
+        objectName: "soilLoading"
+        anchors.centerIn: parent
+        visible: soil.loading
+        running: visible
+    }
+
+    RefreshableListView {
+        id: list
+        objectName: "soilTestList"
+        anchors.fill: parent
+        clip: true
+        keyScope: root
+        visible: !soil.loading
+        model: soil
+        spacing: 8
+        topMargin: 16
+        bottomMargin: 24
+        onRefresh: soil.load()
+
+        header: ColumnLayout {
+            x: (list.width - width) / 2
+            width: Math.min(list.width - 32, 880)
+            spacing: 16
+
+            FarmCard {
+                objectName: "knownSoilCard"
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 6
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Known Soil Type")
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                    }
+                    Text {
+                        objectName: "knownSoilText"
+                        Layout.fillWidth: true
+                        text: soil.knownSoilText
+                        font: FarmTheme.bodyMediumFont
+                        lineHeight: FarmTheme.bodyLineHeight
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+            SectionHeader {
+                objectName: "soilSectionHeader"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                title: qsTr("Soil Test Records")
+                actionText: qsTr("Add Test")
+                onActionTriggered: {
+                    soil.beginNewTest()
+                    root.addTestRequested()
+                }
+            }
+        }
+
+        delegate: Item {
+            id: test
+
+            required property int index
+            required property string title
+            required property string subtitle
+            required property bool isSample
+
+            width: list.width
+            implicitHeight: card.implicitHeight
+
+            FarmCard {
+                id: card
+                objectName: "soilTestCard_" + test.index
+                x: (test.width - width) / 2
+                width: Math.min(test.width - 32, 880)
+
+                ColumnLayout {
+                    spacing: 2
+
+                    TitleWithBadge {
+                        Layout.fillWidth: true
+                        titleName: "soilTestTitle"
+                        text: test.title
+                        sample: test.isSample
+                    }
+                    Text {
+                        objectName: "soilTestSubtitle"
+                        Layout.fillWidth: true
+                        text: test.subtitle
+                        font: FarmTheme.bodySmallFont
+                        lineHeight: FarmTheme.bodySmallLineHeight
+                        color: FarmTheme.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+
+        footer: ColumnLayout {
+            x: (list.width - width) / 2
+            width: Math.min(list.width - 32, 880)
+            spacing: 16
+
+            EmptyState {
+                objectName: "soilEmptyState"
+                Layout.fillWidth: true
+                visible: soil.count === 0
+                icon: "science"
+                title: qsTr("No soil tests recorded")
+                message: qsTr("Record lab or DIY soil test results to guide amendments and crop choices.")
+            }
+            FarmCard {
+                objectName: "soilGuidanceCard"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+
+                ColumnLayout {
+                    spacing: 8
+
+                    RowLayout {
+                        spacing: 8
+
+                        FarmIcon {
+                            name: "tips_and_updates"
+                            size: 20
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: soil.guidanceTitle
+                            font: FarmTheme.titleMediumFont
+                            color: FarmTheme.text
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    Text {
+                        objectName: "soilGuidanceText"
+                        Layout.fillWidth: true
+                        text: soil.guidanceText
+                        font: FarmTheme.bodyMediumFont
+                        lineHeight: FarmTheme.bodyLineHeight
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Tillory
+
+// A list row's title followed by the "SAMPLE DATA" badge when the record is sample data. A long
+// title gives way (it is cut short) before the badge does.
+Item {
+    id: root
+
+    property string text
+    property bool sample: false
+    /// The objectNames of the title and the badge.
+    property string titleName
+    property string badgeName
+
+    implicitWidth: title.implicitWidth + (root.sample ? badge.implicitWidth + 8 : 0)
+    implicitHeight: Math.max(title.implicitHeight, root.sample ? badge.implicitHeight : 0)
+
+    Text {
+        id: title
+        objectName: root.titleName
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, root.width - (root.sample ? badge.width + 8 : 0))
+        text: root.text
+        font: FarmTheme.titleMediumFont
+        color: FarmTheme.text
+        elide: Text.ElideRight
+    }
+    SampleBadge {
+        id: badge
+        objectName: root.badgeName
+        x: title.width + 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.sample
+    }
+}
