@@ -66,6 +66,41 @@ void click(QQuickWindow *window, QQuickItem *item)
     settle(150);
 }
 
+/// Clicks the item of that name if it is shown; false when it is not.
+bool clickIfShown(QQuickWindow *window, const QString &objectName)
+{
+    QQuickItem *item = findVisible(window, objectName);
+    if (!item)
+        return false;
+    click(window, item);
+    return true;
+}
+
+/// The welcome page and the four steps after it, then back to the welcome page.
+void shootWizard(QQuickWindow *window, const QString &prefix)
+{
+    shoot(window, prefix + QStringLiteral("_onboarding0"));
+    if (!clickIfShown(window, QStringLiteral("buildProfileButton")))
+        return;
+    int step = 1;
+    for (; step <= 4; ++step) {
+        shoot(window, prefix + QStringLiteral("_onboarding%1").arg(step));
+        if (step < 4 && !clickIfShown(window, QStringLiteral("onboardingNextButton")))
+            break;
+    }
+    while (clickIfShown(window, QStringLiteral("onboardingBackButton")))
+        ;
+}
+
+/// The other tabs of a screen that has them.
+void shootTabs(QQuickWindow *window, const QString &prefix)
+{
+    for (const char *tab : {"soilTabButton", "familyTabButton"})
+        if (clickIfShown(window, QString::fromLatin1(tab)))
+            shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));
+    clickIfShown(window, QStringLiteral("landTabButton"));
+}
+
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
 void shootShell(QQuickWindow *window, const QString &prefix)
 {
@@ -75,6 +110,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));
@@ -82,6 +118,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
         settle(150);
     }
@@ -116,7 +153,7 @@ int main(int argc, char **argv)
     ThemeController *theme = runtime.root.themeController();
     const int widths[] = {420, 900, 1300};
 
-    // First start: the welcome before any farm exists.
+    // First start: the wizard before any farm exists.
     settle(800);
     for (const char *language : {"en", "de"}) {
         locale->setLanguage(QString::fromLatin1(language));
@@ -124,7 +161,7 @@ int main(int argc, char **argv)
             theme->setMode(QString::fromLatin1(mode));
             for (int width : widths) {
                 window->resize(width, 800);
-                shoot(window, QStringLiteral("%1_%2_%3_onboarding").arg(language, mode).arg(width));
+                shootWizard(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
             }
         }
     }
