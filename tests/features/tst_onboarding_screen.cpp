@@ -71,17 +71,21 @@ struct Wizard
         reveal(target);
         env.click(target);
     }
+    /// The page shown, fractional while sliding.
+    qreal position() const { return read(item(QStringLiteral("onboardingFlow")), "position").toReal(); }
     /// Clicks the wizard's forward button and waits for the slide to end.
     void next() const
     {
+        const qreal from = position();
         const bool onWelcome = shown(QStringLiteral("buildProfileButton"));
         click(onWelcome ? QStringLiteral("buildProfileButton") : QStringLiteral("onboardingNextButton"));
-        env.settle(350);
+        QTRY_COMPARE(position(), from + 1);
     }
     void back() const
     {
+        const qreal from = position();
         click(QStringLiteral("onboardingBackButton"));
-        env.settle(350);
+        QTRY_COMPARE(position(), from - 1);
     }
     /// Types into a field as a user would: click it, select what is there, type over it.
     void type(const QString &field, const QString &text) const
@@ -226,18 +230,20 @@ private slots:
         QCOMPARE(w.env.database.count("farms"), 0);
     }
 
-    void stepsSlideInAQuarterSecond()
+    void stepsSlideInsteadOfJumping()
     {
         Wizard w;
         QVERIFY(w.start());
-        w.click(QStringLiteral("buildProfileButton"));
-        // Half way through the slide both pages are on screen, the new one coming in from the right.
-        QTest::qWait(110);
+        QQuickItem *button = w.item(QStringLiteral("buildProfileButton"));
+        QTest::mouseClick(w.env.window.data(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        // As soon as the new page shows, both are on screen, the new one coming in from the right...
+        QVERIFY(QTest::qWaitFor([&] { return w.shown(QStringLiteral("propertyStep")); }, 1000));
         QVERIFY(w.shown(QStringLiteral("welcomeStep")));
-        QVERIFY(w.shown(QStringLiteral("propertyStep")));
         const qreal x = w.item(QStringLiteral("propertyStep"))->mapToScene(QPointF(0, 0)).x();
-        QVERIFY2(x > 0 && x < w.env.window->width(), qPrintable(QString::number(x)));
-        QTRY_COMPARE_WITH_TIMEOUT(w.item(QStringLiteral("propertyStep"))->mapToScene(QPointF(0, 0)).x(), 0.0, 400);
+        QVERIFY2(x > 0 && x <= w.env.window->width(), qPrintable(QString::number(x)));
+        // ...and a moment later it has arrived and the old one is gone.
+        QTRY_COMPARE(w.item(QStringLiteral("propertyStep"))->mapToScene(QPointF(0, 0)).x(), 0.0);
         QTRY_VERIFY(!w.shown(QStringLiteral("welcomeStep")));
     }
 

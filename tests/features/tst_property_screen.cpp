@@ -399,8 +399,7 @@ private slots:
         const int before = s.env.database.count(table.constData());
         s.openTab(tab);
         s.click(QStringLiteral("sectionHeaderAction"), section);
-        QTRY_VERIFY(read(s.env.findObject(form), "visible").toBool());
-        s.env.settle(400); // the dialog's or the page's entrance
+        QVERIFY(form == QLatin1String("soilTestForm") ? s.formOpen() : s.popupOpen(form, true));
         s.type(field, typed);
         s.refuseWrites(table.constData());
         s.click(confirm);

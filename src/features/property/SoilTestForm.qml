@@ -76,18 +76,22 @@ Page {
                         spacing: 2
 
                         Text {
+                            Layout.fillWidth: true
                             text: dateRow.text
                             font: FarmTheme.labelSmallFont
                             color: FarmTheme.mutedText
                         }
                         Text {
                             objectName: "testDateText"
+                            Layout.fillWidth: true
                             text: root.soil.formDateText
                             font: FarmTheme.bodyLargeFont
                             color: FarmTheme.text
                         }
                     }
                     FarmIcon {
+                        Layout.preferredWidth: 24
+                        horizontalAlignment: Text.AlignHCenter
                         name: "calendar_today"
                         size: 22
                     }
