@@ -92,6 +92,11 @@ QQuickItem *findInTree(QQuickItem *item, const QString &objectName)
 
 } // namespace
 
+QQuickItem *QmlTestEnvironment::findIn(QQuickItem *from, const QString &objectName)
+{
+    return findInTree(from, objectName);
+}
+
 QObject *QmlTestEnvironment::findObject(const QString &objectName) const
 {
     if (!window)

@@ -28,6 +28,8 @@ public:
     QQuickWindow *load(const QByteArray &qml, int width = 1000, int height = 700);
     /// The first item of the loaded scene with that objectName (searching the whole tree, popups too).
     QQuickItem *find(const QString &objectName) const;
+    /// The first item of that name in the visual tree below `from` (itself included).
+    static QQuickItem *findIn(QQuickItem *from, const QString &objectName);
     QObject *findObject(const QString &objectName) const;
     /// Clicks the centre of an item.
     void click(QQuickItem *item) const;

@@ -23,15 +23,7 @@ QQuickItem *findItem(const QmlTestEnvironment &env, const QString &name, QQuickI
 {
     if (!from)
         from = env.window ? env.window->contentItem() : nullptr;
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = findItem(env, name, child))
-            return found;
-    }
-    return nullptr;
+    return QmlTestEnvironment::findIn(from, name);
 }
 
 QVariant read(QObject *object, const char *property)

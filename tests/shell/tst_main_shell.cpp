@@ -19,15 +19,7 @@ QQuickItem *findItem(const QmlTestEnvironment &env, const QString &name, QQuickI
 {
     if (!from)
         from = env.window ? env.window->contentItem() : nullptr;
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = findItem(env, name, child))
-            return found;
-    }
-    return nullptr;
+    return QmlTestEnvironment::findIn(from, name);
 }
 
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
