@@ -34,3 +34,8 @@ LocalDateTime at(int year, int month, int day, int hour, int minute, int second,
 {
     return LocalDateTime{year, month, day, hour, minute, second, microsecond};
 }
+
+QString sourcePath(const QString &relative)
+{
+    return QStringLiteral(TILLORY_SOURCE_DIR "/") + relative;
+}

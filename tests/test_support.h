@@ -29,3 +29,6 @@ struct TestDatabase
 
 /// A local moment built from its parts, for readable test data.
 LocalDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int microsecond = 0);
+
+/// A path inside the source checkout, for tests that read the program's own files.
+QString sourcePath(const QString &relative);

@@ -2,6 +2,7 @@
 #include "l10n/code_labels.h"
 #include "l10n/farm_translator.h"
 #include "l10n/l10n.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,7 +91,7 @@ void TestL10n::unsupportedLanguageShowsEnglish()
 // Every row of the source file, as the program sees it through the compiled-in resource.
 void TestL10n::shippedTableIsLoadedWhole()
 {
-    QFile file(QStringLiteral(TILLORY_SOURCE_DIR "/src/l10n/translations.tsv"));
+    QFile file(sourcePath(QStringLiteral("src/l10n/translations.tsv")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QList<L10n::Row> rows = L10n::parseTable(QString::fromUtf8(file.readAll()));
     QVERIFY(!rows.isEmpty());

@@ -4,6 +4,7 @@
 // translation keeps exactly its key's placeholders.
 
 #include "l10n/l10n.h"
+#include "test_support.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -182,7 +183,7 @@ QSet<QString> placeholders(const QString &text)
 
 QList<L10n::Row> shippedRows()
 {
-    QFile file(QStringLiteral(TILLORY_SOURCE_DIR "/src/l10n/translations.tsv"));
+    QFile file(sourcePath(QStringLiteral("src/l10n/translations.tsv")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Cannot read %s", qPrintable(file.fileName()));
     return L10n::parseTable(QString::fromUtf8(file.readAll()));
@@ -247,7 +248,7 @@ void TestTranslationTable::everyLiteralHasARow()
     for (const L10n::Row &row : shippedRows())
         keys.insert(row.key);
 
-    const QString root = QStringLiteral(TILLORY_SOURCE_DIR "/src");
+    const QString root = sourcePath(QStringLiteral("src"));
     QDirIterator files(root, {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
     QStringList missing;
     int literals = 0;
