@@ -294,7 +294,13 @@ CREATE INDEX idx_calendar_farm_date ON calendar_events(farm_id, event_date);
 
 const std::string &creationScript()
 {
-    static const std::string script = std::string(kCreation) + kFinanceCategories + kIndexes;
+    // Appended piece by piece: GCC 12 reports a false array-bounds error for operator+ chains here.
+    static const std::string script = [] {
+        std::string text;
+        for (const char *part : {kCreation, kFinanceCategories, kIndexes})
+            text.append(part);
+        return text;
+    }();
     return script;
 }
 
