@@ -6,7 +6,7 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
-#include "features/onboarding/land_use_category.h"
+#include "data/models/land_use_category.h"
 #include "features/onboarding/onboarding_model.h"
 #include "l10n/l10n.h"
 
@@ -93,10 +93,10 @@ private slots:
         Wizard w;
         L10n::setCurrentLanguage(language);
         // The same text goes into every field, to show each one is trimmed and absent when empty.
-        w.model.setFarmName(typed);
-        w.model.setCountry(typed);
-        w.model.setRegion(typed);
-        w.model.setLocation(typed);
+        w.model.fields()->setProperty("name", typed);
+        w.model.fields()->setProperty("country", typed);
+        w.model.fields()->setProperty("region", typed);
+        w.model.fields()->setProperty("location", typed);
         QVERIFY(w.model.finish());
 
         const Farm farm = *w.t.repos.farms.getFarm();
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, wooded);
         Wizard w;
         QSignalSpy changed(&w.model, &OnboardingModel::characteristicsChanged);
-        w.model.setTotalAcreageText(total);
+        w.model.fields()->setProperty("acreageText", total);
         w.model.landUses()->setText(QStringLiteral("pasture"), pasture);
         w.model.landUses()->setText(QStringLiteral("wooded"), wooded);
         QVERIFY(!changed.isEmpty());
@@ -195,11 +195,11 @@ private slots:
     {
         Wizard w;
         QVERIFY(!w.model.soilNote().isEmpty());
-        w.model.setSoilType(QStringLiteral("loam"));
+        w.model.fields()->setProperty("soilType", QStringLiteral("loam"));
         QCOMPARE(w.model.soilNote(), QString());
-        w.model.setSoilType(QStringLiteral("unknown"));
+        w.model.fields()->setProperty("soilType", QStringLiteral("unknown"));
         QVERIFY(!w.model.soilNote().isEmpty());
-        w.model.setSoilType(QStringLiteral("clay"));
+        w.model.fields()->setProperty("soilType", QStringLiteral("clay"));
 
         ChoiceListModel &checks = *w.model.infrastructure();
         QCOMPARE(checks.count(), 8);
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QByteArray, trigger);
         Wizard w;
-        w.model.setFarmName(QStringLiteral("First try"));
+        w.model.fields()->setProperty("name", QStringLiteral("First try"));
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("10"));
         w.model.landUses()->setText(QStringLiteral("buildings"), QStringLiteral("2.5"));
         w.t.sqlite().exec(trigger.constData());
@@ -277,7 +277,7 @@ private slots:
         QTEST(w.t.count("property_areas"), "areasAfterFailure");
 
         w.t.sqlite().exec("DROP TRIGGER refuse");
-        w.model.setFarmName(QStringLiteral("Second try"));
+        w.model.fields()->setProperty("name", QStringLiteral("Second try"));
         QVERIFY(w.model.finish());
         QCOMPARE(w.model.errorText(), QString());
         QCOMPARE(w.t.count("farms"), 1);

@@ -6,14 +6,18 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
-#include "features/property/family_model.h"
-#include "features/property/farm_profile_form_model.h"
-#include "features/property/land_model.h"
-#include "features/property/soil_tests_model.h"
+#include "features/property/property_family_list_model.h"
+#include "features/property/property_land_editor.h"
+#include "features/property/property_land_list_model.h"
+#include "features/property/property_member_editor.h"
+#include "features/property/property_profile_editor.h"
+#include "features/property/property_soil_list_model.h"
+#include "features/property/property_soil_test_editor.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -69,11 +73,26 @@ struct Property
     QString refused;
 };
 
-template<class Model>
-void attach(Model &model, Property &p)
+/// Loads a list model over the property's farm, with Qt's model checker watching every change.
+void attach(FarmListModel &model, Property &p)
 {
+    new QAbstractItemModelTester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest, &model);
     model.setFarmState(&p.state);
     model.load();
+}
+
+/// An editor storing into the property's farm, whose saves reload `list` as the screen's do.
+void attach(FarmEditor &editor, Property &p, FarmListModel *list = nullptr)
+{
+    editor.setFarmState(&p.state);
+    if (list)
+        QObject::connect(&editor, &FarmEditor::saved, list, &FarmListModel::load);
+}
+
+/// A field of an editor, as QML reads it.
+QString field(const QObject &editor, const char *name)
+{
+    return editor.property(name).toString();
 }
 
 SoilTest soilTest(const Farm &farm, const LocalDateTime &when, std::optional<QString> soil, std::optional<double> ph,
@@ -140,7 +159,7 @@ private slots:
         Property p(total);
         for (double acres : areas)
             p.addArea(QStringLiteral("pasture"), acres);
-        LandModel land;
+        LandListModel land;
         QVERIFY(land.loading());
         attach(land, p);
 
@@ -159,40 +178,44 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("cattle_area"), 1.5);
         p.addArea(QStringLiteral("equipment"), 2);
-        LandModel land;
+        LandListModel land;
+        LandAreaEditor editor;
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
         land.setLocaleController(&locale);
+        editor.setLocaleController(&locale);
         attach(land, p);
 
         const QModelIndex first = land.index(0);
-        QCOMPARE(first.data(LandModel::LabelRole).toString(), QStringLiteral("Cattle"));
-        QCOMPARE(first.data(LandModel::AcresTextRole).toString(), QStringLiteral("1.50 ac"));
+        QCOMPARE(first.data(LandListModel::LabelRole).toString(), QStringLiteral("Cattle"));
+        QCOMPARE(first.data(LandListModel::AcresTextRole).toString(), QStringLiteral("1.50 ac"));
         QCOMPARE(land.removalMessage(0), QStringLiteral("Remove \"Cattle\" from your land plan?"));
 
         QSignalSpy rows(&land, &QAbstractItemModel::dataChanged);
-        QSignalSpy summary(&land, &LandModel::summaryChanged);
-        QSignalSpy categories(land.categoryOptions(), &QAbstractItemModel::dataChanged);
+        QSignalSpy summary(&land, &LandListModel::summaryChanged);
+        QSignalSpy categories(editor.categoryOptions(), &QAbstractItemModel::dataChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(rows.count(), 1);
         QCOMPARE(summary.count(), 1);
         QCOMPARE(categories.count(), 1);
-        QCOMPARE(land.index(1).data(LandModel::LabelRole).toString(), QStringLiteral("Geräte"));
+        QCOMPARE(land.index(1).data(LandListModel::LabelRole).toString(), QStringLiteral("Geräte"));
     }
 
     void areaOfAnotherCodeKeepsItUnlessChanged()
     {
         Property p;
         const PropertyArea stored = p.addArea(QStringLiteral("garden_crop"), 2, true);
-        LandModel land;
+        LandListModel land;
         attach(land, p);
+        LandAreaEditor editor;
+        attach(editor, p, &land);
 
-        land.openArea(0);
-        QVERIFY(!land.areaIsNew());
-        QCOMPARE(land.areaDialogTitle(), QStringLiteral("Edit Land Area"));
-        QCOMPARE(land.areaCategoryIndex(), -1);
-        QCOMPARE(land.areaAcresText(), QStringLiteral("2.0"));
-        land.setAreaAcresText(QStringLiteral("3"));
-        QVERIFY(land.saveArea());
+        editor.openArea(land.recordAt(0));
+        QVERIFY(!editor.isNew());
+        QCOMPARE(editor.title(), QStringLiteral("Edit Land Area"));
+        QCOMPARE(editor.categoryIndex(), -1);
+        QCOMPARE(field(editor, "acresText"), QStringLiteral("2.0"));
+        editor.setProperty("acresText", QStringLiteral("3"));
+        QVERIFY(editor.save());
 
         PropertyArea saved = p.t.repos.farms.getAreas(p.farm().id).value(0);
         QCOMPARE(saved.id, stored.id);
@@ -200,9 +223,9 @@ private slots:
         QCOMPARE(saved.acres, 3.0);
         QVERIFY(saved.is_sample);
 
-        land.openArea(0);
-        land.setAreaCategoryIndex(land.categoryOptions()->indexOf(QStringLiteral("orchard")));
-        QVERIFY(land.saveArea());
+        editor.openArea(land.recordAt(0));
+        editor.setCategoryIndex(editor.categoryOptions()->indexOf(QStringLiteral("orchard")));
+        QVERIFY(editor.save());
         saved = p.t.repos.farms.getAreas(p.farm().id).value(0);
         QCOMPARE(saved.category, QStringLiteral("orchard"));
         QCOMPARE(p.t.count("property_areas"), 1);
@@ -230,15 +253,18 @@ private slots:
         QFETCH(QString, acresText);
         QFETCH(QString, notesText);
         Property p;
-        LandModel land;
+        LandListModel land;
         attach(land, p);
-        land.openNewArea();
-        QCOMPARE(land.areaCategory(), QStringLiteral("house"));
-        QCOMPARE(land.areaCategoryIndex(), 0);
-        QCOMPARE(land.areaAcresText(), QString());
-        land.setAreaAcresText(acresText);
-        land.setAreaNotesText(notesText);
-        QVERIFY(land.saveArea());
+        LandAreaEditor editor;
+        attach(editor, p, &land);
+        editor.openNew();
+        QVERIFY(editor.isNew());
+        QCOMPARE(editor.category(), QStringLiteral("house"));
+        QCOMPARE(editor.categoryIndex(), 0);
+        QCOMPARE(field(editor, "acresText"), QString());
+        editor.setProperty("acresText", acresText);
+        editor.setProperty("notesText", notesText);
+        QVERIFY(editor.save());
 
         QCOMPARE(land.count(), 1);
         const PropertyArea saved = land.areas().first();
@@ -254,9 +280,9 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("barn"), 1);
         p.addArea(QStringLiteral("water"), 1);
-        LandModel land;
+        LandListModel land;
         attach(land, p);
-        QSignalSpy count(&land, &LandModel::countChanged);
+        QSignalSpy count(&land, &LandListModel::countChanged);
         QVERIFY(land.deleteArea(0));
         QCOMPARE(count.count(), 1);
         QCOMPARE(land.count(), 1);
@@ -288,14 +314,14 @@ private slots:
         QFETCH(std::optional<QString>, n);
         Property p;
         p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2026, 3, 14, 9), soil, ph, n, n, n));
-        SoilTestsModel soilTab;
+        SoilTestListModel soilTab;
         attach(soilTab, p);
 
         QCOMPARE(soilTab.count(), 1);
         const QModelIndex row = soilTab.index(0);
         QFETCH(QString, titleEnd);
-        QCOMPARE(row.data(SoilTestsModel::TitleRole).toString(), FarmFormat::date(QDate(2026, 3, 14)) + titleEnd);
-        QTEST(row.data(SoilTestsModel::SubtitleRole).toString(), "subtitle");
+        QCOMPARE(row.data(SoilTestListModel::TitleRole).toString(), FarmFormat::date(QDate(2026, 3, 14)) + titleEnd);
+        QTEST(row.data(SoilTestListModel::SubtitleRole).toString(), "subtitle");
     }
 
     void knownSoilText_data()
@@ -314,7 +340,7 @@ private slots:
         QFETCH(bool, advice);
         Property p;
         p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, {}, 5, soil, false, false, false, false, false));
-        SoilTestsModel soilTab;
+        SoilTestListModel soilTab;
         attach(soilTab, p);
         QCOMPARE(soilTab.knownSoilText().startsWith(QStringLiteral("You haven't set a soil type yet.")), advice);
         if (!advice)
@@ -342,15 +368,17 @@ private slots:
         Property p;
         // An older test: the new one is listed before it.
         p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2020, 1, 1), {}, {}, {}, {}, {}));
-        SoilTestsModel soilTab;
+        SoilTestListModel soilTab;
         attach(soilTab, p);
+        SoilTestEditor form;
+        attach(form, p, &soilTab);
 
-        soilTab.beginNewTest();
-        QCOMPARE(soilTab.formSoilType(), QStringLiteral("loam"));
-        QCOMPARE(soilTab.formDate(), QDate::currentDate());
-        soilTab.setFormPh(phText);
-        soilTab.setFormNitrogen(nitrogenText);
-        QVERIFY(soilTab.saveTest());
+        form.openNew();
+        QCOMPARE(field(form, "soilType"), QStringLiteral("loam"));
+        QCOMPARE(form.date(), QDate::currentDate());
+        form.setProperty("ph", phText);
+        form.setProperty("nitrogen", nitrogenText);
+        QVERIFY(form.save());
 
         QCOMPARE(soilTab.count(), 2);
         const SoilTest saved = soilTab.tests().first();
@@ -367,12 +395,14 @@ private slots:
     void pickedTestDateIsMidnight()
     {
         Property p;
-        SoilTestsModel soilTab;
+        SoilTestListModel soilTab;
         attach(soilTab, p);
-        soilTab.beginNewTest();
-        soilTab.setFormDate(QDate(2025, 5, 2));
-        QCOMPARE(soilTab.formDateText(), FarmFormat::date(QDate(2025, 5, 2)));
-        QVERIFY(soilTab.saveTest());
+        SoilTestEditor form;
+        attach(form, p, &soilTab);
+        form.openNew();
+        form.setDate(QDate(2025, 5, 2));
+        QCOMPARE(form.dateText(), FarmFormat::date(QDate(2025, 5, 2)));
+        QVERIFY(form.save());
         QCOMPARE(soilTab.tests().first().test_date, at(2025, 5, 2));
     }
 
@@ -399,7 +429,7 @@ private slots:
         Property p(12.5);
         p.state.updateFarm(p.farm().copyWith(p.farm().name, country, region, location, 12.5, {}, false, false, false,
                                              false, false));
-        FamilyModel family;
+        FamilyListModel family;
         attach(family, p);
         QCOMPARE(family.farmName(), QStringLiteral("Cedar Flats"));
         QTEST(family.locationLine(), "line");
@@ -410,12 +440,12 @@ private slots:
     {
         Property p;
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        FamilyModel family;
+        FamilyListModel family;
         family.setLocaleController(&locale);
         attach(family, p);
         QCOMPARE(family.goalChips(), (QStringList{QStringLiteral("Pork"), QStringLiteral("Honey")}));
 
-        QSignalSpy profile(&family, &FamilyModel::profileChanged);
+        QSignalSpy profile(&family, &FamilyListModel::profileChanged);
         locale.setLanguage(QStringLiteral("it"));
         QCOMPARE(profile.count(), 1);
         QCOMPARE(family.goalChips().value(1), QStringLiteral("Miele"));
@@ -429,25 +459,27 @@ private slots:
     void familyMembersAddAndRemove()
     {
         Property p;
-        FamilyModel family;
+        FamilyListModel family;
         attach(family, p);
+        FamilyMemberEditor editor;
+        attach(editor, p, &family);
 
-        family.beginAddMember();
-        family.setMemberName(QStringLiteral("   "));
-        QVERIFY(family.addMember());
+        editor.openNew();
+        editor.setProperty("name", QStringLiteral("   "));
+        QVERIFY(editor.save());
         QCOMPARE(p.t.count("family_members"), 0);
 
         for (const char *name : {"  émile ", "Ana", "Ana"}) {
-            family.beginAddMember();
-            family.setMemberName(QString::fromUtf8(name));
-            QVERIFY(family.addMember());
+            editor.openNew();
+            editor.setProperty("name", QString::fromUtf8(name));
+            QVERIFY(editor.save());
         }
         QCOMPARE(family.count(), 3);
-        QCOMPARE(family.memberName(), QString());
+        QCOMPARE(field(editor, "name"), QString());
         const QModelIndex first = family.index(0);
-        QCOMPARE(first.data(FamilyModel::NameRole).toString(), QStringLiteral("émile"));
-        QCOMPARE(first.data(FamilyModel::InitialRole).toString(), QStringLiteral("É"));
-        QCOMPARE(FamilyModel::initial(QString()), QStringLiteral("?"));
+        QCOMPARE(first.data(FamilyListModel::NameRole).toString(), QStringLiteral("émile"));
+        QCOMPARE(first.data(FamilyListModel::InitialRole).toString(), QStringLiteral("É"));
+        QCOMPARE(FamilyListModel::initial(QString()), QStringLiteral("?"));
         const FamilyMember stored = family.members().first();
         QCOMPARE(stored.farm_id, p.farm().id);
         QCOMPARE(stored.color, std::nullopt);
@@ -456,7 +488,7 @@ private slots:
         QVERIFY(family.removeMember(0));
         QCOMPARE(family.count(), 2);
         QCOMPARE(p.t.count("family_members"), 2);
-        QCOMPARE(family.index(0).data(FamilyModel::NameRole).toString(), QStringLiteral("Ana"));
+        QCOMPARE(family.index(0).data(FamilyListModel::NameRole).toString(), QStringLiteral("Ana"));
     }
 
     void profileFormKeepsOldValues_data()
@@ -489,23 +521,24 @@ private slots:
         p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, QStringLiteral("Millbrook"), 5,
                                              QStringLiteral("clay"), true, false, false, false, false));
         const Farm before = p.farm();
-        FarmProfileFormModel form;
-        form.setFarmState(&p.state);
+        FarmProfileEditor form;
+        attach(form, p);
         QVERIFY(form.loading());
         form.load();
         QVERIFY(!form.loading());
-        QCOMPARE(form.acreageText(), QStringLiteral("5.0"));
-        QCOMPARE(form.country(), QString());
-        QCOMPARE(form.soilType(), QStringLiteral("clay"));
-        QVERIFY(form.hasCreek());
+        FarmFields &fields = *form.fields();
+        QCOMPARE(fields.acreageText(), QStringLiteral("5.0"));
+        QCOMPARE(fields.country(), QString());
+        QCOMPARE(fields.soilType(), QStringLiteral("clay"));
+        QVERIFY(form.property("hasCreek").toBool());
 
         // Every screen showing the farm follows the save.
-        LandModel land;
+        LandListModel land;
         attach(land, p);
-        form.setName(name);
-        form.setAcreageText(acreage);
-        form.setLocation(location);
-        form.setHasPond(true);
+        fields.setProperty("name", name);
+        fields.setProperty("acreageText", acreage);
+        fields.setProperty("location", location);
+        form.setProperty("hasPond", true);
         QVERIFY(form.save());
 
         const Farm stored = *p.t.repos.farms.getFarm();
@@ -526,61 +559,72 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("barn"), 1);
 
-        LandModel land;
+        LandListModel land;
         attach(land, p);
-        QSignalSpy landError(&land, &LandModel::errorOccurred);
+        LandAreaEditor areaEditor;
+        attach(areaEditor, p, &land);
+        QSignalSpy landError(&land, &LandListModel::errorOccurred);
+        QSignalSpy areaError(&areaEditor, &FarmEditor::errorOccurred);
+        QSignalSpy areaSaved(&areaEditor, &FarmEditor::saved);
         p.refuseWrites(QStringLiteral("property_areas"));
-        land.openNewArea();
-        land.setAreaAcresText(QStringLiteral("4"));
-        land.setAreaNotesText(QStringLiteral("south field"));
-        QVERIFY(!land.saveArea());
+        areaEditor.openNew();
+        areaEditor.setProperty("acresText", QStringLiteral("4"));
+        areaEditor.setProperty("notesText", QStringLiteral("south field"));
+        QVERIFY(!areaEditor.save());
         QVERIFY(!land.deleteArea(0));
-        QCOMPARE(landError.count(), 2);
+        QCOMPARE(landError.count(), 1);
+        QCOMPARE(areaError.count(), 1);
+        QCOMPARE(areaSaved.count(), 0);
         QVERIFY(land.errorText().contains(QStringLiteral("disk is full")));
-        QCOMPARE(land.areaAcresText(), QStringLiteral("4"));
-        QCOMPARE(land.areaNotesText(), QStringLiteral("south field"));
+        QVERIFY(areaEditor.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(field(areaEditor, "acresText"), QStringLiteral("4"));
+        QCOMPARE(field(areaEditor, "notesText"), QStringLiteral("south field"));
         QCOMPARE(land.count(), 1);
         p.allowWrites();
         // The retry stores the area once.
-        QVERIFY(land.saveArea());
-        QVERIFY(land.saveArea());
+        QVERIFY(areaEditor.save());
+        QVERIFY(areaEditor.save());
         QCOMPARE(land.count(), 2);
-        QCOMPARE(land.errorText(), QString());
+        QCOMPARE(areaEditor.errorText(), QString());
 
-        SoilTestsModel soilTab;
+        SoilTestListModel soilTab;
         attach(soilTab, p);
+        SoilTestEditor soilForm;
+        attach(soilForm, p, &soilTab);
         p.refuseWrites(QStringLiteral("soil_tests"));
-        soilTab.beginNewTest();
-        soilTab.setFormPh(QStringLiteral("6.8"));
-        QVERIFY(!soilTab.saveTest());
-        QVERIFY(soilTab.errorText().contains(QStringLiteral("disk is full")));
-        QCOMPARE(soilTab.formPh(), QStringLiteral("6.8"));
+        soilForm.openNew();
+        soilForm.setProperty("ph", QStringLiteral("6.8"));
+        QVERIFY(!soilForm.save());
+        QVERIFY(soilForm.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(field(soilForm, "ph"), QStringLiteral("6.8"));
         p.allowWrites();
-        QVERIFY(soilTab.saveTest());
-        QVERIFY(soilTab.saveTest());
+        QVERIFY(soilForm.save());
+        QVERIFY(soilForm.save());
         QCOMPARE(soilTab.count(), 1);
 
-        FamilyModel family;
+        FamilyListModel family;
         attach(family, p);
+        FamilyMemberEditor memberEditor;
+        attach(memberEditor, p, &family);
         p.refuseWrites(QStringLiteral("family_members"));
-        family.setMemberName(QStringLiteral("Ruth"));
-        QVERIFY(!family.addMember());
-        QVERIFY(family.errorText().contains(QStringLiteral("disk is full")));
-        QCOMPARE(family.memberName(), QStringLiteral("Ruth"));
+        memberEditor.setProperty("name", QStringLiteral("Ruth"));
+        QVERIFY(!memberEditor.save());
+        QVERIFY(memberEditor.errorText().contains(QStringLiteral("disk is full")));
+        QCOMPARE(field(memberEditor, "name"), QStringLiteral("Ruth"));
         p.allowWrites();
-        QVERIFY(family.addMember());
+        QVERIFY(memberEditor.save());
         QCOMPARE(family.count(), 1);
 
-        FarmProfileFormModel form;
-        form.setFarmState(&p.state);
+        FarmProfileEditor form;
+        attach(form, p);
         form.load();
-        QSignalSpy formError(&form, &FarmProfileFormModel::errorOccurred);
+        QSignalSpy formError(&form, &FarmEditor::errorOccurred);
         p.refuseWrites(QStringLiteral("farms"));
-        form.setName(QStringLiteral("Renamed"));
+        form.fields()->setProperty("name", QStringLiteral("Renamed"));
         QVERIFY(!form.save());
         QCOMPARE(formError.count(), 1);
         QVERIFY(form.errorText().contains(QStringLiteral("disk is full")));
-        QCOMPARE(form.name(), QStringLiteral("Renamed"));
+        QCOMPARE(form.fields()->name(), QStringLiteral("Renamed"));
         QCOMPARE(p.farm().name, QStringLiteral("Cedar Flats"));
         p.allowWrites();
         QVERIFY(form.save());

@@ -70,7 +70,7 @@ StackView {
 
     Component {
         id: form
-        FarmProfileForm {}
+        PropertyProfileForm {}
     }
 
     function openProfile() {

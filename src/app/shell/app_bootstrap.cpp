@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/app_bootstrap.h"
+#include "utils/source_binding.h"
 
 #include "app/core/farm_state.h"
 
@@ -12,13 +13,8 @@ AppBootstrapModel::AppBootstrapModel(QObject *parent)
 
 void AppBootstrapModel::setFarmState(FarmState *state)
 {
-    if (_farmState == state)
+    if (!rebindSource(this, _farmState, state, &FarmState::changed, &AppBootstrapModel::_farmChanged))
         return;
-    if (_farmState)
-        disconnect(_farmState, nullptr, this, nullptr);
-    _farmState = state;
-    if (_farmState)
-        connect(_farmState, &FarmState::changed, this, &AppBootstrapModel::_farmChanged);
     emit farmStateChanged();
 }
 

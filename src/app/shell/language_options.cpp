@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/language_options.h"
+#include "utils/source_binding.h"
 
 #include "l10n/l10n.h"
 
@@ -35,13 +36,8 @@ QString LanguageOptions::nativeName(const QString &code)
 
 void LanguageOptions::setLocaleController(LocaleController *locale)
 {
-    if (_locale == locale)
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &LanguageOptions::_refresh))
         return;
-    if (_locale)
-        disconnect(_locale, nullptr, this, nullptr);
-    _locale = locale;
-    if (_locale)
-        connect(_locale, &LocaleController::languageChanged, this, &LanguageOptions::_refresh);
     emit localeControllerChanged();
     _refresh();
 }

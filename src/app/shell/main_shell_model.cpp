@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/main_shell_model.h"
+#include "utils/source_binding.h"
 
 #include "l10n/l10n.h"
 
@@ -67,13 +68,8 @@ void DestinationListModel::setKind(Kind kind)
 
 void DestinationListModel::setLocaleController(LocaleController *locale)
 {
-    if (_locale == locale)
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &DestinationListModel::_retranslate))
         return;
-    if (_locale)
-        disconnect(_locale, nullptr, this, nullptr);
-    _locale = locale;
-    if (_locale)
-        connect(_locale, &LocaleController::languageChanged, this, &DestinationListModel::_retranslate);
     emit localeControllerChanged();
     _retranslate();
 }

@@ -7,62 +7,48 @@
 
 #include <QQmlEngine>
 
-template<class T>
-T *ownedByRoot(T *object)
+/// The factory QML calls for a singleton of the root's: the object `get` returns, owned by C++.
+/// A wrapper only names the type: `struct XSingleton : RootSingleton<X, &TilloryApp::x>` with the
+/// four registration macros.
+template<class T, T *(TilloryApp::*get)()>
+struct RootSingleton
 {
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
-}
+    static T *create(QQmlEngine *, QJSEngine *)
+    {
+        T *object = (TilloryApp::instance()->*get)();
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        return object;
+    }
+};
 
-struct FarmStateSingleton
+struct FarmStateSingleton : RootSingleton<FarmState, &TilloryApp::farmState>
 {
     Q_GADGET
     QML_FOREIGN(FarmState)
     QML_NAMED_ELEMENT(FarmState)
     QML_SINGLETON
-
-public:
-    static FarmState *create(QQmlEngine *, QJSEngine *) { return ownedByRoot(TilloryApp::instance()->farmState()); }
 };
 
-struct LocaleControllerSingleton
+struct LocaleControllerSingleton : RootSingleton<LocaleController, &TilloryApp::localeController>
 {
     Q_GADGET
     QML_FOREIGN(LocaleController)
     QML_NAMED_ELEMENT(LocaleController)
     QML_SINGLETON
-
-public:
-    static LocaleController *create(QQmlEngine *, QJSEngine *)
-    {
-        return ownedByRoot(TilloryApp::instance()->localeController());
-    }
 };
 
-struct ThemeControllerSingleton
+struct ThemeControllerSingleton : RootSingleton<ThemeController, &TilloryApp::themeController>
 {
     Q_GADGET
     QML_FOREIGN(ThemeController)
     QML_NAMED_ELEMENT(ThemeController)
     QML_SINGLETON
-
-public:
-    static ThemeController *create(QQmlEngine *, QJSEngine *)
-    {
-        return ownedByRoot(TilloryApp::instance()->themeController());
-    }
 };
 
-struct UnitsControllerSingleton
+struct UnitsControllerSingleton : RootSingleton<UnitsController, &TilloryApp::unitsController>
 {
     Q_GADGET
     QML_FOREIGN(UnitsController)
     QML_NAMED_ELEMENT(UnitsController)
     QML_SINGLETON
-
-public:
-    static UnitsController *create(QQmlEngine *, QJSEngine *)
-    {
-        return ownedByRoot(TilloryApp::instance()->unitsController());
-    }
 };

@@ -19,6 +19,10 @@ struct InventoryItem
     bool is_sample = false;
     LocalDateTime updated_at;
 
+    /// Low on stock: a threshold is set and the quantity is at or below it. The inventory's
+    /// warnings and the dashboard's figure both count by this rule.
+    bool isLowStock() const { return low_stock_threshold && quantity <= *low_stock_threshold; }
+
     TILLORY_RECORD(InventoryItem)
 };
 

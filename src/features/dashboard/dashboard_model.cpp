@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/dashboard/dashboard_model.h"
+#include "utils/source_binding.h"
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
@@ -40,7 +41,7 @@ DashboardData readDashboard(const AppRepositories &repos, const QString &farmId,
         f.activeAnimals += animal.status == QLatin1String("active") ? 1 : 0;
 
     for (const InventoryItem &item : repos.inventory.getAll(farmId))
-        f.lowStockItems += DashboardModel::isLowStock(item) ? 1 : 0;
+        f.lowStockItems += item.isLowStock() ? 1 : 0;
 
     for (const Expense &expense : repos.finance.getExpenses(farmId, monthStart))
         f.expensesThisMonth += expense.amount;
@@ -89,13 +90,8 @@ DashboardModel::~DashboardModel() = default;
 
 void DashboardModel::setFarmState(FarmState *farmState)
 {
-    if (_farmState == farmState)
+    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, &DashboardModel::titleChanged))
         return;
-    if (_farmState)
-        disconnect(_farmState, nullptr, this, nullptr);
-    _farmState = farmState;
-    if (_farmState)
-        connect(_farmState, &FarmState::changed, this, &DashboardModel::titleChanged);
     // The service reads and writes the cache through the farm state's repositories.
     _resetWeatherService();
     emit farmStateChanged();
@@ -104,13 +100,8 @@ void DashboardModel::setFarmState(FarmState *farmState)
 
 void DashboardModel::setLocaleController(LocaleController *locale)
 {
-    if (_locale == locale)
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &DashboardModel::_retranslate))
         return;
-    if (_locale)
-        disconnect(_locale, nullptr, this, nullptr);
-    _locale = locale;
-    if (_locale)
-        connect(_locale, &LocaleController::languageChanged, this, &DashboardModel::_retranslate);
     emit localeControllerChanged();
     _retranslate();
 }
@@ -190,11 +181,6 @@ int DashboardModel::statColumns(qreal width)
     if (width >= 1000)
         return 4;
     return width >= 600 ? 3 : 2;
-}
-
-bool DashboardModel::isLowStock(const InventoryItem &item)
-{
-    return item.low_stock_threshold && item.quantity <= *item.low_stock_threshold;
 }
 
 void DashboardModel::load()

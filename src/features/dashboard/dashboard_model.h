@@ -118,8 +118,6 @@ public:
 
     /// The statistic grid's columns for an available width: 4 from 1000, 3 from 600, else 2.
     Q_INVOKABLE static int statColumns(qreal width);
-    /// The inventory's low-stock rule: a threshold is set and the quantity is at or below it.
-    static bool isLowStock(const InventoryItem &item);
 
     /// Reads the current farm's figures, chores and events, then asks for its weather. Without a
     /// farm nothing happens.

@@ -64,7 +64,7 @@ Page {
                 width: viewport.width * wizard.stepCount
                 height: viewport.height
 
-                WelcomeStep {
+                OnboardingWelcomeStep {
                     x: 0 * viewport.width
                     objectName: "welcomeStep"
                     width: viewport.width
@@ -72,7 +72,7 @@ Page {
                     visible: Math.abs(root.position - 0) < 1
                     wizard: wizard
                 }
-                PropertyStep {
+                OnboardingPropertyStep {
                     x: 1 * viewport.width
                     objectName: "propertyStep"
                     width: viewport.width
@@ -80,7 +80,7 @@ Page {
                     visible: Math.abs(root.position - 1) < 1
                     wizard: wizard
                 }
-                CharacteristicsStep {
+                OnboardingCharacteristicsStep {
                     x: 2 * viewport.width
                     objectName: "characteristicsStep"
                     width: viewport.width
@@ -88,7 +88,7 @@ Page {
                     visible: Math.abs(root.position - 2) < 1
                     wizard: wizard
                 }
-                GoalsStep {
+                OnboardingGoalsStep {
                     x: 3 * viewport.width
                     objectName: "goalsStep"
                     width: viewport.width
@@ -96,7 +96,7 @@ Page {
                     visible: Math.abs(root.position - 3) < 1
                     wizard: wizard
                 }
-                AnimalInterestsStep {
+                OnboardingAnimalInterestsStep {
                     x: 4 * viewport.width
                     objectName: "animalInterestsStep"
                     width: viewport.width

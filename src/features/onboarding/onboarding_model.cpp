@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/onboarding/onboarding_model.h"
 
+#include "data/models/land_use_category.h"
 #include "data/repositories/app_repositories.h"
-#include "features/onboarding/land_use_category.h"
-#include "features/property/field_setter.h"
-#include "features/property/typed_input.h"
 #include "l10n/l10n.h"
+#include "utils/field_setter.h"
 #include "utils/id_gen.h"
+#include "utils/source_binding.h"
+#include "utils/typed_input.h"
 
 #include <exception>
 
@@ -87,9 +88,9 @@ Choices animalChoices()
 
 OnboardingModel::OnboardingModel(QObject *parent)
     : QObject(parent)
+    , _fields(QT_TR_NOOP("I don't know my soil type"))
     , _landUses(landUseChoices())
     , _infrastructure(infrastructureChoices())
-    , _soilTypes(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know my soil type")))
     , _goals(goalChoices())
     , _animalInterests(animalChoices())
     , _farmId(newId())
@@ -98,7 +99,10 @@ OnboardingModel::OnboardingModel(QObject *parent)
         _landUses.setText(code, QStringLiteral("0"));
         _areaIds.insert(code, newId());
     }
+    _fields.setAcreageText(QStringLiteral("5"));
     connect(&_landUses, &ChoiceListModel::textChanged, this, &OnboardingModel::characteristicsChanged);
+    connect(&_fields, &FarmFields::acreageTextChanged, this, &OnboardingModel::characteristicsChanged);
+    connect(&_fields, &FarmFields::soilTypeChanged, this, &OnboardingModel::soilNoteChanged);
 }
 
 void OnboardingModel::setFarmState(FarmState *state)
@@ -111,48 +115,17 @@ void OnboardingModel::setFarmState(FarmState *state)
 
 void OnboardingModel::setLocaleController(LocaleController *locale)
 {
-    if (_locale == locale)
-        return;
-    if (_locale)
-        disconnect(_locale, nullptr, this, nullptr);
-    _locale = locale;
-    if (_locale)
-        connect(_locale, &LocaleController::languageChanged, this, &OnboardingModel::_retranslate);
-    emit localeControllerChanged();
+    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, &OnboardingModel::_retranslate))
+        emit localeControllerChanged();
 }
 
 void OnboardingModel::_retranslate()
 {
-    for (ChoiceListModel *list : {&_landUses, &_infrastructure, &_soilTypes, &_goals, &_animalInterests})
+    for (ChoiceListModel *list : {&_landUses, &_infrastructure, &_goals, &_animalInterests})
         list->retranslate();
+    _fields.retranslate();
     emit characteristicsChanged();
-    emit soilTypeChanged();
-}
-
-void OnboardingModel::setFarmName(const QString &text)
-{
-    assignField(this, _farmName, text, &OnboardingModel::farmNameChanged);
-}
-
-void OnboardingModel::setCountry(const QString &text)
-{
-    assignField(this, _country, text, &OnboardingModel::countryChanged);
-}
-
-void OnboardingModel::setRegion(const QString &text)
-{
-    assignField(this, _region, text, &OnboardingModel::regionChanged);
-}
-
-void OnboardingModel::setLocation(const QString &text)
-{
-    assignField(this, _location, text, &OnboardingModel::locationChanged);
-}
-
-void OnboardingModel::setTotalAcreageText(const QString &text)
-{
-    if (assignField(this, _totalAcreage, text, &OnboardingModel::totalAcreageTextChanged))
-        emit characteristicsChanged();
+    emit soilNoteChanged();
 }
 
 double OnboardingModel::acreage(const QString &code) const
@@ -162,7 +135,7 @@ double OnboardingModel::acreage(const QString &code) const
 
 double OnboardingModel::totalAcres() const
 {
-    return readTypedNumber(_totalAcreage).value_or(5);
+    return readTypedNumber(_fields.acreageText()).value_or(5);
 }
 
 double OnboardingModel::allocatedAcres() const
@@ -183,15 +156,9 @@ QString OnboardingModel::allocatedSentence() const
     return trf("Allocated: {0} ac of {1} ac", oneDecimal(allocatedAcres()), oneDecimal(totalAcres()));
 }
 
-void OnboardingModel::setSoilType(const QString &code)
-{
-    if (_soilTypes.indexOf(code) >= 0)
-        assignField(this, _soilType, code, &OnboardingModel::soilTypeChanged);
-}
-
 QString OnboardingModel::soilNote() const
 {
-    if (_soilType != u"unknown")
+    if (_fields.soilType() != u"unknown")
         return {};
     return ::tr("That's fine — a simple squeeze/jar test can give a rough idea, and the Soil section in My Farm "
                 "explains it. A lab soil test is the most reliable option and can be added any time.");
@@ -240,14 +207,14 @@ Farm OnboardingModel::buildFarm() const
 {
     Farm farm;
     farm.id = _farmId;
-    const QString name = _farmName.trimmed();
+    const QString name = _fields.name().trimmed();
     // Stored in the language of the moment, like every name the user types.
     farm.name = name.isEmpty() ? ::tr("My Family Farm") : name;
-    farm.country = trimmedOrNone(_country);
-    farm.region = trimmedOrNone(_region);
-    farm.location_label = trimmedOrNone(_location);
+    farm.country = trimmedOrNone(_fields.country());
+    farm.region = trimmedOrNone(_fields.region());
+    farm.location_label = trimmedOrNone(_fields.location());
     farm.total_acres = totalAcres();
-    farm.soil_type = _soilType;
+    farm.soil_type = _fields.soilType();
     farm.has_creek = _flag("creek");
     farm.has_pond = _flag("pond");
     farm.has_well = _flag("well");

@@ -3,7 +3,8 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
-#include "features/property/choice_list_model.h"
+#include "ui/choice_list_model.h"
+#include "ui/farm_fields.h"
 
 #include <QHash>
 #include <QObject>
@@ -33,13 +34,9 @@ class OnboardingModel : public QObject
     /// The progress bar's value: (step + 1) / 5.
     Q_PROPERTY(double progress READ progress NOTIFY stepChanged)
 
-    // Property step.
-    Q_PROPERTY(QString farmName READ farmName WRITE setFarmName NOTIFY farmNameChanged)
-    Q_PROPERTY(QString country READ country WRITE setCountry NOTIFY countryChanged)
-    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY regionChanged)
-    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
-    /// Pre-filled with "5".
-    Q_PROPERTY(QString totalAcreageText READ totalAcreageText WRITE setTotalAcreageText NOTIFY totalAcreageTextChanged)
+    /// The property step's fields and the characteristics step's soil type; the acreage is
+    /// pre-filled with "5".
+    Q_PROPERTY(FarmFields *fields READ fields CONSTANT)
 
     // Characteristics step.
     /// The seven broad land uses in their order (roles code, label, valueText: the acreage field,
@@ -56,12 +53,8 @@ class OnboardingModel : public QObject
     /// The eight water and infrastructure check boxes (roles code, label, selected); ticked ones
     /// are the selection. Changed with `infrastructure.setSelected(code, checked)`.
     Q_PROPERTY(ChoiceListModel *infrastructure READ infrastructure CONSTANT)
-    /// The soil drop-down's entries (roles code, label).
-    Q_PROPERTY(ChoiceListModel *soilTypes READ soilTypes CONSTANT)
-    /// The chosen soil code, "unknown" at first.
-    Q_PROPERTY(QString soilType READ soilType WRITE setSoilType NOTIFY soilTypeChanged)
     /// The note shown while the soil is unknown; empty otherwise.
-    Q_PROPERTY(QString soilNote READ soilNote NOTIFY soilTypeChanged)
+    Q_PROPERTY(QString soilNote READ soilNote NOTIFY soilNoteChanged)
 
     // Goals and animal interests steps: chips (roles code, label, selected); the selection keeps
     // the order of selecting. Changed with `setSelected(code, selected)`.
@@ -88,16 +81,7 @@ public:
     int step() const { return _step; }
     double progress() const { return (_step + 1) / double(stepCount()); }
 
-    QString farmName() const { return _farmName; }
-    void setFarmName(const QString &text);
-    QString country() const { return _country; }
-    void setCountry(const QString &text);
-    QString region() const { return _region; }
-    void setRegion(const QString &text);
-    QString location() const { return _location; }
-    void setLocation(const QString &text);
-    QString totalAcreageText() const { return _totalAcreage; }
-    void setTotalAcreageText(const QString &text);
+    FarmFields *fields() { return &_fields; }
 
     ChoiceListModel *landUses() { return &_landUses; }
     /// The acreage of a broad land use as reported: its field read as a number, else 0.
@@ -107,9 +91,6 @@ public:
     QString totalSentence() const;
     QString allocatedSentence() const;
     ChoiceListModel *infrastructure() { return &_infrastructure; }
-    ChoiceListModel *soilTypes() { return &_soilTypes; }
-    QString soilType() const { return _soilType; }
-    void setSoilType(const QString &code);
     QString soilNote() const;
 
     ChoiceListModel *goals() { return &_goals; }
@@ -144,13 +125,8 @@ signals:
     void farmStateChanged();
     void localeControllerChanged();
     void stepChanged();
-    void farmNameChanged();
-    void countryChanged();
-    void regionChanged();
-    void locationChanged();
-    void totalAcreageTextChanged();
     void characteristicsChanged();
-    void soilTypeChanged();
+    void soilNoteChanged();
     void sellExcessChanged();
     void busyChanged();
     void errorTextChanged();
@@ -165,15 +141,9 @@ private:
     QPointer<FarmState> _farmState;
     QPointer<LocaleController> _locale;
     int _step = 0;
-    QString _farmName;
-    QString _country;
-    QString _region;
-    QString _location;
-    QString _totalAcreage = QStringLiteral("5");
+    FarmFields _fields;
     ChoiceListModel _landUses;
     ChoiceListModel _infrastructure;
-    ChoiceListModel _soilTypes;
-    QString _soilType = QStringLiteral("unknown");
     ChoiceListModel _goals;
     ChoiceListModel _animalInterests;
     bool _sellExcess = false;

@@ -77,8 +77,8 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
 
-                LandTab {}
-                SoilTab {
+                PropertyLandTab {}
+                PropertySoilTab {
                     id: soilTab
                     onAddTestRequested: {
                         pages.push(soilTestForm)
@@ -86,7 +86,7 @@ Item {
                         pages.currentItem.forceActiveFocus()
                     }
                 }
-                FamilyTab {}
+                PropertyFamilyTab {}
             }
         }
     }
@@ -94,8 +94,8 @@ Item {
     Component {
         id: soilTestForm
 
-        SoilTestForm {
-            soil: soilTab.soilModel
+        PropertySoilTestForm {
+            editor: soilTab.testEditor
             onCloseRequested: pages.pop()
         }
     }

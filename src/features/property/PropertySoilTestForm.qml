@@ -11,7 +11,7 @@ Page {
     id: root
     objectName: "soilTestForm"
 
-    required property SoilTestsModel soil
+    required property SoilTestEditor editor
 
     /// The form is done (saved or left); its owner takes it away.
     signal closeRequested()
@@ -56,9 +56,9 @@ Page {
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
                 text: qsTr("Test Date")
-                Accessible.name: qsTr("Test Date") + ": " + root.soil.formDateText
+                Accessible.name: qsTr("Test Date") + ": " + root.editor.dateText
                 onClicked: {
-                    datePicker.selectedDate = root.soil.formDate
+                    datePicker.selectedDate = root.editor.date
                     datePicker.open()
                 }
 
@@ -84,7 +84,7 @@ Page {
                         Text {
                             objectName: "testDateText"
                             Layout.fillWidth: true
-                            text: root.soil.formDateText
+                            text: root.editor.dateText
                             font: FarmTheme.bodyLargeFont
                             color: FarmTheme.text
                         }
@@ -102,54 +102,54 @@ Page {
                 objectName: "testSoilTypeBox"
                 Layout.fillWidth: true
                 label: qsTr("Soil Type")
-                model: root.soil.soilTypeOptions
+                model: root.editor.soilTypeOptions
                 textRole: "label"
                 valueRole: "code"
-                currentIndex: root.soil.soilTypeOptions.indexOf(root.soil.formSoilType)
-                onActivated: index => root.soil.formSoilType = root.soil.soilTypeOptions.codeAt(index)
+                currentIndex: root.editor.soilTypeOptions.indexOf(root.editor.soilType)
+                onActivated: index => root.editor.soilType = root.editor.soilTypeOptions.codeAt(index)
             }
             FarmTextField {
                 objectName: "phField"
                 Layout.fillWidth: true
                 label: qsTr("pH")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: root.soil.formPh
-                onTextEdited: root.soil.formPh = text
+                text: root.editor.ph
+                onTextEdited: root.editor.ph = text
             }
             FarmTextField {
                 objectName: "organicMatterField"
                 Layout.fillWidth: true
                 label: qsTr("Organic Matter (%)")
-                text: root.soil.formOrganicMatter
-                onTextEdited: root.soil.formOrganicMatter = text
+                text: root.editor.organicMatter
+                onTextEdited: root.editor.organicMatter = text
             }
             FarmTextField {
                 objectName: "nitrogenField"
                 Layout.fillWidth: true
                 label: qsTr("Nitrogen")
-                text: root.soil.formNitrogen
-                onTextEdited: root.soil.formNitrogen = text
+                text: root.editor.nitrogen
+                onTextEdited: root.editor.nitrogen = text
             }
             FarmTextField {
                 objectName: "phosphorusField"
                 Layout.fillWidth: true
                 label: qsTr("Phosphorus")
-                text: root.soil.formPhosphorus
-                onTextEdited: root.soil.formPhosphorus = text
+                text: root.editor.phosphorus
+                onTextEdited: root.editor.phosphorus = text
             }
             FarmTextField {
                 objectName: "potassiumField"
                 Layout.fillWidth: true
                 label: qsTr("Potassium")
-                text: root.soil.formPotassium
-                onTextEdited: root.soil.formPotassium = text
+                text: root.editor.potassium
+                onTextEdited: root.editor.potassium = text
             }
-            NotesArea {
+            PropertyNotesArea {
                 objectName: "testNotesField"
                 Layout.fillWidth: true
                 label: qsTr("Notes")
-                text: root.soil.formNotes
-                onTextChanged: root.soil.formNotes = text
+                text: root.editor.notes
+                onTextChanged: root.editor.notes = text
             }
             FarmButton {
                 objectName: "saveSoilTestButton"
@@ -157,7 +157,7 @@ Page {
                 Layout.topMargin: 8
                 text: qsTr("Save Soil Test")
                 onClicked: {
-                    if (root.soil.saveTest())
+                    if (root.editor.save())
                         root.closeRequested()
                 }
             }
@@ -167,8 +167,8 @@ Page {
     FarmDatePicker {
         id: datePicker
         objectName: "testDatePicker"
-        firstDate: root.soil.earliestTestDate
-        lastDate: root.soil.latestTestDate
-        onPicked: date => root.soil.formDate = date
+        firstDate: root.editor.earliestDate
+        lastDate: root.editor.latestDate
+        onPicked: date => root.editor.date = date
     }
 }

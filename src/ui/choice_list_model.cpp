@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/property/choice_list_model.h"
+#include "ui/choice_list_model.h"
 
 #include "l10n/l10n.h"
 

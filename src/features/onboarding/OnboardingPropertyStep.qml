@@ -14,32 +14,32 @@ OnboardingPage {
         Layout.fillWidth: true
         Layout.topMargin: 8
         label: qsTr("Farm / Property Name")
-        text: root.wizard.farmName
-        onTextEdited: root.wizard.farmName = text
+        text: root.wizard.fields.name
+        onTextEdited: root.wizard.fields.name = text
     }
     FarmTextField {
         objectName: "countryField"
         Layout.fillWidth: true
         Layout.topMargin: 4
         label: qsTr("Country")
-        text: root.wizard.country
-        onTextEdited: root.wizard.country = text
+        text: root.wizard.fields.country
+        onTextEdited: root.wizard.fields.country = text
     }
     FarmTextField {
         objectName: "regionField"
         Layout.fillWidth: true
         Layout.topMargin: 4
         label: qsTr("Province / State / Region")
-        text: root.wizard.region
-        onTextEdited: root.wizard.region = text
+        text: root.wizard.fields.region
+        onTextEdited: root.wizard.fields.region = text
     }
     FarmTextField {
         objectName: "locationField"
         Layout.fillWidth: true
         Layout.topMargin: 4
         label: qsTr("Postal / ZIP Code or Nearest Town")
-        text: root.wizard.location
-        onTextEdited: root.wizard.location = text
+        text: root.wizard.fields.location
+        onTextEdited: root.wizard.fields.location = text
     }
     Text {
         Layout.fillWidth: true
@@ -56,7 +56,7 @@ OnboardingPage {
         Layout.topMargin: 4
         label: qsTr("Total Acreage")
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        text: root.wizard.totalAcreageText
-        onTextEdited: root.wizard.totalAcreageText = text
+        text: root.wizard.fields.acreageText
+        onTextEdited: root.wizard.fields.acreageText = text
     }
 }

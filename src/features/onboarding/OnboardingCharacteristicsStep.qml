@@ -124,12 +124,12 @@ OnboardingPage {
     FormComboBox {
         objectName: "soilTypeDropdown"
         Layout.fillWidth: true
-        model: root.wizard.soilTypes
+        model: root.wizard.fields.soilTypeOptions
         textRole: "label"
         valueRole: "code"
-        currentIndex: root.wizard.soilTypes.indexOf(root.wizard.soilType)
+        currentIndex: root.wizard.fields.soilTypeOptions.indexOf(root.wizard.fields.soilType)
         Accessible.name: qsTr("Soil Type")
-        onActivated: index => root.wizard.soilType = root.wizard.soilTypes.codeAt(index)
+        onActivated: index => root.wizard.fields.soilType = root.wizard.fields.soilTypeOptions.codeAt(index)
     }
 
     Text {

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/property/family_model.h"
+#include "features/property/property_family_list_model.h"
 
 #include "data/repositories/app_repositories.h"
-#include "features/property/field_setter.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/id_gen.h"
 
-FamilyModel::FamilyModel(QObject *parent)
+FamilyListModel::FamilyListModel(QObject *parent)
     : FarmListModel(parent)
-    , _newMemberId(newId())
 {
 }
 
-void FamilyModel::_read(const Farm *farm)
+void FamilyListModel::_read(const Farm *farm)
 {
     QList<FamilyMember> members;
     if (farm)
@@ -25,18 +22,18 @@ void FamilyModel::_read(const Farm *farm)
     emit profileChanged();
 }
 
-void FamilyModel::_retranslate()
+void FamilyListModel::_retranslate()
 {
     // Names are shown as typed; only the profile card holds translated texts.
     emit profileChanged();
 }
 
-QString FamilyModel::farmName() const
+QString FamilyListModel::farmName() const
 {
     return _shown ? _shown->name : QString();
 }
 
-QString FamilyModel::locationLine() const
+QString FamilyListModel::locationLine() const
 {
     if (!_shown)
         return {};
@@ -47,12 +44,12 @@ QString FamilyModel::locationLine() const
     return parts.join(QStringLiteral(", "));
 }
 
-QString FamilyModel::acreageText() const
+QString FamilyListModel::acreageText() const
 {
     return _shown ? trf("{0} total", FarmFormat::acres(_shown->total_acres)) : QString();
 }
 
-QStringList FamilyModel::goalChips() const
+QStringList FamilyListModel::goalChips() const
 {
     QStringList chips;
     if (_shown)
@@ -61,7 +58,7 @@ QStringList FamilyModel::goalChips() const
     return chips;
 }
 
-QString FamilyModel::initial(const QString &name)
+QString FamilyListModel::initial(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("?");
@@ -70,36 +67,7 @@ QString FamilyModel::initial(const QString &name)
     return name.left(length).toUpper();
 }
 
-void FamilyModel::setMemberName(const QString &name)
-{
-    assignField(this, _memberName, name, &FamilyModel::memberNameChanged);
-}
-
-void FamilyModel::beginAddMember()
-{
-    setMemberName({});
-}
-
-bool FamilyModel::addMember()
-{
-    const QString name = _memberName.trimmed();
-    const Farm *farm = _farm();
-    if (name.isEmpty() || !farm)
-        return true;
-    FamilyMember member;
-    member.id = _newMemberId;
-    member.farm_id = farm->id;
-    member.name = name;
-    if (!_attempt(QT_TR_NOOP("The family member could not be added: {0}"),
-                  [&] { farmState()->repositories().farms.upsertFamilyMember(member); }))
-        return false;
-    _newMemberId = newId();
-    setMemberName({});
-    load();
-    return true;
-}
-
-bool FamilyModel::removeMember(int row)
+bool FamilyListModel::removeMember(int row)
 {
     if (!farmState() || row < 0 || row >= _members.size())
         return false;
@@ -111,12 +79,12 @@ bool FamilyModel::removeMember(int row)
     return removed;
 }
 
-int FamilyModel::rowCount(const QModelIndex &parent) const
+int FamilyListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_members.size());
 }
 
-QVariant FamilyModel::data(const QModelIndex &index, int role) const
+QVariant FamilyListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -136,7 +104,7 @@ QVariant FamilyModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> FamilyModel::roleNames() const
+QHash<int, QByteArray> FamilyListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"}, {NameRole, "name"}, {InitialRole, "initial"}, {IsSampleRole, "isSample"}};
 }

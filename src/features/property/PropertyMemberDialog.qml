@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -8,7 +9,7 @@ import Tillory
 PropertyDialog {
     id: root
 
-    required property FamilyModel family
+    required property FamilyMemberEditor editor
 
     objectName: "memberDialog"
     title: qsTr("Add Family Member")
@@ -16,7 +17,7 @@ PropertyDialog {
 
     onOpened: nameField.forceActiveFocus()
     onConfirmRequested: {
-        if (root.family.addMember())
+        if (root.editor.save())
             root.close()
     }
 
@@ -32,8 +33,8 @@ PropertyDialog {
             objectName: "memberNameField"
             Layout.fillWidth: true
             label: qsTr("Name")
-            text: root.family.memberName
-            onTextEdited: root.family.memberName = text
+            text: root.editor.name
+            onTextEdited: root.editor.name = text
         }
     }
 }

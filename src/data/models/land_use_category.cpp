@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/onboarding/land_use_category.h"
+#include "data/models/land_use_category.h"
 
 #include "l10n/l10n.h"
 

@@ -22,7 +22,7 @@ Page {
 
     title: qsTr("Farm Profile")
 
-    FarmProfileFormModel {
+    FarmProfileEditor {
         id: profile
         farmState: FarmState
         localeController: LocaleController
@@ -63,22 +63,22 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 label: qsTr("Farm Name")
-                text: profile.name
-                onTextEdited: profile.name = text
+                text: profile.fields.name
+                onTextEdited: profile.fields.name = text
             }
             FarmTextField {
                 objectName: "profileCountryField"
                 Layout.fillWidth: true
                 label: qsTr("Country")
-                text: profile.country
-                onTextEdited: profile.country = text
+                text: profile.fields.country
+                onTextEdited: profile.fields.country = text
             }
             FarmTextField {
                 objectName: "profileRegionField"
                 Layout.fillWidth: true
                 label: qsTr("Province / State / Region")
-                text: profile.region
-                onTextEdited: profile.region = text
+                text: profile.fields.region
+                onTextEdited: profile.fields.region = text
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -88,8 +88,8 @@ Page {
                     objectName: "profileLocationField"
                     Layout.fillWidth: true
                     label: qsTr("Postal Code / Nearest Town")
-                    text: profile.location
-                    onTextEdited: profile.location = text
+                    text: profile.fields.location
+                    onTextEdited: profile.fields.location = text
                 }
                 Text {
                     Layout.fillWidth: true
@@ -105,18 +105,18 @@ Page {
                 Layout.fillWidth: true
                 label: qsTr("Total Acreage")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: profile.acreageText
-                onTextEdited: profile.acreageText = text
+                text: profile.fields.acreageText
+                onTextEdited: profile.fields.acreageText = text
             }
             FormComboBox {
                 objectName: "profileSoilTypeBox"
                 Layout.fillWidth: true
                 label: qsTr("Soil Type")
-                model: profile.soilTypeOptions
+                model: profile.fields.soilTypeOptions
                 textRole: "label"
                 valueRole: "code"
-                currentIndex: profile.soilTypeOptions.indexOf(profile.soilType)
-                onActivated: index => profile.soilType = profile.soilTypeOptions.codeAt(index)
+                currentIndex: profile.fields.soilTypeOptions.indexOf(profile.fields.soilType)
+                onActivated: index => profile.fields.soilType = profile.fields.soilTypeOptions.codeAt(index)
             }
             Text {
                 Layout.fillWidth: true

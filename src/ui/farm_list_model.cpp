@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/property/farm_list_model.h"
+#include "ui/farm_list_model.h"
 
-#include "l10n/l10n.h"
-
-#include <exception>
+#include "ui/farm_action.h"
+#include "utils/source_binding.h"
 
 FarmListModel::FarmListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -12,29 +11,18 @@ FarmListModel::FarmListModel(QObject *parent)
 
 void FarmListModel::setFarmState(FarmState *state)
 {
-    if (_farmState == state)
-        return;
-    if (_farmState)
-        disconnect(_farmState, nullptr, this, nullptr);
-    _farmState = state;
     // A changed farm (a new profile, the demo farm, removed sample rows) is shown at once.
-    if (_farmState)
-        connect(_farmState, &FarmState::changed, this, [this] {
+    if (rebindSource(this, _farmState, state, &FarmState::changed, [this] {
             if (_loaded)
                 load();
-        });
-    emit farmStateChanged();
+        }))
+        emit farmStateChanged();
 }
 
 void FarmListModel::setLocaleController(LocaleController *locale)
 {
-    if (_locale == locale)
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &FarmListModel::_retranslate))
         return;
-    if (_locale)
-        disconnect(_locale, nullptr, this, nullptr);
-    _locale = locale;
-    if (_locale)
-        connect(_locale, &LocaleController::languageChanged, this, &FarmListModel::_retranslate);
     emit localeControllerChanged();
 }
 
@@ -48,12 +36,8 @@ void FarmListModel::load()
     if (!_farmState)
         return;
     const int before = count();
-    try {
-        _read(_farm());
-        _setError({});
-    } catch (const std::exception &e) {
-        _setError(trf("Your farm records could not be read: {0}", e.what()));
-    }
+    _setError(failureOf(QT_TR_NOOP("Your farm records could not be read: {0}"), [this] { _read(_farm()); })
+                  .value_or(QString()));
     _loaded = true;
     if (_loading) {
         _loading = false;
@@ -71,14 +55,9 @@ void FarmListModel::_retranslate()
 
 bool FarmListModel::_attempt(const char *failureText, const std::function<void()> &action)
 {
-    try {
-        action();
-        _setError({});
-        return true;
-    } catch (const std::exception &e) {
-        _setError(trf(QString::fromUtf8(failureText), e.what()));
-        return false;
-    }
+    const std::optional<QString> failure = failureOf(failureText, action);
+    _setError(failure.value_or(QString()));
+    return !failure;
 }
 
 void FarmListModel::_resetRows(const std::function<void()> &replace)
@@ -90,10 +69,5 @@ void FarmListModel::_resetRows(const std::function<void()> &replace)
 
 void FarmListModel::_setError(const QString &text)
 {
-    if (_errorText != text) {
-        _errorText = text;
-        emit errorTextChanged();
-    }
-    if (!text.isEmpty())
-        emit errorOccurred(text);
+    reportError(this, _errorText, text);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/property/typed_input.h"
+#include "utils/typed_input.h"
 
 #include <QLocale>
 

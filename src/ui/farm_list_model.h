@@ -16,7 +16,8 @@
 class FarmListModel : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A list of records is created by its screen.")
     Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
     /// Texts built here follow this controller's language changes.
     Q_PROPERTY(LocaleController *localeController READ localeController WRITE setLocaleController NOTIFY

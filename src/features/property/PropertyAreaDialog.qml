@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
 
-// Adds or edits a land area: its category, acres and notes, all held by the land tab's model.
+// Adds or edits a land area: its category, acres and notes, all held by the land area editor.
 // A failed save keeps the dialog open with what was typed.
 PropertyDialog {
     id: root
 
-    required property LandModel land
+    required property LandAreaEditor editor
 
     objectName: "areaDialog"
-    title: root.land.areaDialogTitle
+    title: root.editor.title
     confirmText: qsTr("Save")
 
     onOpened: categoryBox.forceActiveFocus()
     onConfirmRequested: {
-        if (root.land.saveArea())
+        if (root.editor.save())
             root.close()
     }
 
@@ -33,27 +34,27 @@ PropertyDialog {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTr("Category")
-            model: root.land.categoryOptions
+            model: root.editor.categoryOptions
             textRole: "label"
             valueRole: "code"
             // -1 for an area whose code the list lacks: nothing is shown as chosen.
-            currentIndex: root.land.areaCategoryIndex
-            onActivated: index => root.land.areaCategoryIndex = index
+            currentIndex: root.editor.categoryIndex
+            onActivated: index => root.editor.categoryIndex = index
         }
         FarmTextField {
             objectName: "areaAcresField"
             Layout.fillWidth: true
             label: qsTr("Acres")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: root.land.areaAcresText
-            onTextEdited: root.land.areaAcresText = text
+            text: root.editor.acresText
+            onTextEdited: root.editor.acresText = text
         }
         FarmTextField {
             objectName: "areaNotesField"
             Layout.fillWidth: true
             label: qsTr("Notes (optional)")
-            text: root.land.areaNotesText
-            onTextEdited: root.land.areaNotesText = text
+            text: root.editor.notesText
+            onTextEdited: root.editor.notesText = text
         }
     }
 }

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// The family tab: a short card of the farm's profile, and the household's members, to whom
+// chores can be assigned. Members are added through a dialog and removed at once.
+RecordListPage {
+    id: root
+    objectName: "familyTab"
+
+    model: family
+    listName: "memberList"
+    loadingName: "familyLoading"
+    emptyName: "familyEmptyState"
+    emptyIcon: "group"
+    emptyTitle: qsTr("No family members yet")
+    emptyMessage: qsTr("Add family members to assign farm chores to them.")
+
+    FamilyListModel {
+        id: family
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    FamilyMemberEditor {
+        id: memberEditor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: family.load()
+    }
+
+    header: ColumnLayout {
+        spacing: 16
+
+        FarmCard {
+            objectName: "profileCard"
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 4
+
+                Text {
+                    objectName: "profileFarmName"
+                    Layout.fillWidth: true
+                    text: family.farmName
+                    font: FarmTheme.titleLargeFont
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "profileLocation"
+                    Layout.fillWidth: true
+                    visible: family.locationLine.length > 0
+                    text: family.locationLine
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "profileAcreage"
+                    Layout.fillWidth: true
+                    text: family.acreageText
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.mutedText
+                }
+                Flow {
+                    objectName: "profileGoals"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    visible: family.goalChips.length > 0
+                    spacing: 8
+
+                    Repeater {
+                        model: family.goalChips
+
+                        delegate: ChoiceChip {
+                            id: goal
+
+                            required property string modelData
+
+                            selectable: false
+                            text: goal.modelData
+                        }
+                    }
+                }
+            }
+        }
+        SectionHeader {
+            objectName: "familySectionHeader"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            title: qsTr("Family Members")
+            actionText: qsTr("Add")
+            onActionTriggered: {
+                memberEditor.openNew()
+                memberDialog.open()
+            }
+        }
+    }
+
+    delegate: Item {
+        id: member
+
+        required property int index
+        required property string name
+        required property string initial
+        required property bool isSample
+
+        width: root.width
+        implicitHeight: card.implicitHeight
+
+        FarmCard {
+            id: card
+            objectName: "memberCard_" + member.index
+            x: root.columnX
+            width: root.columnWidth
+            topPadding: 8
+            bottomPadding: 8
+            rightPadding: 8
+
+            RowLayout {
+                spacing: 12
+
+                Rectangle {
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    color: FarmTheme.primary
+
+                    Text {
+                        objectName: "memberInitial"
+                        anchors.centerIn: parent
+                        text: member.initial
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.onFilledButton
+                    }
+                }
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    titleName: "memberName"
+                    text: member.name
+                    sample: member.isSample
+                }
+                FarmIconButton {
+                    objectName: "deleteMemberButton"
+                    iconName: "delete"
+                    iconColor: FarmTheme.error
+                    toolTip: qsTr("Delete")
+                    onClicked: family.removeMember(member.index)
+                }
+            }
+        }
+    }
+
+    PropertyMemberDialog {
+        id: memberDialog
+        editor: memberEditor
+    }
+}

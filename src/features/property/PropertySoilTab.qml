@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// The soil tab: the farm's known soil type, its soil tests newest first, and a fixed card of
+// soil-management advice. New tests are entered on the soil test form.
+RecordListPage {
+    id: root
+    objectName: "soilTab"
+
+    /// The editor the soil test form works with.
+    readonly property SoilTestEditor testEditor: editor
+
+    /// The user asked for the soil test form (its fields are already reset).
+    signal addTestRequested()
+
+    model: soil
+    listName: "soilTestList"
+    loadingName: "soilLoading"
+    emptyName: "soilEmptyState"
+    emptyIcon: "science"
+    emptyTitle: qsTr("No soil tests recorded")
+    emptyMessage: qsTr("Record lab or DIY soil test results to guide amendments and crop choices.")
+
+    SoilTestListModel {
+        id: soil
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    SoilTestEditor {
+        id: editor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: soil.load()
+    }
+
+    header: ColumnLayout {
+        spacing: 16
+
+        FarmCard {
+            objectName: "knownSoilCard"
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 6
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Known Soil Type")
+                    font: FarmTheme.titleMediumFont
+                    color: FarmTheme.text
+                }
+                Text {
+                    objectName: "knownSoilText"
+                    Layout.fillWidth: true
+                    text: soil.knownSoilText
+                    font: FarmTheme.bodyMediumFont
+                    lineHeight: FarmTheme.bodyLineHeight
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+        SectionHeader {
+            objectName: "soilSectionHeader"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            title: qsTr("Soil Test Records")
+            actionText: qsTr("Add Test")
+            onActionTriggered: {
+                editor.openNew()
+                root.addTestRequested()
+            }
+        }
+    }
+
+    delegate: Item {
+        id: test
+
+        required property int index
+        required property string title
+        required property string subtitle
+        required property bool isSample
+
+        width: root.width
+        implicitHeight: card.implicitHeight
+
+        FarmCard {
+            id: card
+            objectName: "soilTestCard_" + test.index
+            x: root.columnX
+            width: root.columnWidth
+
+            ColumnLayout {
+                spacing: 2
+
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    titleName: "soilTestTitle"
+                    text: test.title
+                    sample: test.isSample
+                }
+                Text {
+                    objectName: "soilTestSubtitle"
+                    Layout.fillWidth: true
+                    text: test.subtitle
+                    font: FarmTheme.bodySmallFont
+                    lineHeight: FarmTheme.bodySmallLineHeight
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    footer: ColumnLayout {
+        spacing: 0
+
+        FarmCard {
+            objectName: "soilGuidanceCard"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+
+            ColumnLayout {
+                spacing: 8
+
+                RowLayout {
+                    spacing: 8
+
+                    FarmIcon {
+                        name: "tips_and_updates"
+                        size: 20
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: soil.guidanceTitle
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                    }
+                }
+                Text {
+                    objectName: "soilGuidanceText"
+                    Layout.fillWidth: true
+                    text: soil.guidanceText
+                    font: FarmTheme.bodyMediumFont
+                    lineHeight: FarmTheme.bodyLineHeight
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

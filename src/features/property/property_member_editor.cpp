@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/property/property_member_editor.h"
+
+#include "data/repositories/app_repositories.h"
+#include "utils/id_gen.h"
+
+FamilyMemberEditor::FamilyMemberEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _newId(newId())
+{
+}
+
+void FamilyMemberEditor::openNew()
+{
+    if (_name.isEmpty())
+        return;
+    _name.clear();
+    emit nameChanged();
+}
+
+bool FamilyMemberEditor::save()
+{
+    const QString name = _name.trimmed();
+    const Farm *farm = _farm();
+    if (name.isEmpty() || !farm)
+        return true;
+    FamilyMember member;
+    member.id = _newId;
+    member.farm_id = farm->id;
+    member.name = name;
+    if (!_store(QT_TR_NOOP("The family member could not be added: {0}"),
+                [&] { farmState()->repositories().farms.upsertFamilyMember(member); }))
+        return false;
+    _newId = newId();
+    openNew();
+    return true;
+}

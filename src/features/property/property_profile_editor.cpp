@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/property/property_profile_editor.h"
+
+#include "utils/typed_input.h"
+
+FarmProfileEditor::FarmProfileEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _fields(QT_TR_NOOP("I don't know"))
+{
+}
+
+void FarmProfileEditor::load()
+{
+    if (!farmState() || !farmState()->farm())
+        return;
+    const bool wasLoading = loading();
+    _farm = farmState()->farm();
+    _fields.fill(*_farm);
+    _creek = _farm->has_creek;
+    _pond = _farm->has_pond;
+    _well = _farm->has_well;
+    _municipalWater = _farm->has_municipal_water;
+    _irrigation = _farm->has_irrigation;
+    emit waterChanged();
+    if (wasLoading)
+        emit loadingChanged();
+}
+
+Farm FarmProfileEditor::edited() const
+{
+    if (!_farm)
+        return {};
+    const QString name = _fields.name().trimmed();
+    return _farm->copyWith(name.isEmpty() ? _farm->name : name, _fields.country().trimmed(),
+                           _fields.region().trimmed(), _fields.location().trimmed(),
+                           readTypedNumber(_fields.acreageText()).value_or(_farm->total_acres), _fields.soilType(),
+                           _creek, _pond, _well, _municipalWater, _irrigation);
+}
+
+bool FarmProfileEditor::save()
+{
+    if (!farmState() || !_farm)
+        return false;
+    const Farm farm = edited();
+    if (!_store(QT_TR_NOOP("The farm profile could not be saved: {0}"), [&] { farmState()->updateFarm(farm); }))
+        return false;
+    _farm = farm;
+    return true;
+}

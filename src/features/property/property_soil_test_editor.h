@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/choice_list_model.h"
+#include "ui/farm_editor.h"
+#include "utils/local_date_time.h"
+
+#include <QDate>
+
+/// The soil test form: a new test's day, soil type, pH, organic matter, N, P, K and notes.
+/// Opened with `openNew`, stored with `save`; a failed save keeps everything typed.
+class SoilTestEditor : public FarmEditor
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The form's soil types (roles code, label).
+    Q_PROPERTY(ChoiceListModel *soilTypeOptions READ soilTypeOptions CONSTANT)
+    /// The range the date picker offers.
+    Q_PROPERTY(QDate earliestDate READ earliestDate CONSTANT)
+    Q_PROPERTY(QDate latestDate READ latestDate CONSTANT)
+    /// The chosen test day; picking one sets midnight of that day.
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(QString soilType MEMBER _soilType NOTIFY soilTypeChanged)
+    Q_PROPERTY(QString ph MEMBER _ph NOTIFY phChanged)
+    Q_PROPERTY(QString organicMatter MEMBER _organicMatter NOTIFY organicMatterChanged)
+    Q_PROPERTY(QString nitrogen MEMBER _nitrogen NOTIFY nitrogenChanged)
+    Q_PROPERTY(QString phosphorus MEMBER _phosphorus NOTIFY phosphorusChanged)
+    Q_PROPERTY(QString potassium MEMBER _potassium NOTIFY potassiumChanged)
+    Q_PROPERTY(QString notes MEMBER _notes NOTIFY notesChanged)
+
+public:
+    explicit SoilTestEditor(QObject *parent = nullptr);
+
+    ChoiceListModel *soilTypeOptions() { return &_soilTypes; }
+    static QDate earliestDate() { return QDate(2000, 1, 1); }
+    static QDate latestDate() { return QDate(2100, 1, 1); }
+    QDate date() const { return _date.date(); }
+    void setDate(QDate date);
+    QString dateText() const;
+
+    /// Resets the form for a new test of the current farm: now, "loam", every text empty.
+    Q_INVOKABLE void openNew();
+    /// Stores the form's test; false (with `errorText`) when storing failed.
+    Q_INVOKABLE bool save();
+
+signals:
+    void dateChanged();
+    void soilTypeChanged();
+    void phChanged();
+    void organicMatterChanged();
+    void nitrogenChanged();
+    void phosphorusChanged();
+    void potassiumChanged();
+    void notesChanged();
+
+protected:
+    void _retranslate() override;
+
+private:
+    ChoiceListModel _soilTypes;
+    QString _farmId;
+    // Kept across failed saves, so a retry cannot store the test twice.
+    QString _testId;
+    LocalDateTime _date;
+    QString _soilType;
+    QString _ph;
+    QString _organicMatter;
+    QString _nitrogen;
+    QString _phosphorus;
+    QString _potassium;
+    QString _notes;
+};

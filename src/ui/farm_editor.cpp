@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/farm_editor.h"
+
+#include "ui/farm_action.h"
+#include "utils/source_binding.h"
+
+FarmEditor::FarmEditor(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FarmEditor::setFarmState(FarmState *state)
+{
+    if (_farmState == state)
+        return;
+    _farmState = state;
+    emit farmStateChanged();
+}
+
+void FarmEditor::setLocaleController(LocaleController *locale)
+{
+    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, [this] { _retranslate(); }))
+        emit localeControllerChanged();
+}
+
+const Farm *FarmEditor::_farm() const
+{
+    return _farmState && _farmState->farm() ? &*_farmState->farm() : nullptr;
+}
+
+bool FarmEditor::_store(const char *failureText, const std::function<void()> &action)
+{
+    const std::optional<QString> failure = failureOf(failureText, action);
+    reportError(this, _errorText, failure.value_or(QString()));
+    if (!failure)
+        emit saved();
+    return !failure;
+}

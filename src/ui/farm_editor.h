@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/core/farm_state.h"
+#include "app/core/locale_controller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+/// What every form or dialog of a record shares: the farm state it stores through, the language
+/// its texts follow, and the error of the last failed save. A subclass holds the fields as
+/// MEMBER properties, fills them in its `open…` functions and stores them in `save()`, which
+/// gives false (with `errorText`) on failure and leaves everything typed as it was. A successful
+/// save emits `saved`, on which the list showing the records reloads.
+class FarmEditor : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
+    /// Texts built here follow this controller's language changes.
+    Q_PROPERTY(LocaleController *localeController READ localeController WRITE setLocaleController NOTIFY
+                   localeControllerChanged)
+    /// The message of the last failed save; empty after a success.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    explicit FarmEditor(QObject *parent = nullptr);
+
+    FarmState *farmState() const { return _farmState; }
+    void setFarmState(FarmState *state);
+    LocaleController *localeController() const { return _locale; }
+    void setLocaleController(LocaleController *locale);
+    QString errorText() const { return _errorText; }
+
+signals:
+    void farmStateChanged();
+    void localeControllerChanged();
+    void errorTextChanged();
+    /// A snack-bar message: the save failed.
+    void errorOccurred(const QString &message);
+    /// The record was stored.
+    void saved();
+
+protected:
+    /// The current farm, or nullptr.
+    const Farm *_farm() const;
+    /// Runs a storing action; on success emits `saved`, on an exception reports `failureText`
+    /// ("{0}" is the error). Gives whether it succeeded.
+    bool _store(const char *failureText, const std::function<void()> &action);
+    /// Tells views that every text built here changed (the language did).
+    virtual void _retranslate() {}
+
+private:
+    QPointer<FarmState> _farmState;
+    QPointer<LocaleController> _locale;
+    QString _errorText;
+};
