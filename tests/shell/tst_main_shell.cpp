@@ -266,16 +266,15 @@ private slots:
     {
         Shell shell;
         QVERIFY(shell.load(900));
-        QPointer<QQuickItem> animals = shell.screen(QStringLiteral("animals"));
         QPointer<QQuickItem> dashboard = shell.screen(QStringLiteral("dashboard"));
-        QVERIFY(animals && dashboard);
-        // Every screen of the list exists; only the selected one is shown and takes input.
-        QVERIFY(dashboard->isVisible());
-        QVERIFY(!animals->isVisible());
-        QVERIFY(shell.screen(QStringLiteral("settings")));
+        QVERIFY(dashboard && dashboard->isVisible());
+        // A screen is built the first time it is shown.
+        QVERIFY(!shell.screen(QStringLiteral("animals")));
+        QVERIFY(!shell.screen(QStringLiteral("settings")));
 
         shell.env.click(shell.nav(2));
-        QVERIFY(animals->isVisible());
+        QPointer<QQuickItem> animals = shell.screen(QStringLiteral("animals"));
+        QVERIFY(animals && animals->isVisible());
         QVERIFY(!dashboard->isVisible());
         shell.env.click(shell.nav(0));
         shell.env.click(shell.nav(2));
@@ -291,21 +290,28 @@ private slots:
         // Crossing 600 sets up the narrow list's own screens and discards the wide ones.
         shell.env.resize(500, 720);
         QTRY_VERIFY(!animals && !dashboard);
-        QPointer<QQuickItem> narrowAnimals = shell.screen(QStringLiteral("animals"));
-        QVERIFY(narrowAnimals);
+        QVERIFY(findItem(shell.env, QStringLiteral("screen_more")));
+        QVERIFY(!shell.screen(QStringLiteral("more")));
+        shell.env.click(shell.nav(0));
+        QPointer<QQuickItem> narrowDashboard = shell.screen(QStringLiteral("dashboard"));
+        QVERIFY(narrowDashboard && narrowDashboard->isVisible());
         QVERIFY(!shell.screen(QStringLiteral("settings")));
-        QVERIFY(shell.screen(QStringLiteral("more")));
 
         shell.env.resize(900, 720);
-        QTRY_VERIFY(!narrowAnimals);
-        QVERIFY(shell.screen(QStringLiteral("animals")));
-        QVERIFY(!shell.screen(QStringLiteral("more")));
+        QTRY_VERIFY(!narrowDashboard);
+        QVERIFY(shell.screen(QStringLiteral("dashboard")));
+        QVERIFY(!shell.screen(QStringLiteral("animals")));
+        QVERIFY(!findItem(shell.env, QStringLiteral("screen_more")));
     }
 
     void labelsFollowALanguageChange()
     {
         Shell shell;
         QVERIFY(shell.load(900));
+        // Visited screens stay alive, hidden, when another one is chosen.
+        shell.env.click(shell.nav(4));
+        shell.env.click(shell.nav(2));
+        shell.env.click(shell.nav(0));
         QPointer<QQuickItem> calendar = shell.screen(QStringLiteral("calendar"));
         QPointer<QQuickItem> animals = shell.screen(QStringLiteral("animals"));
         QCOMPARE(shell.screenTitle(calendar), QStringLiteral("Calendar"));
@@ -324,6 +330,7 @@ private slots:
 
         shell.env.resize(500, 720);
         QCOMPARE(textOf(shell.navPart(4, "label")), QStringLiteral("Mehr"));
+        shell.env.click(shell.nav(4));
         QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
         QCOMPARE(textOf(findItem(shell.env, QStringLiteral("more_1"))), QStringLiteral("Kalender"));
 

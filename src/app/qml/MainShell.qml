@@ -134,13 +134,22 @@ Item {
 
                     Repeater {
                         model: shell.destinations
+                        // A screen is built the first time it is shown and kept alive after.
                         delegate: Loader {
                             id: destinationScreen
 
                             required property string key
+                            required property int index
+                            readonly property bool current: destinationScreen.index === shell.currentIndex
+                            property bool visited: false
 
                             objectName: "screen_" + destinationScreen.key
+                            active: destinationScreen.visited || destinationScreen.current
                             sourceComponent: root.screens[destinationScreen.key]
+                            onCurrentChanged: {
+                                if (destinationScreen.current)
+                                    destinationScreen.visited = true
+                            }
                         }
                     }
                 }
