@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The current farm and its operations, and the demo farm they load.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "data/seed/demo_farm_seed.h"

@@ -4,7 +4,7 @@
 // server that fails or stalls), a failed read, the grid's columns and a change of language.
 
 #include "features/dashboard/dashboard_model.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "l10n/l10n.h"
 #include "utils/formatters.h"

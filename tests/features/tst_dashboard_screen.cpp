@@ -3,7 +3,7 @@
 // cache or from a local HTTP server: what the demo farm shows, the weather card's three states,
 // the statistic grid's columns, a failed read with its retry, and the refresh gestures.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "data/seed/demo_farm_seed.h"
 #include "features/dashboard/dashboard_model.h"

@@ -3,7 +3,7 @@
 // snapshot's stored JSON form, and the three-hour cache against a real database file.
 
 #include "services/weather_service.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

@@ -3,7 +3,7 @@
 // language, how a choice outlasts system changes, and the drop-down that switches every text at
 // once without disturbing what the user is typing.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "app/core/locale_controller.h"
 #include "l10n/l10n.h"

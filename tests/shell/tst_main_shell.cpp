@@ -3,7 +3,7 @@
 // across breakpoints, screens kept alive (or rebuilt) as the window changes, labels following the
 // language, and the screens the More list opens on top.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include <QPointer>
 #include <QQmlContext>

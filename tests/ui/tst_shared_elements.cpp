@@ -3,7 +3,7 @@
 // badge, the empty-list placeholder, statistic tiles, section headings, the date picker and the
 // pull-to-refresh list, each rendered offscreen in a real window.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -3,7 +3,7 @@
 // on real screens in light and dark, the 200 ms change between them, the stored mode at start, and
 // the shared card, button and text field.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "theme/farm_palette.h"
 #include "theme/hct_color.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

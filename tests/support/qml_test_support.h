@@ -4,7 +4,7 @@
 // Real screens in a real window, rendered offscreen, over the real root objects and a database in
 // a temporary folder.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/shell/tillory_app.h"
 
