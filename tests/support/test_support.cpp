@@ -30,6 +30,49 @@ Farm TestDatabase::addFarm(const QString &name)
     return farm;
 }
 
+void TestDatabase::cacheWeather(const QString &farmId, const WeatherSnapshot &snapshot)
+{
+    repos.settings.saveWeatherCache(WeatherService::cacheId(farmId), farmId, snapshot.fetchedAt,
+                                    snapshot.locationLabel, snapshot.toJsonText());
+}
+
+void TestDatabase::refuseWrites(const WriteRefusal &refusal)
+{
+    const QStringList statements = refusal.statement.isEmpty()
+        ? QStringList{QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")}
+        : QStringList{refusal.statement};
+    const QString when = refusal.when.isEmpty() ? QString() : QStringLiteral(" WHEN ") + refusal.when;
+    for (const QString &statement : statements) {
+        const QString name = QStringLiteral("refused_write_%1").arg(_refusalTriggers.size());
+        sqlite().exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3%4 BEGIN SELECT RAISE(ABORT, '%5'); END")
+                          .arg(name, statement, refusal.table, when, refusedWriteError)
+                          .toStdString());
+        _refusalTriggers << name;
+    }
+}
+
+void TestDatabase::allowWrites()
+{
+    for (const QString &name : std::exchange(_refusalTriggers, {}))
+        sqlite().exec(QStringLiteral("DROP TRIGGER %1").arg(name).toStdString());
+}
+
+WeatherSnapshot snowySnapshot(const LocalDateTime &fetchedAt, const QString &locationLabel)
+{
+    WeatherSnapshot s;
+    s.currentTempC = -3.5;
+    s.condition = QStringLiteral("Snow");
+    s.highC = 1.0;
+    s.lowC = -8.25;
+    s.rainProbability = 10;
+    s.windKph = 22.5;
+    s.humidity = 80;
+    s.fetchedAt = fetchedAt;
+    s.locationLabel = locationLabel;
+    s.farmAlerts = farmAlertsFor(s.lowC, s.highC, s.rainProbability, s.windKph);
+    return s;
+}
+
 LocalDateTime at(int year, int month, int day, int hour, int minute, int second, int microsecond)
 {
     return LocalDateTime{year, month, day, hour, minute, second, microsecond};

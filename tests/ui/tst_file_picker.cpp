@@ -73,7 +73,6 @@ QFileDialog *openFileDialog()
 
 QQuickWindow *load(QmlTestEnvironment &env)
 {
-    env.engine.addImportPath(QStringLiteral("qrc:/"));
     return env.load(scene, 400, 300);
 }
 
