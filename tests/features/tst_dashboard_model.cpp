@@ -33,6 +33,9 @@ struct Fixture
 {
     explicit Fixture(std::optional<QString> locationLabel = QStringLiteral("Millbrook"))
     {
+        watchModel(model->stats());
+        watchModel(model->chores());
+        watchModel(model->events());
         Farm farm;
         farm.id = newId();
         farm.name = QStringLiteral("Maple Hollow");

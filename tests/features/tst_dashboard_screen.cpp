@@ -69,6 +69,9 @@ struct Dashboard
         model = screen ? screen->findChild<DashboardModel *>() : nullptr;
         if (!model)
             return false;
+        watchModel(model->stats());
+        watchModel(model->chores());
+        watchModel(model->events());
         model->setWeatherEndpoints(endpoints);
         model->setClock([now] { return now; });
         if (settle)

@@ -7,6 +7,7 @@
 #include "support/qml_test_support.h"
 
 #include "app/core/locale_controller.h"
+#include "app/shell/language_options.h"
 #include "l10n/l10n.h"
 
 #include <QPointer>
@@ -171,6 +172,9 @@ private slots:
         QmlTestEnvironment env(choice.isValid() ? std::optional<QString>(choice.toString()) : std::nullopt, system);
         QVERIFY(env.load("import QtQuick\nimport Tillory\nLanguageDropdown {}\n", 400, 400));
         QQuickItem *dropdown = env.find(QStringLiteral("languageDropdown"));
+        auto *options = dropdown->findChild<LanguageOptions *>();
+        QVERIFY(options);
+        watchModel(options);
         QCOMPARE(readProperty(dropdown, "count").toInt(), entries.size());
         for (int row = 0; row < entries.size(); ++row)
             QCOMPARE(comboText(dropdown, row), entries[row]);
@@ -196,6 +200,9 @@ Column {
 )",
                          400, 500));
         QQuickItem *dropdown = env.find(QStringLiteral("languageDropdown"));
+        auto *options = dropdown->findChild<LanguageOptions *>();
+        QVERIFY(options);
+        watchModel(options);
         QPointer<QQuickItem> field = env.find(QStringLiteral("nameField"));
         QObject *hidden = readProperty(env.find(QStringLiteral("hidden")), "item").value<QObject *>();
         QCOMPARE(readProperty(env.find(QStringLiteral("shownText")), "text").toString(), QStringLiteral("Übersicht"));

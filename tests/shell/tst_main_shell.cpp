@@ -6,6 +6,8 @@
 #include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
+#include "app/shell/main_shell_model.h"
+
 #include <QPointer>
 #include <QtTest>
 
@@ -19,7 +21,26 @@ struct Shell
 
     bool load(int width)
     {
-        return env.load(shellScene, width, 720) != nullptr;
+        if (!env.load(shellScene, width, 720))
+            return false;
+        auto *model = env.root->findChild<MainShellModel *>();
+        if (!model)
+            return false;
+        watchModel(model->destinations());
+        watchMoreList();
+        return true;
+    }
+    /// Watches the More screen's list, which the narrow layout builds; false when there is none.
+    bool watchMoreList() const
+    {
+        // The view around the first entry shows that list.
+        for (QQuickItem *up = env.find(QStringLiteral("more_0")); up; up = up->parentItem()) {
+            if (auto *list = qobject_cast<DestinationListModel *>(readProperty(up, "model").value<QObject *>())) {
+                watchModel(list);
+                return true;
+            }
+        }
+        return false;
     }
 
     QQuickItem *nav(int position) const { return env.find(QStringLiteral("nav_%1").arg(position)); }
@@ -287,6 +308,7 @@ private slots:
         QCOMPARE(shell.screenTitle(animals), QStringLiteral("Tiere"));
 
         shell.env.resize(500, 720);
+        QVERIFY(shell.watchMoreList());
         QCOMPARE(textOf(shell.navPart(4, "label")), QStringLiteral("Mehr"));
         QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
         QCOMPARE(textOf(shell.env.find(QStringLiteral("more_1"))), QStringLiteral("Kalender"));
@@ -319,6 +341,7 @@ private slots:
 
         Shell shell;
         QVERIFY(shell.load(420));
+        QVERIFY(shell.watchMoreList());
         shell.env.click(shell.nav(4));
         QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
         QQuickItem *entry = shell.env.find(QStringLiteral("more_%1").arg(entryIndex));

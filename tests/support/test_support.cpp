@@ -3,6 +3,8 @@
 
 #include "utils/id_gen.h"
 
+#include <QAbstractItemModelTester>
+
 #include <SQLiteCpp/Statement.h>
 
 TestDatabase::TestDatabase()
@@ -55,6 +57,13 @@ void TestDatabase::allowWrites()
 {
     for (const QString &name : std::exchange(_refusalTriggers, {}))
         sqlite().exec(QStringLiteral("DROP TRIGGER %1").arg(name).toStdString());
+}
+
+void watchModel(QAbstractItemModel *model)
+{
+    if (!model || model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
 }
 
 WeatherSnapshot snowySnapshot(const LocalDateTime &fetchedAt, const QString &locationLabel)

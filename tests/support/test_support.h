@@ -15,6 +15,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 
+class QAbstractItemModel;
+
 /// Which writes TestDatabase::refuseWrites() makes fail.
 struct WriteRefusal
 {
@@ -76,6 +78,10 @@ QString sqliteErrorOf(F f)
     }
     return {};
 }
+
+/// Checks `model` against the rules of item models now and after every change it announces, for
+/// as long as it lives; a broken rule fails the running test. A model already watched stays as it is.
+void watchModel(QAbstractItemModel *model);
 
 /// A snowy day with a frosty night (-3.5 °C now, 1 to -8.25 °C, wind 22.5 km/h) and its frost
 /// alert, as the weather cache would hold it.
