@@ -90,16 +90,9 @@ Outcome fetchFrom(const WeatherEndpoints &endpoints, const QString &location, st
 
 WeatherSnapshot cachedSnapshot()
 {
-    WeatherSnapshot s;
-    s.currentTempC = -3.5;
-    s.condition = QStringLiteral("Snow");
-    s.highC = 1.0;
-    s.lowC = -8.25;
-    s.rainProbability = 10;
+    WeatherSnapshot s = snowySnapshot(at(2026, 1, 15, 9, 30, 0, 123456), QStringLiteral("Cached place"));
+    // A whole number, which the stored form still writes with its decimal point.
     s.windKph = 22.0;
-    s.humidity = 80;
-    s.fetchedAt = at(2026, 1, 15, 9, 30, 0, 123456);
-    s.locationLabel = QStringLiteral("Cached place");
     s.farmAlerts = farmAlertsFor(s.lowC, s.highC, s.rainProbability, s.windKph);
     return s;
 }
