@@ -7,6 +7,7 @@
 //
 // Usage: bench_records [--runs N] [--only FIGURE[,FIGURE...]]
 
+#include "bench_support.h"
 #include "large_farm.h"
 
 #include "data/db/app_database.h"
@@ -41,264 +42,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// ---------------------------------------------------------------------------------------------
-// The baseline: the sqlite3 C API with nothing in between.
-
-[[noreturn]] void fail(const std::string &what)
-{
-    throw std::runtime_error(what);
-}
-
-class RawDb
-{
-public:
-    explicit RawDb(const std::string &path, int flags = SQLITE_OPEN_READWRITE)
-    {
-        if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
-            const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
-            sqlite3_close_v2(_db);
-            fail("open " + path + ": " + message);
-        }
-    }
-    ~RawDb() { sqlite3_close_v2(_db); }
-    RawDb(const RawDb &) = delete;
-    RawDb &operator=(const RawDb &) = delete;
-
-    sqlite3 *get() const { return _db; }
-
-    void exec(const char *text) const
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(_db, text, nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string message = error ? error : sqlite3_errmsg(_db);
-            sqlite3_free(error);
-            fail(message);
-        }
-    }
-
-private:
-    sqlite3 *_db = nullptr;
-};
-
-class RawStmt
-{
-public:
-    RawStmt(sqlite3 *db, const std::string &text)
-    {
-        if (sqlite3_prepare_v2(db, text.c_str(), int(text.size()) + 1, &_s, nullptr) != SQLITE_OK)
-            fail(std::string(sqlite3_errmsg(db)) + " in " + text);
-    }
-    ~RawStmt() { sqlite3_finalize(_s); }
-    RawStmt(const RawStmt &) = delete;
-    RawStmt &operator=(const RawStmt &) = delete;
-
-    sqlite3_stmt *get() const { return _s; }
-
-    // The bound texts outlive the statement's use, so SQLite need not copy them.
-    void bind(int i, const std::string &v) { check(sqlite3_bind_text(_s, i, v.data(), int(v.size()), SQLITE_STATIC)); }
-    void bind(int i, std::int64_t v) { check(sqlite3_bind_int64(_s, i, v)); }
-    void bind(int i, double v) { check(sqlite3_bind_double(_s, i, v)); }
-    void bindNull(int i) { check(sqlite3_bind_null(_s, i)); }
-
-    bool step()
-    {
-        const int rc = sqlite3_step(_s);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            fail(sqlite3_errmsg(sqlite3_db_handle(_s)));
-        return false;
-    }
-    void reset() { sqlite3_reset(_s); }
-
-private:
-    void check(int rc)
-    {
-        if (rc != SQLITE_OK)
-            fail(sqlite3_errmsg(sqlite3_db_handle(_s)));
-    }
-
-    sqlite3_stmt *_s = nullptr;
-};
-
-std::string text(sqlite3_stmt *s, int i)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
-    return p ? std::string(p, size_t(sqlite3_column_bytes(s, i))) : std::string();
-}
-
-std::optional<std::string> optText(sqlite3_stmt *s, int i)
-{
-    if (sqlite3_column_type(s, i) == SQLITE_NULL)
-        return std::nullopt;
-    return text(s, i);
-}
-
-double real(sqlite3_stmt *s, int i)
-{
-    return sqlite3_column_double(s, i);
-}
-
-std::optional<double> optReal(sqlite3_stmt *s, int i)
-{
-    if (sqlite3_column_type(s, i) == SQLITE_NULL)
-        return std::nullopt;
-    return sqlite3_column_double(s, i);
-}
-
-std::int64_t integer(sqlite3_stmt *s, int i)
-{
-    return sqlite3_column_int64(s, i);
-}
-
-std::optional<std::int64_t> optInteger(sqlite3_stmt *s, int i)
-{
-    if (sqlite3_column_type(s, i) == SQLITE_NULL)
-        return std::nullopt;
-    return sqlite3_column_int64(s, i);
-}
-
-// Plain rows, read by position in table order (the queries select *). Dates stay texts.
-
-struct RawExpense
-{
-    std::string id, farm_id, date, category;
-    double amount;
-    std::optional<std::string> description, animal_id, crop_id;
-    std::int64_t is_sample;
-
-    static RawExpense read(sqlite3_stmt *s)
-    {
-        return {text(s, 0),    text(s, 1),    text(s, 2),    text(s, 3),   real(s, 4),
-                optText(s, 5), optText(s, 6), optText(s, 7), integer(s, 8)};
-    }
-};
-
-struct RawIncome
-{
-    std::string id, farm_id, date, category;
-    double amount;
-    std::optional<std::string> description;
-    std::int64_t is_sample;
-
-    static RawIncome read(sqlite3_stmt *s)
-    {
-        return {text(s, 0), text(s, 1), text(s, 2), text(s, 3), real(s, 4), optText(s, 5), integer(s, 6)};
-    }
-};
-
-struct RawEggRecord
-{
-    std::string id, farm_id, date;
-    std::int64_t collected, broken, family_use;
-    double sold_dozens;
-    std::optional<double> price_per_dozen;
-    std::optional<std::string> notes;
-    std::int64_t is_sample;
-
-    static RawEggRecord read(sqlite3_stmt *s)
-    {
-        return {text(s, 0), text(s, 1),    text(s, 2),    integer(s, 3), integer(s, 4),
-                integer(s, 5), real(s, 6), optReal(s, 7), optText(s, 8), integer(s, 9)};
-    }
-};
-
-struct RawTask
-{
-    std::string id, farm_id;
-    std::optional<std::string> person, related_ref;
-    std::string title, priority;
-    std::optional<std::string> due_date;
-    std::string repeat_interval;
-    std::int64_t completed;
-    std::optional<std::string> notes;
-    std::int64_t is_sample;
-
-    static RawTask read(sqlite3_stmt *s)
-    {
-        return {text(s, 0),    text(s, 1), optText(s, 2), optText(s, 3),  text(s, 4),    text(s, 5),
-                optText(s, 6), text(s, 7), integer(s, 8), optText(s, 9), integer(s, 10)};
-    }
-};
-
-struct RawEvent
-{
-    std::string id, farm_id, title, category, event_date;
-    std::optional<std::string> related_ref, notes;
-    std::int64_t completed, is_sample;
-
-    static RawEvent read(sqlite3_stmt *s)
-    {
-        return {text(s, 0),    text(s, 1),    text(s, 2),    text(s, 3),   text(s, 4),
-                optText(s, 5), optText(s, 6), integer(s, 7), integer(s, 8)};
-    }
-};
-
-struct RawInventoryItem
-{
-    std::string id, farm_id, category, name;
-    double quantity;
-    std::string unit;
-    std::optional<double> low_stock_threshold;
-    std::optional<std::string> notes;
-    std::int64_t is_sample;
-    std::string updated_at;
-
-    static RawInventoryItem read(sqlite3_stmt *s)
-    {
-        return {text(s, 0),    text(s, 1),    text(s, 2),    text(s, 3),   real(s, 4),
-                text(s, 5),    optReal(s, 6), optText(s, 7), integer(s, 8), text(s, 9)};
-    }
-};
-
-struct RawAnimal
-{
-    std::string id, farm_id, name, species;
-    std::optional<std::string> breed_id, breed_name_override;
-    std::int64_t is_group;
-    std::optional<std::int64_t> group_count;
-    std::optional<std::string> sex, birth_date, acquisition_date, source;
-    std::optional<double> purchase_price, weight;
-    std::string status;
-    std::optional<std::string> notes, photo_path;
-    std::int64_t is_sample;
-    std::string created_at, updated_at;
-
-    static RawAnimal read(sqlite3_stmt *s)
-    {
-        return {text(s, 0),     text(s, 1),     text(s, 2),     text(s, 3),      optText(s, 4),
-                optText(s, 5),  integer(s, 6),  optInteger(s, 7), optText(s, 8), optText(s, 9),
-                optText(s, 10), optText(s, 11), optReal(s, 12), optReal(s, 13),  text(s, 14),
-                optText(s, 15), optText(s, 16), integer(s, 17), text(s, 18),     text(s, 19)};
-    }
-};
-
-struct RawCategory
-{
-    std::string id, farm_id, kind, name, created_at;
-
-    static RawCategory read(sqlite3_stmt *s) { return {text(s, 0), text(s, 1), text(s, 2), text(s, 3), text(s, 4)}; }
-};
-
-template<class... A>
-void bindArgs(RawStmt &stmt, const A &...args)
-{
-    int i = 1;
-    (stmt.bind(i++, args), ...);
-}
-
-template<class T, class... A>
-std::vector<T> rawQuery(sqlite3 *db, const std::string &sqlText, const A &...args)
-{
-    RawStmt stmt(db, sqlText);
-    bindArgs(stmt, args...);
-    std::vector<T> out;
-    while (stmt.step())
-        out.push_back(T::read(stmt.get()));
-    return out;
-}
+using namespace bench;
 
 // Whole rows of any table, for the baselines that write: what SQLite stores, cell by cell.
 
@@ -393,39 +137,7 @@ std::vector<Row> breedRows(const QList<Breed> &breeds)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Timing.
-
-double millis(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-/// One side of a figure: untimed preparation, the timed work, untimed clean-up.
-struct Side
-{
-    std::function<void()> setup;
-    std::function<void()> run;
-    std::function<void()> teardown;
-
-    double once() const
-    {
-        if (setup)
-            setup();
-        const auto start = Clock::now();
-        run();
-        const auto elapsed = Clock::now() - start;
-        if (teardown)
-            teardown();
-        return millis(elapsed);
-    }
-};
+// Figures.
 
 enum class Goal {
     None,
@@ -435,39 +147,27 @@ enum class Goal {
     Read,
 };
 
-struct Figure
+/// The goal's text and whether the figure meets it.
+Figure judged(const std::string &name, Timings t, Goal goal)
 {
-    std::string name;
-    double value;
-    double baseline;
-    Goal goal;
-
-    double ratio() const { return baseline > 0 ? value / baseline : 0; }
-    std::optional<bool> met() const
-    {
-        switch (goal) {
-        case Goal::Under50:
-            return value < 50;
-        case Goal::Read:
-            return ratio() <= 1.5 && value < 20;
-        case Goal::None:
-            break;
-        }
-        return std::nullopt;
+    Figure f;
+    f.name = name;
+    f.value = t.value;
+    f.baseline = t.baseline;
+    switch (goal) {
+    case Goal::Under50:
+        f.goal = "< 50 ms";
+        f.met = f.value < 50;
+        break;
+    case Goal::Read:
+        f.goal = "ratio <= 1.5, < 20 ms";
+        f.met = f.ratio() <= 1.5 && f.value < 20;
+        break;
+    case Goal::None:
+        break;
     }
-    const char *goalText() const
-    {
-        switch (goal) {
-        case Goal::Under50:
-            return "< 50 ms";
-        case Goal::Read:
-            return "ratio <= 1.5, < 20 ms";
-        case Goal::None:
-            break;
-        }
-        return "-";
-    }
-};
+    return f;
+}
 
 /// The figures to measure; empty means all of them.
 QStringList gOnly;
@@ -477,34 +177,15 @@ bool wanted(const std::string &name)
     return gOnly.isEmpty() || gOnly.contains(QString::fromStdString(name));
 }
 
-/// The median of `runs` timings of each side after one warm-up of each; the two sides take turns
-/// going first, so drift on a noisy machine hits both alike.
 Figure measure(const std::string &name, Goal goal, int runs, const Side &app, const Side &base)
 {
-    app.once();
-    base.once();
-    std::vector<double> a, b;
-    for (int i = 0; i < runs; ++i) {
-        if (i % 2 == 0) {
-            a.push_back(app.once());
-            b.push_back(base.once());
-        } else {
-            b.push_back(base.once());
-            a.push_back(app.once());
-        }
-    }
+    const Timings t = measureInTurns(runs, app, base);
     std::fprintf(stderr, "  %-20s done\n", name.c_str());
-    return {name, median(a), median(b), goal};
+    return judged(name, t, goal);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Files.
-
-QString databaseFile(const QString &documentsFolder)
-{
-    return QDir(QDir(documentsFolder).filePath(QString::fromLatin1(AppDatabase::folderName)))
-        .filePath(QString::fromLatin1(AppDatabase::fileName));
-}
 
 /// Copies a closed database file to where AppDatabase looks for it under `documentsFolder`.
 QString copyDatabase(const QString &from, const QString &documentsFolder)
@@ -540,18 +221,6 @@ QStringList onlyFromArguments(const QStringList &args)
     if (at >= 0 && at + 1 < args.size())
         return args[at + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
     return {};
-}
-
-int runsFromArguments(const QStringList &args)
-{
-    const qsizetype at = args.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < args.size()) {
-        bool ok = false;
-        const int n = args[at + 1].toInt(&ok);
-        if (ok && n > 0)
-            return n;
-    }
-    return 21;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -907,21 +576,6 @@ Figure demoFarm(const Fixture &fx, int runs, size_t &rowCount)
     return measure("seedDemoFarm", Goal::None, runs, app, base);
 }
 
-void printTable(const std::vector<Figure> &figures)
-{
-    std::printf("\n%-20s %12s %12s %7s  %-22s %s\n", "figure", "value ms", "baseline ms", "ratio", "goal", "met");
-    std::printf("%s\n", std::string(84, '-').c_str());
-    for (const Figure &f : figures) {
-        const auto met = f.met();
-        std::printf("%-20s %12.3f %12.3f %7.2f  %-22s %s\n", f.name.c_str(), f.value, f.baseline, f.ratio(),
-                    f.goalText(), met ? (*met ? "yes" : "NO") : "n/a");
-    }
-    std::printf("\n");
-    for (const Figure &f : figures)
-        std::printf("BENCH,%s,%.3f,%.3f,%.2f\n", f.name.c_str(), f.value, f.baseline, f.ratio());
-    std::fflush(stdout);
-}
-
 int run(int runs)
 {
     Fixture fx;
@@ -971,7 +625,7 @@ int run(int runs)
                 2 * largefarm::kCustomCategoriesPerKind);
     if (demoRowCount)
         std::printf("Demo farm: %zu rows\n", demoRowCount);
-    printTable(figures);
+    printFigures(figures, 20);
     return 0;
 }
 
@@ -982,7 +636,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     try {
         gOnly = onlyFromArguments(QCoreApplication::arguments());
-        return run(runsFromArguments(QCoreApplication::arguments()));
+        return run(runsFromArguments(QCoreApplication::arguments(), 21));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_records: %s\n", e.what());
         return 1;

@@ -3,6 +3,8 @@
 // farm, beside a minimal Qt Quick Controls window with the same style measured in the same run.
 // Every measurement is a fresh child process of this program, so nothing is warm but the disk cache.
 
+#include "bench_support.h"
+
 #include "app/shell/app_runtime.h"
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
@@ -18,12 +20,13 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(TilloryPlugin)
+
+using namespace bench;
 
 namespace {
 
@@ -132,12 +135,6 @@ Sample runChild(const QString &program, const QStringList &args)
     return {};
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,12 +144,8 @@ int main(int argc, char **argv)
     if (argc >= 2 && qstrcmp(argv[1], "--child-minimal") == 0 && argc >= 3)
         return childMinimal(argc, argv, QByteArray(argv[2]).toDouble());
 
-    int runs = 11;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, atoi(argv[i + 1]));
-
     QCoreApplication app(argc, argv);
+    const int runs = runsFromArguments(QCoreApplication::arguments(), 11);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -193,7 +186,7 @@ int main(int argc, char **argv)
     std::printf("%-28s %8.1f MiB %8.1f MiB %8.2f  %s\n\n", "peak_memory_at_shell_frame", mib, baseMiB, mib / baseMiB,
                 mib / baseMiB <= 1.5 ? "<= 1.5x met" : "<= 1.5x MISSED");
     // Memory is reported in MiB in the value columns of its line.
-    std::printf("BENCH,startup_to_shell_frame,%.3f,%.3f,%.2f\n", ms, baseMs, ms / baseMs);
-    std::printf("BENCH,peak_memory_mib_at_shell_frame,%.3f,%.3f,%.2f\n", mib, baseMiB, mib / baseMiB);
+    printBenchLine("startup_to_shell_frame", ms, baseMs);
+    printBenchLine("peak_memory_mib_at_shell_frame", mib, baseMiB);
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The current farm and its operations, and the demo farm they load.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "data/seed/demo_farm_seed.h"
@@ -116,16 +116,11 @@ private slots:
         TestDatabase t;
         FarmState state(t.repos);
         state.completeOnboarding(ownFarm(QStringLiteral("Before")));
-        t.sqlite().exec("CREATE TEMP TRIGGER no_edits BEFORE UPDATE ON farms BEGIN SELECT RAISE(ABORT, 'read-only'); END;");
+        t.refuseWrites({QStringLiteral("farms"), QStringLiteral("UPDATE")});
         QSignalSpy changed(&state, &FarmState::changed);
         Farm edited = *state.farm();
         edited.name = QStringLiteral("After");
-        try {
-            state.updateFarm(edited);
-            QFAIL("the update must fail");
-        } catch (const SQLite::Exception &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("read-only"));
-        }
+        QCOMPARE(sqliteErrorOf([&] { state.updateFarm(edited); }), TestDatabase::refusedWriteError);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(state.farm()->name, QStringLiteral("Before"));
     }

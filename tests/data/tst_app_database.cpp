@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the records database: folder and file creation, the schema, upgrades and retries.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "utils/id_gen.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The farm, its land, family, animals and crops: reading, saving in place, and what deletes take along.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "utils/id_gen.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "data/db/sql.h"
 #include "utils/id_gen.h"
@@ -49,17 +49,6 @@ EggRecord makeEggs(const QString &farmId, const LocalDateTime &date, const QStri
     r.sold_dozens = 0.5;
     r.price_per_dozen = 6;
     return r;
-}
-
-template<class F>
-QString sqliteErrorOf(F f)
-{
-    try {
-        f();
-    } catch (const SQLite::Exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
 }
 
 } // namespace
@@ -126,13 +115,13 @@ private slots:
         t.repos.feedEgg.upsertFeed(feed);
         const FeedPurchase purchase = makePurchase(feed, at(2024, 5, 2), 25);
 
-        t.sqlite().exec("CREATE TEMP TRIGGER fail BEFORE UPDATE ON feeds BEGIN SELECT RAISE(ABORT, 'boom'); END");
-        QVERIFY(sqliteErrorOf([&] { t.repos.feedEgg.addPurchase(purchase); }).contains("boom"));
+        t.refuseWrites({QStringLiteral("feeds"), QStringLiteral("UPDATE")});
+        QCOMPARE(sqliteErrorOf([&] { t.repos.feedEgg.addPurchase(purchase); }), TestDatabase::refusedWriteError);
         QCOMPARE(t.count("feed_purchases"), 0);
         QCOMPARE(t.repos.feedEgg.getFeeds(farm.id), QList<Feed>{feed});
 
         // Nothing is left half open: without the fault the purchase goes through once.
-        t.sqlite().exec("DROP TRIGGER fail");
+        t.allowWrites();
         t.repos.feedEgg.addPurchase(purchase);
         QCOMPARE(t.repos.feedEgg.getFeeds(farm.id)[0].current_inventory, 45.0);
         QCOMPARE(t.repos.feedEgg.getPurchases(farm.id, feed.id), QList<FeedPurchase>{purchase});

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "utils/id_gen.h"
 
@@ -45,18 +45,6 @@ Sale makeSale(const QString &farmId, const LocalDateTime &date, const QString &i
     s.price_per_unit = 5;
     s.total = 15;
     return s;
-}
-
-/// The message of the SQLite error `f` raises, or an empty text when it raises none.
-template<class F>
-QString sqliteErrorOf(F f)
-{
-    try {
-        f();
-    } catch (const SQLite::Exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
 }
 
 const QStringList kExpenseNames{
@@ -334,20 +322,19 @@ private slots:
     void renameAndDeleteAreAllOrNothing_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<WriteRefusal>("refusal");
 
         // The second statement of each operation fails.
         QTest::newRow("rename, records fail to move")
-            << "rename" << "CREATE TEMP TRIGGER fail BEFORE UPDATE ON expenses BEGIN SELECT RAISE(ABORT, 'boom'); END";
+            << "rename" << WriteRefusal{QStringLiteral("expenses"), QStringLiteral("UPDATE")};
         QTest::newRow("delete, category row fails to go")
-            << "delete"
-            << "CREATE TEMP TRIGGER fail BEFORE DELETE ON finance_categories BEGIN SELECT RAISE(ABORT, 'boom'); END";
+            << "delete" << WriteRefusal{QStringLiteral("finance_categories"), QStringLiteral("DELETE")};
     }
 
     void renameAndDeleteAreAllOrNothing()
     {
         QFETCH(QString, operation);
-        QFETCH(QString, trigger);
+        QFETCH(WriteRefusal, refusal);
 
         TestDatabase t;
         const Farm farm = t.addFarm();
@@ -357,21 +344,21 @@ private slots:
         finance.upsertExpense(makeExpense(farm.id, "Tractor parts"));
         const FinanceCategory parts = finance.getCustomCategories(farm.id, "expense").value(0);
 
-        t.sqlite().exec(trigger.toStdString());
+        t.refuseWrites(refusal);
         const auto run = [&] {
             if (operation == "rename")
                 finance.renameCustomCategory(parts, "Spare parts");
             else
                 finance.deleteCustomCategory(parts);
         };
-        QVERIFY(sqliteErrorOf(run).contains("boom"));
+        QCOMPARE(sqliteErrorOf(run), TestDatabase::refusedWriteError);
 
         QCOMPARE(finance.getCustomCategories(farm.id, "expense"), QList<FinanceCategory>{parts});
         QCOMPARE(finance.countRecordsInCategory(farm.id, "expense", "Tractor parts"), 2);
         QCOMPARE(t.count("expenses"), 2);
 
         // No transaction is left open: once the fault is gone the same operation goes through.
-        t.sqlite().exec("DROP TRIGGER fail");
+        t.allowWrites();
         run();
         QCOMPARE(finance.countRecordsInCategory(farm.id, "expense", "Tractor parts"), 0);
         QCOMPARE(finance.countRecordsInCategory(farm.id, "expense", operation == "rename" ? "Spare parts" : "Other"),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Row conversions shared by every record: truth values, dates, reals, absent values, defaults.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "utils/id_gen.h"
 

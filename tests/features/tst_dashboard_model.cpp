@@ -4,15 +4,14 @@
 // server that fails or stalls), a failed read, the grid's columns and a change of language.
 
 #include "features/dashboard/dashboard_model.h"
-#include "test_support.h"
+#include "support/local_http_server.h"
+#include "support/test_support.h"
 
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -20,75 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A small HTTP/1.1 server on 127.0.0.1 that records each request target and answers every path
-/// alike: with a status and a body, or not at all (it stalls).
-class LocalWeatherServer : public QObject
-{
-public:
-    explicit LocalWeatherServer(int status = 200, QByteArray body = "{}", bool stall = false)
-        : _status(status)
-        , _body(std::move(body))
-        , _stall(stall)
-    {
-        if (!_server.listen(QHostAddress::LocalHost))
-            qFatal("Cannot listen on 127.0.0.1: %s", qPrintable(_server.errorString()));
-        connect(&_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = _server.nextPendingConnection())
-                _accept(socket);
-        });
-    }
-
-    WeatherEndpoints endpoints(std::chrono::milliseconds limit = 5s) const
-    {
-        const QUrl url(QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()));
-        return WeatherEndpoints{url, url, limit};
-    }
-
-    QList<QByteArray> requests;
-
-private:
-    void _accept(QTcpSocket *socket)
-    {
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
-            if (received->contains("\r\n\r\n"))
-                return;
-            *received += socket->readAll();
-            if (!received->contains("\r\n\r\n"))
-                return;
-            requests << received->left(received->indexOf("\r\n")).split(' ').value(1);
-            if (_stall)
-                return;
-            socket->write("HTTP/1.1 " + QByteArray::number(_status) + " Canned\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + QByteArray::number(_body.size()) + "\r\nConnection: close\r\n\r\n"
-                          + _body);
-            socket->disconnectFromHost();
-        });
-    }
-
-    QTcpServer _server;
-    int _status;
-    QByteArray _body;
-    bool _stall;
-};
-
-/// A snapshot as the cache would hold it.
-WeatherSnapshot snowySnapshot(const LocalDateTime &fetchedAt)
-{
-    WeatherSnapshot s;
-    s.currentTempC = -3.5;
-    s.condition = QStringLiteral("Snow");
-    s.highC = 1.0;
-    s.lowC = -8.25;
-    s.rainProbability = 10;
-    s.windKph = 22.5;
-    s.humidity = 80;
-    s.fetchedAt = fetchedAt;
-    s.locationLabel = QStringLiteral("Millbrook, Ontario");
-    s.farmAlerts = farmAlertsFor(s.lowC, s.highC, s.rainProbability, s.windKph);
-    return s;
-}
 
 /// One chore of a test table: its title, due moment (none: undated) and whether it is done.
 struct ChoreRow
@@ -103,6 +33,9 @@ struct Fixture
 {
     explicit Fixture(std::optional<QString> locationLabel = QStringLiteral("Millbrook"))
     {
+        watchModel(model->stats());
+        watchModel(model->chores());
+        watchModel(model->events());
         Farm farm;
         farm.id = newId();
         farm.name = QStringLiteral("Maple Hollow");
@@ -111,7 +44,7 @@ struct Fixture
         state.completeOnboarding(farm);
         model->setFarmState(&state);
         model->setClock([this] { return now; });
-        model->setWeatherEndpoints(server.endpoints());
+        model->setWeatherEndpoints(server.weatherEndpoints());
     }
 
     const QString &farmId() const { return state.farm()->id; }
@@ -216,12 +149,6 @@ struct Fixture
         t.repos.taskCalendar.upsertEvent(e);
     }
 
-    void cacheWeather(const WeatherSnapshot &snapshot, const LocalDateTime &fetchedAt)
-    {
-        t.repos.settings.saveWeatherCache(WeatherService::cacheId(farmId()), farmId(), fetchedAt,
-                                          snapshot.locationLabel, snapshot.toJsonText());
-    }
-
     bool waitForWeather(int ms = 5000)
     {
         return QTest::qWaitFor([this] { return !model->weatherLoading(); }, ms);
@@ -231,7 +158,7 @@ struct Fixture
     TestDatabase t;
     FarmState state{t.repos};
     // Unless a test says otherwise, every weather query fails at once: no place is found.
-    LocalWeatherServer server{200, R"({"results": []})"};
+    LocalHttpServer server{{200, R"({"results": []})"}};
     std::unique_ptr<DashboardModel> model = std::make_unique<DashboardModel>();
 };
 
@@ -451,7 +378,7 @@ void TestDashboardModel::freshCacheNeedsNoRequest()
 {
     Fixture f;
     const LocalDateTime fetchedAt = at(2026, 6, 15, 8, 45);
-    f.cacheWeather(snowySnapshot(fetchedAt), fetchedAt);
+    f.t.cacheWeather(f.farmId(), snowySnapshot(fetchedAt));
 
     f.model->load();
     // The cache answers on the event loop too: the card shows its loading state until then.
@@ -505,8 +432,8 @@ void TestDashboardModel::failedWeatherLeavesFiguresShown()
 void TestDashboardModel::figuresDoNotWaitForAStalledWeather()
 {
     Fixture f;
-    LocalWeatherServer stalled(200, "{}", /*stall=*/true);
-    f.model->setWeatherEndpoints(stalled.endpoints(30s));
+    LocalHttpServer stalled({200, "{}", LocalHttpServer::Mode::Stall});
+    f.model->setWeatherEndpoints(stalled.weatherEndpoints(30s));
     f.addEggs(at(2026, 6, 15, 7), 3);
     f.addEvent(QStringLiteral("Farmers market"), at(2026, 6, 20, 8));
 
@@ -609,7 +536,7 @@ void TestDashboardModel::textsFollowTheLanguage()
     LocaleController locale(std::nullopt, [&] { return systemLanguages; });
     f.model->setLocaleController(&locale);
     const LocalDateTime fetchedAt = at(2026, 6, 15, 9);
-    f.cacheWeather(snowySnapshot(fetchedAt), fetchedAt);
+    f.t.cacheWeather(f.farmId(), snowySnapshot(fetchedAt));
     f.addEvent(QStringLiteral("Hoof trimming"), at(2026, 6, 18, 9));
     f.addChore({"Check water", at(2026, 6, 15, 9)}, std::nullopt, QStringLiteral("daily"));
     f.model->load();

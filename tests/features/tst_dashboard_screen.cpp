@@ -3,138 +3,44 @@
 // cache or from a local HTTP server: what the demo farm shows, the weather card's three states,
 // the statistic grid's columns, a failed read with its retry, and the refresh gestures.
 
-#include "qml_test_support.h"
+#include "support/item_tree.h"
+#include "support/local_http_server.h"
+#include "support/qml_test_support.h"
 
 #include "data/seed/demo_farm_seed.h"
 #include "features/dashboard/dashboard_model.h"
 #include "utils/id_gen.h"
 
 #include <QPointer>
-#include <QQmlContext>
-#include <QQmlExpression>
-#include <QQmlProperty>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
-/// A local stand-in for the two weather services on 127.0.0.1: the place search finds one place
-/// and the forecast gives a rainy, windy day with a frosty night. While held, requests wait for
-/// their answer until release().
-class WeatherServer : public QObject
+/// The two weather services on 127.0.0.1: the place search finds one place and the forecast
+/// gives a rainy, windy day with a frosty night.
+struct WeatherServer : LocalHttpServer
 {
-public:
     WeatherServer()
     {
-        if (!_server.listen(QHostAddress::LocalHost))
-            qFatal("Cannot listen on 127.0.0.1: %s", qPrintable(_server.errorString()));
-        connect(&_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = _server.nextPendingConnection())
-                _accept(socket);
-        });
-    }
-
-    WeatherEndpoints endpoints() const
-    {
-        const QUrl url(QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()));
-        return WeatherEndpoints{url, url, std::chrono::seconds(5)};
-    }
-
-    void hold() { _held = true; }
-    void release()
-    {
-        _held = false;
-        for (const auto &[socket, target] : std::exchange(_waiting, {}))
-            if (socket)
-                _answer(socket, target);
-    }
-
-    QList<QByteArray> requests;
-
-private:
-    void _accept(QTcpSocket *socket)
-    {
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
-            if (received->contains("\r\n\r\n"))
-                return;
-            *received += socket->readAll();
-            if (!received->contains("\r\n\r\n"))
-                return;
-            const QByteArray target = received->left(received->indexOf("\r\n")).split(' ').value(1);
-            requests << target;
-            if (_held)
-                _waiting.append({socket, target});
-            else
-                _answer(socket, target);
-        });
-    }
-
-    static void _answer(QTcpSocket *socket, const QByteArray &target)
-    {
-        const QByteArray body = target.startsWith("/v1/search")
-            ? QByteArray(R"({"results":[{"name":"Millbrook","latitude":44.15,"longitude":-78.45}]})")
-            : QByteArray(R"({"latitude":44.15,"longitude":-78.45,
+        route("/v1/search", {200, R"({"results":[{"name":"Millbrook","latitude":44.15,"longitude":-78.45}]})"});
+        route("/v1/forecast", {200, R"({"latitude":44.15,"longitude":-78.45,
                 "current":{"time":"2026-06-28T10:30","temperature_2m":18.4,"weather_code":61,
                            "wind_speed_10m":45.2,"relative_humidity_2m":70},
                 "daily":{"time":["2026-06-28","2026-06-29"],"temperature_2m_max":[24.6,20.0],
-                         "temperature_2m_min":[1.5,4.0],"precipitation_probability_max":[45,10]}})");
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
+                         "temperature_2m_min":[1.5,4.0],"precipitation_probability_max":[45,10]}})"});
     }
-
-    QTcpServer _server;
-    bool _held = false;
-    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> _waiting;
 };
 
 /// Endpoints on a local port where nothing listens: every weather query is refused at once.
 WeatherEndpoints unreachableEndpoints()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
-    probe.close();
+    const QUrl url = LocalHttpServer::refusingUrl();
     return WeatherEndpoints{url, url, std::chrono::seconds(5)};
 }
 
 const QString frostAlert =
     QStringLiteral("Possible frost tonight — review sensitive crops and cold-sensitive animals.");
 const QString windAlert = QStringLiteral("Strong wind expected — secure loose equipment and check fencing.");
-
-QQuickItem *findIn(QQuickItem *item, const QString &objectName)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findIn(child, objectName))
-            return found;
-    return nullptr;
-}
-
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-/// Drags from near the top of `over` straight down by `distance` pixels and lets go.
-void drag(QQuickWindow *window, QQuickItem *over, int distance)
-{
-    const QPoint start = over->mapToScene(QPointF(over->width() / 2, 60)).toPoint();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-    const int steps = 20;
-    for (int i = 1; i <= steps; ++i) {
-        QTest::mouseMove(window, start + QPoint(0, distance * i / steps));
-        QTest::qWait(10);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, distance));
-}
 
 /// The dashboard screen, built on demand so that its model's clock and weather endpoints are set
 /// before its first load (which runs once the event loop turns).
@@ -163,6 +69,9 @@ struct Dashboard
         model = screen ? screen->findChild<DashboardModel *>() : nullptr;
         if (!model)
             return false;
+        watchModel(model->stats());
+        watchModel(model->chores());
+        watchModel(model->events());
         model->setWeatherEndpoints(endpoints);
         model->setClock([now] { return now; });
         if (settle)
@@ -184,7 +93,7 @@ struct Dashboard
     /// The text of the part `part` of the item `name` (a tile's value, a row's title...).
     QString text(const QString &name, const QString &part) const
     {
-        QQuickItem *i = findIn(item(name), part);
+        QQuickItem *i = findItem(item(name), part);
         return i ? i->property("text").toString() : QStringLiteral("<no %1 in %2>").arg(part, name);
     }
     QString tileValue(const char *key) const
@@ -194,23 +103,18 @@ struct Dashboard
     QColor tileIconColor(const char *key) const
     {
         QQuickItem *icon =
-            findIn(item(QStringLiteral("statTile_") + QLatin1String(key)), QStringLiteral("statTileIcon"));
+            findItem(item(QStringLiteral("statTile_") + QLatin1String(key)), QStringLiteral("statTileIcon"));
         return icon ? icon->property("color").value<QColor>() : QColor();
     }
     /// A colour of the theme the screen sees.
-    QColor themeColor(const char *role) const
-    {
-        QQuickItem *screen = item(QStringLiteral("dashboardScreen"));
-        QQmlExpression expression(qmlContext(screen), screen, QStringLiteral("FarmTheme.") + QLatin1String(role));
-        return expression.evaluate().value<QColor>();
-    }
+    QColor themeColor(const char *role) const { return ::themeColor(item(QStringLiteral("dashboardScreen")), role); }
     /// Titles (and subtitles) of the rows named prefix_0, prefix_1...
     QStringList rows(const QString &prefix, const QString &part = QStringLiteral("rowTitle")) const
     {
         QStringList texts;
         for (int i = 0; QQuickItem *row = item(prefix + QString::number(i)); ++i)
             if (row->isVisible()) {
-                QQuickItem *text = findIn(row, part);
+                QQuickItem *text = findItem(row, part);
                 texts << (text ? text->property("text").toString() : QStringLiteral("<no %1>").arg(part));
             }
         return texts;
@@ -294,23 +198,13 @@ void TestDashboardScreen::demoFarmShowsWhatItsDataImplies()
     QCOMPARE(state->farm()->id, demo.id);
 
     // A forecast fetched an hour ago is fresh: no request may go out.
-    WeatherSnapshot cached;
-    cached.currentTempC = -3.5;
-    cached.condition = QStringLiteral("Snow");
-    cached.highC = 1.0;
-    cached.lowC = -8.25;
-    cached.rainProbability = 10;
-    cached.windKph = 22.5;
-    cached.humidity = 80;
-    cached.fetchedAt = now.addSecs(-3600);
-    cached.locationLabel = QStringLiteral("Brackenmoor Region, ON");
-    cached.farmAlerts = {frostAlert};
-    d.env.database.repos.settings.saveWeatherCache(WeatherService::cacheId(demo.id), demo.id, cached.fetchedAt,
-                                                   cached.locationLabel, cached.toJsonText());
+    const WeatherSnapshot cached = snowySnapshot(now.addSecs(-3600), QStringLiteral("Brackenmoor Region, ON"));
+    QCOMPARE(cached.farmAlerts, QStringList{frostAlert});
+    d.env.database.cacheWeather(demo.id, cached);
     WeatherServer server;
 
     QVERIFY(d.load(1000, 1200));
-    QVERIFY(d.open(server.endpoints(), now.addSecs(300), /*settle=*/false));
+    QVERIFY(d.open(server.weatherEndpoints(), now.addSecs(300), /*settle=*/false));
     // Until the first load has run: the centred progress indicator only.
     QVERIFY(d.shown("dashboardLoading"));
     QVERIFY(!d.shown("dashboardList"));
@@ -369,7 +263,7 @@ void TestDashboardScreen::weatherFillsInAfterTheFigures()
     server.hold();
 
     QVERIFY(d.load());
-    QVERIFY(d.open(server.endpoints(), now));
+    QVERIFY(d.open(server.weatherEndpoints(), now));
     QTRY_COMPARE(server.requests.size(), 1);
     // The figures are in while the weather is still on its way; the card says it is coming.
     QVERIFY(d.shown("dashboardList"));
@@ -422,7 +316,7 @@ void TestDashboardScreen::unreachableWeatherLeavesTheRestShown()
     QTRY_VERIFY(d.shown("weatherUnavailable"));
     QCOMPARE(d.text("weatherUnavailable"),
              QStringLiteral("Weather unavailable right now. The rest of your farm data still works offline."));
-    QCOMPARE(findIn(d.item("weatherCard"), QStringLiteral("weatherIcon"))->property("name").toString(),
+    QCOMPARE(findItem(d.item("weatherCard"), QStringLiteral("weatherIcon"))->property("name").toString(),
              QStringLiteral("cloud_off"));
     QVERIFY(!d.shown("weatherSummary"));
     QVERIFY(!d.shown("weatherLoadingText"));
@@ -432,7 +326,7 @@ void TestDashboardScreen::unreachableWeatherLeavesTheRestShown()
     QCOMPARE(d.tileValue("eggsToday"), QStringLiteral("6"));
     QCOMPARE(d.rows(QStringLiteral("chore_")), QStringList{"Fix the gate"});
     // Neither a person nor a repeat: no subtitle line.
-    QVERIFY(!findIn(d.item("chore_0"), QStringLiteral("rowSubtitle"))->isVisible());
+    QVERIFY(!findItem(d.item("chore_0"), QStringLiteral("rowSubtitle"))->isVisible());
     QVERIFY(d.shown("eventsEmpty"));
 }
 
@@ -496,8 +390,7 @@ void TestDashboardScreen::failedReadOffersARetry()
 
     QQuickItem *retry = d.item("dashboardRetry");
     QVERIFY(retry && retry->isVisible());
-    QCOMPARE(QQmlProperty(retry, QStringLiteral("Accessible.name"), qmlContext(retry)).read().toString(),
-             QStringLiteral("Try again"));
+    QCOMPARE(readProperty(retry, "Accessible.name").toString(), QStringLiteral("Try again"));
 
     // Still failing: the message stays, nothing spins.
     d.env.click(retry);
@@ -561,7 +454,7 @@ void TestDashboardScreen::refreshGestures()
     if (gesture == "F5")
         QTest::keyClick(d.env.window, Qt::Key_F5);
     else
-        drag(d.env.window, list, 220);
+        dragDown(d.env.window, list, 220);
     d.env.settle(300);
 
     QCOMPARE(d.tileValue("eggsToday"), QStringLiteral("6"));

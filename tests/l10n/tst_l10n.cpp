@@ -2,7 +2,7 @@
 #include "l10n/code_labels.h"
 #include "l10n/farm_translator.h"
 #include "l10n/l10n.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QFile>

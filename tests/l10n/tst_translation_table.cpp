@@ -4,7 +4,7 @@
 // translation keeps exactly its key's placeholders.
 
 #include "l10n/l10n.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QDirIterator>
 #include <QFile>

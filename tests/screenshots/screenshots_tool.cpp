@@ -5,6 +5,7 @@
 
 #include "app/shell/app_runtime.h"
 #include "data/db/app_database.h"
+#include "support/item_tree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,29 +41,15 @@ void shoot(QQuickWindow *window, const QString &name)
         ++written;
 }
 
-/// The first visible item of that name in the visual tree (repeaters' items have no QObject parent).
-QQuickItem *findVisibleIn(QQuickItem *item, const QString &objectName)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == objectName && item->width() > 0)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findVisibleIn(child, objectName))
-            return found;
-    return nullptr;
-}
-
+/// The first item of that name a user could see, popups included.
 QQuickItem *findVisible(QQuickWindow *window, const QString &objectName)
 {
-    QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    return findVisibleIn(top, objectName);
+    return findVisibleItem(sceneRoot(window), objectName);
 }
 
 void click(QQuickWindow *window, QQuickItem *item)
 {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    clickCentre(window, item);
     settle(150);
 }
 

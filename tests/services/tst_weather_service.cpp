@@ -3,13 +3,11 @@
 // snapshot's stored JSON form, and the three-hour cache against a real database file.
 
 #include "services/weather_service.h"
-#include "test_support.h"
+#include "support/local_http_server.h"
+#include "support/test_support.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -27,84 +25,6 @@ namespace {
 const QByteArray kForecastFields = "&current=temperature_2m,weather_code,wind_speed_10m,relative_humidity_2m"
                                    "&daily=temperature_2m_max,temperature_2m_min,precipitation_probability_max"
                                    "&forecast_days=2&timezone=auto";
-
-/// A small HTTP/1.1 server on 127.0.0.1. Each path answers with a chosen status and body; an
-/// answer can also stall (the request is read, nothing is sent) or trickle (one byte at a time,
-/// quickly enough that the connection never falls silent). Unknown paths get 404.
-class FakeWeatherServer : public QObject
-{
-public:
-    enum class Mode { Answer, Stall, Trickle };
-    struct Route
-    {
-        int status = 200;
-        QByteArray body;
-        Mode mode = Mode::Answer;
-    };
-
-    FakeWeatherServer()
-    {
-        if (!_server.listen(QHostAddress::LocalHost))
-            qFatal("Cannot listen on 127.0.0.1: %s", qPrintable(_server.errorString()));
-        connect(&_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = _server.nextPendingConnection())
-                _accept(socket);
-        });
-    }
-
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort())); }
-    void route(const QByteArray &path, Route answer) { _routes.insert(path, std::move(answer)); }
-
-    /// The request targets received so far ("/v1/search?name=…"), in order.
-    QList<QByteArray> requests;
-
-private:
-    void _accept(QTcpSocket *socket)
-    {
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
-            if (received->contains("\r\n\r\n"))
-                return;
-            *received += socket->readAll();
-            const qsizetype headerEnd = received->indexOf("\r\n\r\n");
-            if (headerEnd < 0)
-                return;
-            const QList<QByteArray> requestLine = received->left(received->indexOf("\r\n")).split(' ');
-            const QByteArray target = requestLine.value(1);
-            requests << target;
-            _answer(socket, _routes.value(target.left(target.indexOf('?')), Route{404, "{}", Mode::Answer}));
-        });
-    }
-
-    static void _answer(QTcpSocket *socket, const Route &route)
-    {
-        if (route.mode == Mode::Stall)
-            return;
-        const QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status)
-                                + " Canned\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: "
-                                + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
-        if (route.mode == Mode::Answer) {
-            socket->write(head + route.body);
-            socket->disconnectFromHost();
-            return;
-        }
-        socket->write(head);
-        auto *drip = new QTimer(socket);
-        auto sent = std::make_shared<qsizetype>(0);
-        connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = route.body] {
-            if (*sent == body.size()) {
-                drip->stop();
-                socket->disconnectFromHost();
-                return;
-            }
-            socket->write(body.mid((*sent)++, 1));
-        });
-        drip->start(40);
-    }
-
-    QTcpServer _server;
-    QHash<QByteArray, Route> _routes;
-};
 
 Json geocodingJson(double latitude = 44.25, double longitude = -79.5)
 {
@@ -139,15 +59,10 @@ QByteArray body(const Json &json)
     return QByteArray::fromStdString(json.dump());
 }
 
-void answerNormally(FakeWeatherServer &server)
+void answerNormally(LocalHttpServer &server)
 {
     server.route("/v1/search", {200, body(geocodingJson())});
     server.route("/v1/forecast", {200, forecastBody()});
-}
-
-WeatherEndpoints endpointsOf(const FakeWeatherServer &server, std::chrono::milliseconds limit = 5s)
-{
-    return WeatherEndpoints{server.url(), server.url(), limit};
 }
 
 struct Outcome
@@ -175,16 +90,9 @@ Outcome fetchFrom(const WeatherEndpoints &endpoints, const QString &location, st
 
 WeatherSnapshot cachedSnapshot()
 {
-    WeatherSnapshot s;
-    s.currentTempC = -3.5;
-    s.condition = QStringLiteral("Snow");
-    s.highC = 1.0;
-    s.lowC = -8.25;
-    s.rainProbability = 10;
+    WeatherSnapshot s = snowySnapshot(at(2026, 1, 15, 9, 30, 0, 123456), QStringLiteral("Cached place"));
+    // A whole number, which the stored form still writes with its decimal point.
     s.windKph = 22.0;
-    s.humidity = 80;
-    s.fetchedAt = at(2026, 1, 15, 9, 30, 0, 123456);
-    s.locationLabel = QStringLiteral("Cached place");
     s.farmAlerts = farmAlertsFor(s.lowC, s.highC, s.rainProbability, s.windKph);
     return s;
 }
@@ -341,11 +249,11 @@ private slots:
 
     void normalAnswer()
     {
-        FakeWeatherServer server;
+        LocalHttpServer server;
         answerNormally(server);
 
         const LocalDateTime before = LocalDateTime::now();
-        const Outcome outcome = fetchFrom(endpointsOf(server), QStringLiteral("Brackenmoor Region, ON"));
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(), QStringLiteral("Brackenmoor Region, ON"));
         const LocalDateTime after = LocalDateTime::now();
 
         QVERIFY(outcome.finished);
@@ -367,7 +275,7 @@ private slots:
 
     void alertsComeFromTheForecast()
     {
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {200, body(geocodingJson())});
         server.route("/v1/forecast", {200, forecastBody([](Json &j) {
                                           j["daily"]["temperature_2m_min"][0] = 2;
@@ -375,19 +283,19 @@ private slots:
                                           j["daily"]["precipitation_probability_max"][0] = 70;
                                           j["current"]["wind_speed_10m"] = 40;
                                       })});
-        const Outcome outcome = fetchFrom(endpointsOf(server), QStringLiteral("Hilltop"));
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(), QStringLiteral("Hilltop"));
         QVERIFY(outcome.snapshot);
         QCOMPARE(outcome.snapshot->farmAlerts, (QStringList{kFrost, kHeat, kRain, kWind}));
     }
 
     void nullRainProbabilityIsZero()
     {
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {200, body(geocodingJson())});
         server.route("/v1/forecast", {200, forecastBody([](Json &j) {
                                           j["daily"]["precipitation_probability_max"] = Json::array({nullptr, 90});
                                       })});
-        const Outcome outcome = fetchFrom(endpointsOf(server), QStringLiteral("Hilltop"));
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(), QStringLiteral("Hilltop"));
         QVERIFY(outcome.snapshot);
         QCOMPARE(outcome.snapshot->rainProbability, 0);
     }
@@ -426,10 +334,10 @@ private slots:
         QFETCH(QByteArray, geocoding);
         QFETCH(QByteArray, forecast);
 
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {200, place});
         server.route("/v1/forecast", {200, forecastBody()});
-        const Outcome outcome = fetchFrom(endpointsOf(server), location);
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(), location);
         QVERIFY(outcome.snapshot);
         QCOMPARE(outcome.snapshot->locationLabel, location);
         QCOMPARE(server.requests, (QList<QByteArray>{geocoding, forecast}));
@@ -495,10 +403,10 @@ private slots:
         QFETCH(QByteArray, forecastBody);
         QFETCH(int, requests);
 
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {geocodingStatus, geocodingBody});
         server.route("/v1/forecast", {forecastStatus, forecastBody});
-        const Outcome outcome = fetchFrom(endpointsOf(server), QStringLiteral("Hilltop"));
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(), QStringLiteral("Hilltop"));
         QVERIFY(outcome.finished);
         QCOMPARE(outcome.snapshot, std::nullopt);
         QCOMPARE(server.requests.size(), requests);
@@ -506,12 +414,7 @@ private slots:
 
     void noNetworkGivesNothingLater()
     {
-        QUrl closed;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            closed = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
-        }
+        const QUrl closed = LocalHttpServer::refusingUrl();
         bool finished = false;
         std::optional<WeatherSnapshot> snapshot = WeatherSnapshot{};
         OpenMeteoWeatherProvider provider({closed, closed, 5s});
@@ -529,7 +432,7 @@ private slots:
         QTest::addColumn<int>("geocodingMode");
         QTest::addColumn<int>("forecastMode");
 
-        using Mode = FakeWeatherServer::Mode;
+        using Mode = LocalHttpServer::Mode;
         QTest::newRow("lookup stalls") << int(Mode::Stall) << int(Mode::Answer);
         QTest::newRow("forecast stalls") << int(Mode::Answer) << int(Mode::Stall);
         // Never silent for long, yet slower than the limit as a whole.
@@ -542,12 +445,12 @@ private slots:
         QFETCH(int, geocodingMode);
         QFETCH(int, forecastMode);
 
-        using Mode = FakeWeatherServer::Mode;
-        FakeWeatherServer server;
+        using Mode = LocalHttpServer::Mode;
+        LocalHttpServer server;
         server.route("/v1/search", {200, body(geocodingJson()), Mode(geocodingMode)});
         server.route("/v1/forecast", {200, forecastBody(), Mode(forecastMode)});
         const auto limit = 400ms;
-        const Outcome outcome = fetchFrom(endpointsOf(server, limit), QStringLiteral("Hilltop"), 10s);
+        const Outcome outcome = fetchFrom(server.weatherEndpoints(limit), QStringLiteral("Hilltop"), 10s);
         QVERIFY(outcome.finished);
         QCOMPARE(outcome.snapshot, std::nullopt);
         QVERIFY2(outcome.elapsedMs >= limit.count() - 50, qPrintable(QString::number(outcome.elapsedMs)));
@@ -557,11 +460,11 @@ private slots:
     void destroyedProviderCallsNothing()
     {
         // Destroyed while the forecast query is under way.
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {200, body(geocodingJson())});
-        server.route("/v1/forecast", {200, forecastBody(), FakeWeatherServer::Mode::Stall});
+        server.route("/v1/forecast", {200, forecastBody(), LocalHttpServer::Mode::Stall});
         bool called = false;
-        auto provider = std::make_unique<OpenMeteoWeatherProvider>(endpointsOf(server, 100ms));
+        auto provider = std::make_unique<OpenMeteoWeatherProvider>(server.weatherEndpoints(100ms));
         provider->fetch(QStringLiteral("Hilltop"), [&](std::optional<WeatherSnapshot>) { called = true; });
         QTRY_COMPARE(server.requests.size(), 2);
         provider.reset();
@@ -603,9 +506,9 @@ private slots:
         farm.location_label = QStringLiteral("Brackenmoor Region, ON");
         if (!fetchedAt.isNull())
             insertCacheRow(t, farm.id, fetchedAt, payload);
-        FakeWeatherServer server;
+        LocalHttpServer server;
         answerNormally(server);
-        WeatherService service(t.repos, endpointsOf(server));
+        WeatherService service(t.repos, server.weatherEndpoints());
 
         const LocalDateTime now = at(2026, 6, 1, 12, 0, 0, 500000);
         const LoadOutcome outcome = loadWeather(service, farm, now);
@@ -655,9 +558,9 @@ private slots:
         Farm farm = t.addFarm();
         farm.location_label = label;
         farm.region = region;
-        FakeWeatherServer server;
+        LocalHttpServer server;
         server.route("/v1/search", {200, R"({"generationtime_ms":0.2})"});
-        WeatherService service(t.repos, endpointsOf(server));
+        WeatherService service(t.repos, server.weatherEndpoints());
 
         const LoadOutcome outcome = loadWeather(service, farm, at(2026, 6, 1, 12));
         QVERIFY(outcome.finished);
@@ -668,27 +571,28 @@ private slots:
 
     void databaseErrorsFailTheWeather_data()
     {
-        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<bool>("cacheReadable");
         QTest::addColumn<int>("requests");
 
-        QTest::newRow("cache cannot be read") << QByteArray("DROP TABLE weather_cache") << 0;
-        QTest::newRow("cache cannot be saved")
-            << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON weather_cache BEGIN SELECT RAISE(ABORT, 'full'); END")
-            << 2;
+        QTest::newRow("cache cannot be read") << false << 0;
+        QTest::newRow("cache cannot be saved") << true << 2;
     }
 
     void databaseErrorsFailTheWeather()
     {
-        QFETCH(QByteArray, damage);
+        QFETCH(bool, cacheReadable);
         QFETCH(int, requests);
 
         TestDatabase t;
         Farm farm = t.addFarm();
         farm.location_label = QStringLiteral("Hilltop");
-        FakeWeatherServer server;
+        LocalHttpServer server;
         answerNormally(server);
-        WeatherService service(t.repos, endpointsOf(server));
-        t.sqlite().exec(damage.toStdString());
+        WeatherService service(t.repos, server.weatherEndpoints());
+        if (cacheReadable)
+            t.refuseWrites({QStringLiteral("weather_cache"), QStringLiteral("INSERT")});
+        else
+            t.sqlite().exec("DROP TABLE weather_cache");
 
         const LoadOutcome outcome = loadWeather(service, farm, at(2026, 6, 1, 12));
         QVERIFY(outcome.finished);
@@ -718,9 +622,9 @@ private slots:
         const LocalDateTime now = at(2026, 6, 1, 12);
         if (cached)
             insertCacheRow(t, farm.id, now.addSecs(-60).toString(), cachedSnapshot().toJsonText());
-        FakeWeatherServer server;
+        LocalHttpServer server;
         answerNormally(server);
-        auto service = std::make_unique<WeatherService>(t.repos, endpointsOf(server));
+        auto service = std::make_unique<WeatherService>(t.repos, server.weatherEndpoints());
         auto receiver = std::make_unique<QObject>();
 
         bool called = false;

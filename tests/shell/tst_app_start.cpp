@@ -2,7 +2,7 @@
 // The real main window over the real root objects: the start-up gate, its failure and retry, and
 // the stored choices applied from the first frame.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "l10n/l10n.h"
 

@@ -3,34 +3,19 @@
 // language, how a choice outlasts system changes, and the drop-down that switches every text at
 // once without disturbing what the user is typing.
 
-#include "qml_test_support.h"
+#include "support/item_tree.h"
+#include "support/qml_test_support.h"
 
 #include "app/core/locale_controller.h"
+#include "app/shell/language_options.h"
 #include "l10n/l10n.h"
 
 #include <QPointer>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-/// Finds an item by objectName anywhere in the window's item tree (items a Repeater or a view
-/// creates have no QObject parent, so a QObject search misses them).
-QQuickItem *findItem(const QmlTestEnvironment &env, const QString &name, QQuickItem *from = nullptr)
-{
-    if (!from)
-        from = env.window ? env.window->contentItem() : nullptr;
-    return QmlTestEnvironment::findIn(from, name);
-}
-
-QVariant read(QObject *object, const char *property)
-{
-    // With the object's context, attached properties ("Accessible.name") resolve too.
-    return object ? QQmlProperty(object, QString::fromLatin1(property), qmlContext(object)).read() : QVariant();
-}
 
 QString comboText(QObject *combo, int row)
 {
@@ -45,25 +30,18 @@ void tellSystemLanguagesChanged()
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 }
 
-/// Loads a scene that imports the module (which lives at qrc:/Tillory).
-bool loadScene(QmlTestEnvironment &env, const QByteArray &qml, int width, int height)
-{
-    env.engine.addImportPath(QStringLiteral("qrc:/"));
-    return env.load(qml, width, height) != nullptr;
-}
-
 /// Opens the drop-down and clicks the entry of `code` ("system", "en", ...), which must read `text`.
 void choose(QmlTestEnvironment &env, const QString &code, const QString &text)
 {
-    QQuickItem *dropdown = findItem(env, QStringLiteral("languageDropdown"));
-    QObject *popup = read(dropdown, "popup").value<QObject *>();
+    QQuickItem *dropdown = env.find(QStringLiteral("languageDropdown"));
+    QObject *popup = readProperty(dropdown, "popup").value<QObject *>();
     env.click(dropdown);
-    QTRY_VERIFY(read(popup, "opened").toBool());
-    QQuickItem *entry = findItem(env, QStringLiteral("languageOption_") + code);
+    QTRY_VERIFY(readProperty(popup, "opened").toBool());
+    QQuickItem *entry = env.find(QStringLiteral("languageOption_") + code);
     QVERIFY(entry);
-    QCOMPARE(read(entry, "text").toString(), text);
+    QCOMPARE(readProperty(entry, "text").toString(), text);
     env.click(entry);
-    QTRY_VERIFY(!read(popup, "visible").toBool());
+    QTRY_VERIFY(!readProperty(popup, "visible").toBool());
 }
 
 } // namespace
@@ -192,20 +170,23 @@ private slots:
         QFETCH(int, selected);
 
         QmlTestEnvironment env(choice.isValid() ? std::optional<QString>(choice.toString()) : std::nullopt, system);
-        QVERIFY(loadScene(env, "import QtQuick\nimport Tillory\nLanguageDropdown {}\n", 400, 400));
-        QQuickItem *dropdown = findItem(env, QStringLiteral("languageDropdown"));
-        QCOMPARE(read(dropdown, "count").toInt(), entries.size());
+        QVERIFY(env.load("import QtQuick\nimport Tillory\nLanguageDropdown {}\n", 400, 400));
+        QQuickItem *dropdown = env.find(QStringLiteral("languageDropdown"));
+        auto *options = dropdown->findChild<LanguageOptions *>();
+        QVERIFY(options);
+        watchModel(options);
+        QCOMPARE(readProperty(dropdown, "count").toInt(), entries.size());
         for (int row = 0; row < entries.size(); ++row)
             QCOMPARE(comboText(dropdown, row), entries[row]);
-        QCOMPARE(read(dropdown, "currentIndex").toInt(), selected);
-        QCOMPARE(read(dropdown, "displayText").toString(), entries[selected]);
-        QCOMPARE(read(dropdown, "Accessible.name").toString(), L10n::translate(QStringLiteral("Language")));
+        QCOMPARE(readProperty(dropdown, "currentIndex").toInt(), selected);
+        QCOMPARE(readProperty(dropdown, "displayText").toString(), entries[selected]);
+        QCOMPARE(readProperty(dropdown, "Accessible.name").toString(), L10n::translate(QStringLiteral("Language")));
     }
 
     void choosingSwitchesEverythingAndKeepsTypedText()
     {
         QmlTestEnvironment env(std::nullopt, {QStringLiteral("de-DE")});
-        QVERIFY(loadScene(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -218,36 +199,39 @@ Column {
 }
 )",
                          400, 500));
-        QQuickItem *dropdown = findItem(env, QStringLiteral("languageDropdown"));
-        QPointer<QQuickItem> field = findItem(env, QStringLiteral("nameField"));
-        QObject *hidden = read(findItem(env, QStringLiteral("hidden")), "item").value<QObject *>();
-        QCOMPARE(read(findItem(env, QStringLiteral("shownText")), "text").toString(), QStringLiteral("Übersicht"));
+        QQuickItem *dropdown = env.find(QStringLiteral("languageDropdown"));
+        auto *options = dropdown->findChild<LanguageOptions *>();
+        QVERIFY(options);
+        watchModel(options);
+        QPointer<QQuickItem> field = env.find(QStringLiteral("nameField"));
+        QObject *hidden = readProperty(env.find(QStringLiteral("hidden")), "item").value<QObject *>();
+        QCOMPARE(readProperty(env.find(QStringLiteral("shownText")), "text").toString(), QStringLiteral("Übersicht"));
 
         env.click(field);
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar c : QStringLiteral("Sonnenhof"))
             QTest::keyClick(env.window.data(), c.toLatin1());
-        QCOMPARE(read(field, "text").toString(), QStringLiteral("Sonnenhof"));
+        QCOMPARE(readProperty(field, "text").toString(), QStringLiteral("Sonnenhof"));
 
         choose(env, QStringLiteral("fr"), QStringLiteral("Français"));
         QCOMPARE(env.app->localeController()->language(), QStringLiteral("fr"));
         QCOMPARE(QSettings().value(QLatin1String(LocaleController::settingsKey)).toString(), QStringLiteral("fr"));
-        QCOMPARE(read(dropdown, "displayText").toString(), QStringLiteral("Français"));
-        QCOMPARE(read(findItem(env, QStringLiteral("shownText")), "text").toString(), QStringLiteral("Tableau de bord"));
-        QCOMPARE(read(hidden, "text").toString(), QStringLiteral("Calendrier"));
+        QCOMPARE(readProperty(dropdown, "displayText").toString(), QStringLiteral("Français"));
+        QCOMPARE(readProperty(env.find(QStringLiteral("shownText")), "text").toString(), QStringLiteral("Tableau de bord"));
+        QCOMPARE(readProperty(hidden, "text").toString(), QStringLiteral("Calendrier"));
         QVERIFY(field);
-        QCOMPARE(read(field, "text").toString(), QStringLiteral("Sonnenhof"));
+        QCOMPARE(readProperty(field, "text").toString(), QStringLiteral("Sonnenhof"));
 
         // The automatic entry the user sees has followed the switch to French.
         choose(env, QStringLiteral("system"), QStringLiteral("Automatique (Deutsch)"));
         QCOMPARE(env.app->localeController()->language(), QStringLiteral("de"));
         QVERIFY(!QSettings().contains(QLatin1String(LocaleController::settingsKey)));
-        QCOMPARE(read(dropdown, "currentIndex").toInt(), 0);
-        QCOMPARE(read(dropdown, "displayText").toString(), QStringLiteral("Automatisch (Deutsch)"));
-        QCOMPARE(read(findItem(env, QStringLiteral("shownText")), "text").toString(), QStringLiteral("Übersicht"));
-        QCOMPARE(read(hidden, "text").toString(), QStringLiteral("Kalender"));
-        QCOMPARE(read(field, "text").toString(), QStringLiteral("Sonnenhof"));
-        QCOMPARE(findItem(env, QStringLiteral("nameField")), field.data());
+        QCOMPARE(readProperty(dropdown, "currentIndex").toInt(), 0);
+        QCOMPARE(readProperty(dropdown, "displayText").toString(), QStringLiteral("Automatisch (Deutsch)"));
+        QCOMPARE(readProperty(env.find(QStringLiteral("shownText")), "text").toString(), QStringLiteral("Übersicht"));
+        QCOMPARE(readProperty(hidden, "text").toString(), QStringLiteral("Kalender"));
+        QCOMPARE(readProperty(field, "text").toString(), QStringLiteral("Sonnenhof"));
+        QCOMPARE(env.find(QStringLiteral("nameField")), field.data());
     }
 };
 

@@ -3,44 +3,17 @@
 // across breakpoints, screens kept alive (or rebuilt) as the window changes, labels following the
 // language, and the screens the More list opens on top.
 
-#include "qml_test_support.h"
+#include "support/item_tree.h"
+#include "support/qml_test_support.h"
+
+#include "app/shell/main_shell_model.h"
 
 #include <QPointer>
-#include <QQmlContext>
-#include <QQmlExpression>
-#include <QQmlProperty>
 #include <QtTest>
 
 namespace {
 
-/// Finds an item by objectName anywhere in the window's item tree (items a Repeater or a view
-/// creates have no QObject parent, so a QObject search misses them).
-QQuickItem *findItem(const QmlTestEnvironment &env, const QString &name, QQuickItem *from = nullptr)
-{
-    if (!from)
-        from = env.window ? env.window->contentItem() : nullptr;
-    return QmlTestEnvironment::findIn(from, name);
-}
-
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
-
-QVariant read(QObject *object, const char *property)
-{
-    // With the object's context, attached properties ("Accessible.name") resolve too.
-    return object ? QQmlProperty(object, QString::fromLatin1(property), qmlContext(object)).read() : QVariant();
-}
-
-QString textOf(QObject *object)
-{
-    return read(object, "text").toString();
-}
-
-/// A colour role of the theme the scene of `item` sees.
-QColor themeColor(QQuickItem *item, const char *role)
-{
-    QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(role));
-    return expression.evaluate().value<QColor>();
-}
 
 struct Shell
 {
@@ -48,15 +21,32 @@ struct Shell
 
     bool load(int width)
     {
-        // The module lives at qrc:/Tillory; a scene outside it finds it from the resource root.
-        env.engine.addImportPath(QStringLiteral("qrc:/"));
-        return env.load(shellScene, width, 720) != nullptr;
+        if (!env.load(shellScene, width, 720))
+            return false;
+        auto *model = env.root->findChild<MainShellModel *>();
+        if (!model)
+            return false;
+        watchModel(model->destinations());
+        watchMoreList();
+        return true;
+    }
+    /// Watches the More screen's list, which the narrow layout builds; false when there is none.
+    bool watchMoreList() const
+    {
+        // The view around the first entry shows that list.
+        for (QQuickItem *up = env.find(QStringLiteral("more_0")); up; up = up->parentItem()) {
+            if (auto *list = qobject_cast<DestinationListModel *>(readProperty(up, "model").value<QObject *>())) {
+                watchModel(list);
+                return true;
+            }
+        }
+        return false;
     }
 
-    QQuickItem *nav(int position) const { return findItem(env, QStringLiteral("nav_%1").arg(position)); }
+    QQuickItem *nav(int position) const { return env.find(QStringLiteral("nav_%1").arg(position)); }
     QQuickItem *navPart(int position, const char *part) const
     {
-        return findItem(env, QStringLiteral("nav_%1_%2").arg(position).arg(QLatin1String(part)));
+        return env.find(QStringLiteral("nav_%1_%2").arg(position).arg(QLatin1String(part)));
     }
     int navCount() const
     {
@@ -76,7 +66,7 @@ struct Shell
     {
         int found = -1;
         for (int i = 0; i < navCount(); ++i) {
-            if (read(nav(i), "checked").toBool()) {
+            if (readProperty(nav(i), "checked").toBool()) {
                 if (found >= 0)
                     return -2; // two highlighted at once
                 found = i;
@@ -87,31 +77,26 @@ struct Shell
     /// The screen object of a destination of the active list (null when that list lacks it).
     QQuickItem *screen(const QString &key) const
     {
-        return read(findItem(env, QStringLiteral("screen_") + key), "item").value<QQuickItem *>();
+        return readProperty(env.find(QStringLiteral("screen_") + key), "item").value<QQuickItem *>();
     }
     QString screenTitle(QQuickItem *screen) const
     {
-        return screen ? textOf(findItem(env, QStringLiteral("screenTitle"), screen)) : QString();
+        return screen ? textOf(findItem(screen, QStringLiteral("screenTitle"))) : QString();
     }
     /// The title of the one screen of the content stack that is shown.
     QString shownTitle() const
     {
-        QQuickItem *content = findItem(env, QStringLiteral("shellContent"));
+        QQuickItem *content = env.find(QStringLiteral("shellContent"));
         QStringList shown;
         for (QQuickItem *child : content->childItems()) {
             if (child->isVisible() && child->objectName().startsWith(QLatin1String("screen_")))
-                shown << screenTitle(read(child, "item").value<QQuickItem *>());
+                shown << screenTitle(readProperty(child, "item").value<QQuickItem *>());
         }
         return shown.size() == 1 ? shown.first() : QStringLiteral("<%1 shown>").arg(shown.size());
     }
     QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
-    QQuickItem *topScreen() const { return read(stack(), "currentItem").value<QQuickItem *>(); }
+    QQuickItem *topScreen() const { return readProperty(stack(), "currentItem").value<QQuickItem *>(); }
 };
-
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 const QStringList wideLabels{"Dashboard", "My Farm", "Animals",   "Crops",   "Calendar",
                              "Finances",  "Inventory", "Learn", "Settings"};
@@ -148,14 +133,14 @@ private slots:
         Shell shell;
         QVERIFY(shell.load(width));
         QCOMPARE(shell.navLabels(), labels);
-        QCOMPARE(read(shell.nav(labels.size() - 1), "Accessible.name").toString(), labels.last());
+        QCOMPARE(readProperty(shell.nav(labels.size() - 1), "Accessible.name").toString(), labels.last());
         QCOMPARE(shell.checkedPosition(), 0);
         QCOMPARE(shell.shownTitle(), QStringLiteral("Dashboard"));
 
-        QQuickItem *bar = findItem(shell.env, QStringLiteral("bottomBar"));
-        QQuickItem *rail = findItem(shell.env, QStringLiteral("navRail"));
-        QQuickItem *divider = findItem(shell.env, QStringLiteral("navDivider"));
-        QQuickItem *content = findItem(shell.env, QStringLiteral("shellContent"));
+        QQuickItem *bar = shell.env.find(QStringLiteral("bottomBar"));
+        QQuickItem *rail = shell.env.find(QStringLiteral("navRail"));
+        QQuickItem *divider = shell.env.find(QStringLiteral("navDivider"));
+        QQuickItem *content = shell.env.find(QStringLiteral("shellContent"));
         const QRectF contentRect = sceneRect(content);
         const QRectF icon = sceneRect(shell.navPart(0, "icon"));
         const QRectF label = sceneRect(shell.navPart(0, "label"));
@@ -164,7 +149,7 @@ private slots:
             QVERIFY(bar && bar->isVisible());
             QVERIFY(!rail);
             QVERIFY(!divider->isVisible());
-            QCOMPARE(read(bar, "color").value<QColor>(), themeColor(bar, "card"));
+            QCOMPARE(readProperty(bar, "color").value<QColor>(), themeColor(bar, "card"));
             // The bar runs along the bottom, under the full-width content.
             QCOMPARE(sceneRect(bar).bottom(), 720.0);
             QCOMPARE(contentRect.bottom(), sceneRect(bar).top());
@@ -175,7 +160,7 @@ private slots:
 
         QVERIFY(!bar);
         QVERIFY(rail && rail->isVisible());
-        QCOMPARE(read(rail, "color").value<QColor>(), themeColor(rail, "card"));
+        QCOMPARE(readProperty(rail, "color").value<QColor>(), themeColor(rail, "card"));
         // Rail, a one-pixel divider, then the content filling the rest of the row.
         QVERIFY(divider->isVisible());
         QCOMPARE(divider->width(), 1.0);
@@ -185,9 +170,9 @@ private slots:
         QCOMPARE(contentRect.height(), 720.0);
 
         // The emblem: a 32-pixel tractor with 16 pixels above and below, above the destinations.
-        QQuickItem *emblem = findItem(shell.env, QStringLiteral("navEmblem"));
+        QQuickItem *emblem = shell.env.find(QStringLiteral("navEmblem"));
         QCOMPARE(textOf(emblem), QStringLiteral("agriculture"));
-        QCOMPARE(read(emblem, "size").toReal(), 32.0);
+        QCOMPARE(readProperty(emblem, "size").toReal(), 32.0);
         const QRectF emblemRect = sceneRect(emblem);
         QCOMPARE(emblemRect.center().y(), 32.0);
         QVERIFY(sceneRect(shell.nav(0)).top() >= 64);
@@ -214,10 +199,10 @@ private slots:
 
         QQuickItem *selected = shell.navPart(5, "label");
         QQuickItem *other = shell.navPart(0, "label");
-        QCOMPARE(read(selected, "color").value<QColor>(), themeColor(selected, "primary"));
-        QCOMPARE(read(selected, "font").value<QFont>().weight(), QFont::DemiBold);
-        QCOMPARE(read(other, "color").value<QColor>(), themeColor(other, "mutedText"));
-        QCOMPARE(read(other, "font").value<QFont>().weight(), QFont::Normal);
+        QCOMPARE(readProperty(selected, "color").value<QColor>(), themeColor(selected, "primary"));
+        QCOMPARE(readProperty(selected, "font").value<QFont>().weight(), QFont::DemiBold);
+        QCOMPARE(readProperty(other, "color").value<QColor>(), themeColor(other, "mutedText"));
+        QCOMPARE(readProperty(other, "font").value<QFont>().weight(), QFont::Normal);
     }
 
     void positionIsAPlainNumberAcrossTheBreakpoint_data()
@@ -320,7 +305,7 @@ private slots:
         shell.env.settle();
         QCOMPARE(textOf(shell.navPart(0, "label")), QStringLiteral("Übersicht"));
         QCOMPARE(textOf(shell.navPart(2, "label")), QStringLiteral("Tiere"));
-        QCOMPARE(read(shell.nav(4), "Accessible.name").toString(), QStringLiteral("Kalender"));
+        QCOMPARE(readProperty(shell.nav(4), "Accessible.name").toString(), QStringLiteral("Kalender"));
         QCOMPARE(shell.shownTitle(), QStringLiteral("Übersicht"));
         // Hidden screens are relabelled too, without being rebuilt.
         QCOMPARE(calendar.data(), shell.screen(QStringLiteral("calendar")));
@@ -329,10 +314,11 @@ private slots:
         QCOMPARE(shell.screenTitle(animals), QStringLiteral("Tiere"));
 
         shell.env.resize(500, 720);
+        QVERIFY(shell.watchMoreList());
         QCOMPARE(textOf(shell.navPart(4, "label")), QStringLiteral("Mehr"));
         shell.env.click(shell.nav(4));
         QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
-        QCOMPARE(textOf(findItem(shell.env, QStringLiteral("more_1"))), QStringLiteral("Kalender"));
+        QCOMPARE(textOf(shell.env.find(QStringLiteral("more_1"))), QStringLiteral("Kalender"));
 
         shell.env.app->localeController()->setLanguage(QStringLiteral("en"));
         shell.env.settle();
@@ -362,18 +348,19 @@ private slots:
 
         Shell shell;
         QVERIFY(shell.load(420));
+        QVERIFY(shell.watchMoreList());
         shell.env.click(shell.nav(4));
         QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
-        QQuickItem *entry = findItem(shell.env, QStringLiteral("more_%1").arg(entryIndex));
+        QQuickItem *entry = shell.env.find(QStringLiteral("more_%1").arg(entryIndex));
         QVERIFY(entry && entry->isVisible());
         QCOMPARE(textOf(entry), title);
-        QCOMPARE(read(entry, "Accessible.description").toString(), subtitle);
+        QCOMPARE(readProperty(entry, "Accessible.description").toString(), subtitle);
 
         QPointer<QQuickItem> first;
         for (int round = 0; round < 2; ++round) {
             shell.env.click(entry);
-            QTRY_COMPARE(read(shell.stack(), "depth").toInt(), 2);
-            QTRY_VERIFY(!read(shell.stack(), "busy").toBool());
+            QTRY_COMPARE(readProperty(shell.stack(), "depth").toInt(), 2);
+            QTRY_VERIFY(!readProperty(shell.stack(), "busy").toBool());
             QQuickItem *opened = shell.topScreen();
             QCOMPARE(shell.screenTitle(opened), title);
             // It covers the whole shell, bottom bar included.
@@ -386,13 +373,13 @@ private slots:
             if (backByEscape) {
                 QTest::keyClick(shell.env.window.data(), Qt::Key_Escape);
             } else {
-                QQuickItem *back = findItem(shell.env, QStringLiteral("backButton"), opened);
+                QQuickItem *back = findItem(opened, QStringLiteral("backButton"));
                 QVERIFY(back && back->isVisible());
-                QCOMPARE(read(back, "Accessible.name").toString(), QStringLiteral("Back"));
+                QCOMPARE(readProperty(back, "Accessible.name").toString(), QStringLiteral("Back"));
                 shell.env.click(back);
             }
-            QTRY_COMPARE(read(shell.stack(), "depth").toInt(), 1);
-            QTRY_VERIFY(!read(shell.stack(), "busy").toBool());
+            QTRY_COMPARE(readProperty(shell.stack(), "depth").toInt(), 1);
+            QTRY_VERIFY(!readProperty(shell.stack(), "busy").toBool());
             QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
             QCOMPARE(shell.checkedPosition(), 4);
             QTRY_VERIFY(!first); // the closed screen is gone
@@ -403,12 +390,12 @@ private slots:
     {
         Shell shell;
         QVERIFY(shell.load(420));
-        QQuickItem *back = findItem(shell.env, QStringLiteral("backButton"), shell.screen(QStringLiteral("dashboard")));
+        QQuickItem *back = findItem(shell.screen(QStringLiteral("dashboard")), QStringLiteral("backButton"));
         QVERIFY(back);
         QVERIFY(!back->isVisible());
         // Escape with nothing opened leaves the shell as it is.
         QTest::keyClick(shell.env.window.data(), Qt::Key_Escape);
-        QCOMPARE(read(shell.stack(), "depth").toInt(), 1);
+        QCOMPARE(readProperty(shell.stack(), "depth").toInt(), 1);
         QCOMPARE(shell.shownTitle(), QStringLiteral("Dashboard"));
     }
 };

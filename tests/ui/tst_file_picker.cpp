@@ -3,7 +3,7 @@
 // dialogs' place here and answers when the test decides, as a user would some time later.
 
 #include "ui/file_picker.h"
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -73,7 +73,6 @@ QFileDialog *openFileDialog()
 
 QQuickWindow *load(QmlTestEnvironment &env)
 {
-    env.engine.addImportPath(QStringLiteral("qrc:/"));
     return env.load(scene, 400, 300);
 }
 

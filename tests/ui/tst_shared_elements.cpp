@@ -3,7 +3,8 @@
 // badge, the empty-list placeholder, statistic tiles, section headings, the date picker and the
 // pull-to-refresh list, each rendered offscreen in a real window.
 
-#include "qml_test_support.h"
+#include "support/item_tree.h"
+#include "support/qml_test_support.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -14,72 +15,17 @@
 
 namespace {
 
-// Every visible text under `item`, in tree order.
-QStringList visibleTexts(QQuickItem *item)
-{
-    QStringList texts;
-    if (!item || !item->isVisible())
-        return texts;
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty())
-            texts << text;
-    }
-    for (QQuickItem *child : item->childItems())
-        texts += visibleTexts(child);
-    return texts;
-}
-
 bool sameColour(QColor a, QColor b)
 {
     return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
 }
 
-// Searches the item tree, which also holds what views and repeaters create (they own their
-// delegates outside the QObject tree).
-QQuickItem *itemNamed(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *childNamed(QObject *parent, const QString &name)
-{
-    return parent ? parent->findChild<QQuickItem *>(name) : nullptr;
-}
-
 void sendWheel(QQuickWindow *window, QQuickItem *over, int angleY)
 {
-    const QPointF pos = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    const QPointF pos = sceneCentre(over);
     QWheelEvent event(pos, window->mapToGlobal(pos), QPoint(), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(window, &event);
-}
-
-void drag(QQuickWindow *window, QQuickItem *over, int distance)
-{
-    const QPoint start = over->mapToScene(QPointF(over->width() / 2, 60)).toPoint();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-    const int steps = 20;
-    for (int i = 1; i <= steps; ++i) {
-        QTest::mouseMove(window, start + QPoint(0, distance * i / steps));
-        QTest::qWait(10);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, distance));
-}
-
-// Loads a scene; the module's qmldir lives at qrc:/Tillory.
-QQuickWindow *load(QmlTestEnvironment &env, const QByteArray &qml, int width = 1000, int height = 700)
-{
-    env.engine.addImportPath(QStringLiteral("qrc:/"));
-    return env.load(qml, width, height);
 }
 
 // Calls a function of a test scene (untyped QML functions take and give QVariant).
@@ -97,7 +43,7 @@ QVariant call(QObject *object, const char *function, const QVariant &argument = 
 // A day of the date picker's grid, e.g. "2024-3-9".
 QQuickItem *dayCell(QmlTestEnvironment &env, const char *day)
 {
-    QQuickItem *cell = itemNamed(env.window->contentItem(), QStringLiteral("datePickerDay_") + QLatin1String(day));
+    QQuickItem *cell = env.find(QStringLiteral("datePickerDay_") + QLatin1String(day));
     if (cell)
         return cell;
     // The warning fails the test; the stand-in keeps it from crashing on the way.
@@ -161,7 +107,7 @@ private slots:
         QFETCH(bool, expected);
 
         QmlTestEnvironment env;
-        QQuickWindow *window = load(env, confirmScene, 800, 600);
+        QQuickWindow *window = env.load(confirmScene, 800, 600);
         QVERIFY(window);
         call(env.root, "ask", QVariantMap{{"title", "Delete Henrietta?"},
                                                               {"message", "Her health records go too."}});
@@ -194,7 +140,7 @@ private slots:
     void declaredConfirmDialogAnswersEachOpening()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -227,7 +173,7 @@ Item {
     void confirmLabelsFollowLanguage()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, confirmScene, 800, 600));
+        QVERIFY(env.load(confirmScene, 800, 600));
 
         call(env.root, "ask", QVariantMap{{"title", "Delete?"}});
         QTRY_VERIFY(env.find("confirmDialogConfirm"));
@@ -268,7 +214,7 @@ Item {
         QFETCH(QString, expectedColour);
 
         QmlTestEnvironment env;
-        QVERIFY(load(env, confirmScene, 800, 600));
+        QVERIFY(env.load(confirmScene, 800, 600));
         QVariantMap options{{"title", "Erase the sample data?"}, {"confirmLabel", "Erase"}};
         if (destructive.isValid())
             options.insert("destructive", destructive);
@@ -288,7 +234,7 @@ Item {
     void confirmDialogClosesWithItsScreen()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 
@@ -324,26 +270,26 @@ Item {
     void sampleBadgeFollowsLanguage()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item { SampleBadge { objectName: "badge" } }
 )"));
         QQuickItem *badge = env.find("badge");
         QCOMPARE(visibleTexts(badge), QStringList{"SAMPLE DATA"});
-        QVERIFY(badge->width() > childNamed(badge, "sampleBadgeText")->width());
+        QVERIFY(badge->width() > findItem(badge, "sampleBadgeText")->width());
 
         env.app->localeController()->setLanguage("de");
         env.settle();
         QCOMPARE(visibleTexts(badge), QStringList{"BEISPIELDATEN"});
         // The badge grows with its longer text.
-        QVERIFY(badge->width() > childNamed(badge, "sampleBadgeText")->width());
+        QVERIFY(badge->width() > findItem(badge, "sampleBadgeText")->width());
     }
 
     void placeholderAndTilesShowTheirTexts()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -380,25 +326,25 @@ Item {
         QQuickItem *empty = env.find("empty");
         QCOMPARE(visibleTexts(empty), (QStringList{"pets", "No animals yet", "Add your first animal with the + button."}));
         // Centred in the space it was given.
-        QQuickItem *title = childNamed(empty, "emptyStateTitle");
+        QQuickItem *title = findItem(empty, "emptyStateTitle");
         const QPointF titleCentre = title->mapToItem(empty, QPointF(title->width() / 2, title->height() / 2));
         QVERIFY(qAbs(titleCentre.x() - 200) < 2);
 
         QCOMPARE(visibleTexts(env.find("eggs")), (QStringList{"egg", "42", "Eggs this week"}));
-        QCOMPARE(childNamed(env.find("eggs"), "statTileIcon")->property("color").value<QColor>(),
+        QCOMPARE(findItem(env.find("eggs"), "statTileIcon")->property("color").value<QColor>(),
                  env.root->property("primaryColour").value<QColor>());
-        QCOMPARE(childNamed(env.find("lowStock"), "statTileIcon")->property("color").value<QColor>(), QColor("#3C6472"));
+        QCOMPARE(findItem(env.find("lowStock"), "statTileIcon")->property("color").value<QColor>(), QColor("#3C6472"));
 
         QCOMPARE(visibleTexts(env.find("plainHeader")), QStringList{"Animals"});
         QCOMPARE(visibleTexts(env.find("actionHeader")), (QStringList{"Tasks", "See all"}));
-        env.click(childNamed(env.find("actionHeader"), "sectionHeaderAction"));
+        env.click(findItem(env.find("actionHeader"), "sectionHeaderAction"));
         QCOMPARE(env.find("actionHeader")->property("triggered").toInt(), 1);
     }
 
     void snackBarShowsReplacesAndHides()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -445,7 +391,7 @@ Item {
         QFETCH(QString, closing);
 
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -484,7 +430,7 @@ Item {
     void snackBarNearestToTheScreenShows()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -534,7 +480,7 @@ Item {
         QFETCH(bool, boundsFromCpp);
 
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -586,7 +532,7 @@ Item {
     void datePickerCancelAndLanguage()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 Item {
@@ -606,8 +552,8 @@ Item {
 
         QCOMPARE(env.find("datePickerMonth")->property("text").toString(), "März 2024");
         // Weeks start on Monday in German: the grid opens with Monday 26 February, not Sunday 25.
-        QVERIFY(itemNamed(env.window->contentItem(), "datePickerDay_2024-2-26"));
-        QVERIFY(!itemNamed(env.window->contentItem(), "datePickerDay_2024-2-25"));
+        QVERIFY(env.find("datePickerDay_2024-2-26"));
+        QVERIFY(!env.find("datePickerDay_2024-2-25"));
         QCOMPARE(env.find("datePickerCancel")->property("text").toString(), "Abbrechen");
 
         // Keys move the selection; Escape leaves without a choice.
@@ -649,7 +595,7 @@ Item {
         QFETCH(int, expected);
 
         QmlTestEnvironment env;
-        QQuickWindow *window = load(env, R"(
+        QQuickWindow *window = env.load(R"(
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -704,9 +650,9 @@ Item {
             env.find("otherField")->forceActiveFocus();
             QTest::keyClick(window, Qt::Key_F5);
         } else if (gesture == "long drag") {
-            drag(window, list, 220);
+            dragDown(window, list, 220);
         } else if (gesture == "short drag") {
-            drag(window, list, 40);
+            dragDown(window, list, 40);
         } else if (gesture == "wheel up") {
             for (int i = 0; i < 3; ++i)
                 sendWheel(window, list, 120);
@@ -726,7 +672,7 @@ Item {
     void refreshIndicatorStaysInView()
     {
         QmlTestEnvironment env;
-        QVERIFY(load(env, R"(
+        QVERIFY(env.load(R"(
 import QtQuick
 import Tillory
 RefreshableListView {

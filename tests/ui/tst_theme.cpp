@@ -3,7 +3,7 @@
 // on real screens in light and dark, the 200 ms change between them, the stored mode at start, and
 // the shared card, button and text field.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "theme/farm_palette.h"
 #include "theme/hct_color.h"
@@ -102,12 +102,6 @@ bool closeTo(QRgb pixel, const QColor &expected)
 {
     return std::abs(qRed(pixel) - expected.red()) <= 1 && std::abs(qGreen(pixel) - expected.green()) <= 1
            && std::abs(qBlue(pixel) - expected.blue()) <= 1;
-}
-
-// The program's module lives at the root of the resources.
-void importable(QmlTestEnvironment &env)
-{
-    env.engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
 QQuickItem *background(QQuickItem *control)
@@ -299,7 +293,6 @@ void TestTheme::switchingAnimatesToTheTabledColours()
     QFETCH(bool, dark);
 
     QmlTestEnvironment env;
-    importable(env);
     ThemeController *controller = env.app->themeController();
     controller->setSystemDark(false);
     controller->setMode(from);
@@ -355,7 +348,6 @@ void TestTheme::storedDarkModeShowsFromTheFirstFrame()
     QSettings().setValue(ThemeController::settingsKey, QStringLiteral("dark"));
     env.app = std::make_unique<TilloryApp>(std::make_unique<LocaleController>(QStringLiteral("en")), env.database.db);
     env.app->attach(&env.engine);
-    importable(env);
 
     QQuickWindow *window = env.load(scene);
     QVERIFY(window);
@@ -391,7 +383,6 @@ void TestTheme::buttonLooks()
     QFETCH(QString, outline);
 
     QmlTestEnvironment env;
-    importable(env);
     env.app->themeController()->setMode(dark ? QStringLiteral("dark") : QStringLiteral("light"));
     QVERIFY(env.load(scene));
     QQuickItem *item = env.find(button);
@@ -434,7 +425,6 @@ void TestTheme::textFieldOutlineAndFloatingLabel()
     QFETCH(bool, dark);
 
     QmlTestEnvironment env;
-    importable(env);
     env.app->themeController()->setMode(dark ? QStringLiteral("dark") : QStringLiteral("light"));
     QQuickWindow *window = env.load(scene);
     QVERIFY(window);

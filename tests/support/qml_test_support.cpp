@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
+
+#include "support/item_tree.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
+#include <QQmlExpression>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -75,28 +78,6 @@ QQuickWindow *QmlTestEnvironment::load(const QByteArray &qml, int width, int hei
     return window;
 }
 
-namespace {
-
-/// Items made by repeaters and views have no QObject parent, so the visual tree is searched too.
-QQuickItem *findInTree(QQuickItem *item, const QString &objectName)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findInTree(child, objectName))
-            return found;
-    return nullptr;
-}
-
-} // namespace
-
-QQuickItem *QmlTestEnvironment::findIn(QQuickItem *from, const QString &objectName)
-{
-    return findInTree(from, objectName);
-}
-
 QObject *QmlTestEnvironment::findObject(const QString &objectName) const
 {
     if (!window)
@@ -112,19 +93,14 @@ QObject *QmlTestEnvironment::findObject(const QString &objectName) const
 
 QQuickItem *QmlTestEnvironment::find(const QString &objectName) const
 {
-    if (!window)
-        return nullptr;
-    // The content item's parent also holds the popup overlay.
-    QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    return findInTree(top, objectName);
+    return findItem(sceneRoot(window), objectName);
 }
 
 void QmlTestEnvironment::click(QQuickItem *item) const
 {
     QVERIFY(item);
     QVERIFY(window);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    clickCentre(window, item);
     settle();
 }
 
@@ -137,4 +113,10 @@ void QmlTestEnvironment::resize(int width, int height)
 void QmlTestEnvironment::settle(int ms) const
 {
     QTest::qWait(ms);
+}
+
+QColor themeColor(QQuickItem *item, const char *role)
+{
+    QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(role));
+    return expression.evaluate().value<QColor>();
 }

@@ -4,10 +4,11 @@
 // Real screens in a real window, rendered offscreen, over the real root objects and a database in
 // a temporary folder.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/shell/tillory_app.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -28,8 +29,8 @@ public:
     QQuickWindow *load(const QByteArray &qml, int width = 1000, int height = 700);
     /// The first item of the loaded scene with that objectName (searching the whole tree, popups too).
     QQuickItem *find(const QString &objectName) const;
-    /// The first item of that name in the visual tree below `from` (itself included).
-    static QQuickItem *findIn(QQuickItem *from, const QString &objectName);
+    /// The first object of the loaded scene with that objectName: an item, or any other object
+    /// (a popup, a model) in the QObject tree of the window or the scene's root.
     QObject *findObject(const QString &objectName) const;
     /// Clicks the centre of an item.
     void click(QQuickItem *item) const;
@@ -43,6 +44,9 @@ public:
     QPointer<QQuickWindow> window;
     QObject *root = nullptr;
 };
+
+/// A colour role of the theme ("primary", "error", ...) as the scene of `item` sees it.
+QColor themeColor(QQuickItem *item, const char *role);
 
 /// Sets up what every screen test needs once per process: settings in a test location, the
 /// Material style and the embedded fonts.

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the benchmarks share: the baseline's access to SQLite through the plain sqlite3 C API and
+// the plain rows it reads, the timing of a figure's two sides, and the printed results. What the
+// baselines run in their timed part is defined here in the header, so it is inlined as it would
+// be in a hand-written program.
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string &what);
+
+// ---------------------------------------------------------------------------------------------
+// The baseline: the sqlite3 C API with nothing in between.
+
+class RawDb
+{
+public:
+    explicit RawDb(const std::string &path, int flags = SQLITE_OPEN_READWRITE);
+    ~RawDb() { sqlite3_close_v2(_db); }
+    RawDb(const RawDb &) = delete;
+    RawDb &operator=(const RawDb &) = delete;
+
+    sqlite3 *get() const { return _db; }
+    /// Runs SQL text of one or more statements without results.
+    void exec(const char *text) const;
+
+private:
+    sqlite3 *_db = nullptr;
+};
+
+class RawStmt
+{
+public:
+    RawStmt(sqlite3 *db, const char *text) { _prepare(db, text, -1); }
+    // Giving the length with the terminating zero spares SQLite a copy.
+    RawStmt(sqlite3 *db, const std::string &text) { _prepare(db, text.c_str(), int(text.size()) + 1); }
+    ~RawStmt() { sqlite3_finalize(_s); }
+    RawStmt(const RawStmt &) = delete;
+    RawStmt &operator=(const RawStmt &) = delete;
+
+    sqlite3_stmt *get() const { return _s; }
+
+    // The bound texts outlive the statement's use, so SQLite need not copy them.
+    void bind(int i, const std::string &v) { _check(sqlite3_bind_text(_s, i, v.data(), int(v.size()), SQLITE_STATIC)); }
+    void bind(int i, std::int64_t v) { _check(sqlite3_bind_int64(_s, i, v)); }
+    void bind(int i, double v) { _check(sqlite3_bind_double(_s, i, v)); }
+    void bindNull(int i) { _check(sqlite3_bind_null(_s, i)); }
+
+    /// True while there is a row to read.
+    bool step()
+    {
+        const int rc = sqlite3_step(_s);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail(sqlite3_errmsg(sqlite3_db_handle(_s)));
+        return false;
+    }
+    void reset() { sqlite3_reset(_s); }
+
+private:
+    void _prepare(sqlite3 *db, const char *text, int bytes)
+    {
+        if (sqlite3_prepare_v2(db, text, bytes, &_s, nullptr) != SQLITE_OK)
+            fail(std::string(sqlite3_errmsg(db)) + " in " + text);
+    }
+    void _check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            fail(sqlite3_errmsg(sqlite3_db_handle(_s)));
+    }
+
+    sqlite3_stmt *_s = nullptr;
+};
+
+inline std::string text(sqlite3_stmt *s, int i)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+    return p ? std::string(p, size_t(sqlite3_column_bytes(s, i))) : std::string();
+}
+
+inline std::optional<std::string> optText(sqlite3_stmt *s, int i)
+{
+    if (sqlite3_column_type(s, i) == SQLITE_NULL)
+        return std::nullopt;
+    return text(s, i);
+}
+
+inline double real(sqlite3_stmt *s, int i)
+{
+    return sqlite3_column_double(s, i);
+}
+
+inline std::optional<double> optReal(sqlite3_stmt *s, int i)
+{
+    if (sqlite3_column_type(s, i) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_double(s, i);
+}
+
+inline std::int64_t integer(sqlite3_stmt *s, int i)
+{
+    return sqlite3_column_int64(s, i);
+}
+
+inline std::optional<std::int64_t> optInteger(sqlite3_stmt *s, int i)
+{
+    if (sqlite3_column_type(s, i) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(s, i);
+}
+
+template<class... A>
+void bindArgs(RawStmt &stmt, const A &...args)
+{
+    int i = 1;
+    (stmt.bind(i++, args), ...);
+}
+
+/// Every row of a query with positional parameters, each read by T::read.
+template<class T, class Sql, class... A>
+std::vector<T> rawQuery(sqlite3 *db, const Sql &sqlText, const A &...args)
+{
+    RawStmt stmt(db, sqlText);
+    bindArgs(stmt, args...);
+    std::vector<T> out;
+    while (stmt.step())
+        out.push_back(T::read(stmt.get()));
+    return out;
+}
+
+// Plain rows, read by position in table order (the queries select *). Dates stay texts.
+
+struct RawExpense
+{
+    std::string id, farm_id, date, category;
+    double amount;
+    std::optional<std::string> description, animal_id, crop_id;
+    std::int64_t is_sample;
+
+    static RawExpense read(sqlite3_stmt *s)
+    {
+        return {text(s, 0),    text(s, 1),    text(s, 2),    text(s, 3),   real(s, 4),
+                optText(s, 5), optText(s, 6), optText(s, 7), integer(s, 8)};
+    }
+};
+
+struct RawIncome
+{
+    std::string id, farm_id, date, category;
+    double amount;
+    std::optional<std::string> description;
+    std::int64_t is_sample;
+
+    static RawIncome read(sqlite3_stmt *s)
+    {
+        return {text(s, 0), text(s, 1), text(s, 2), text(s, 3), real(s, 4), optText(s, 5), integer(s, 6)};
+    }
+};
+
+struct RawSale
+{
+    std::string id, farm_id, date, product;
+    double quantity;
+    std::string unit;
+    double price_per_unit, total;
+    std::optional<std::string> buyer, notes;
+    std::int64_t is_sample;
+
+    static RawSale read(sqlite3_stmt *s)
+    {
+        return {text(s, 0), text(s, 1), text(s, 2),    text(s, 3),    real(s, 4),    text(s, 5),
+                real(s, 6), real(s, 7), optText(s, 8), optText(s, 9), integer(s, 10)};
+    }
+};
+
+struct RawEggRecord
+{
+    std::string id, farm_id, date;
+    std::int64_t collected, broken, family_use;
+    double sold_dozens;
+    std::optional<double> price_per_dozen;
+    std::optional<std::string> notes;
+    std::int64_t is_sample;
+
+    static RawEggRecord read(sqlite3_stmt *s)
+    {
+        return {text(s, 0),    text(s, 1), text(s, 2),    integer(s, 3), integer(s, 4),
+                integer(s, 5), real(s, 6), optReal(s, 7), optText(s, 8), integer(s, 9)};
+    }
+};
+
+struct RawTask
+{
+    std::string id, farm_id;
+    std::optional<std::string> person, related_ref;
+    std::string title, priority;
+    std::optional<std::string> due_date;
+    std::string repeat_interval;
+    std::int64_t completed;
+    std::optional<std::string> notes;
+    std::int64_t is_sample;
+
+    static RawTask read(sqlite3_stmt *s)
+    {
+        return {text(s, 0),    text(s, 1), optText(s, 2), optText(s, 3), text(s, 4),    text(s, 5),
+                optText(s, 6), text(s, 7), integer(s, 8), optText(s, 9), integer(s, 10)};
+    }
+};
+
+struct RawEvent
+{
+    std::string id, farm_id, title, category, event_date;
+    std::optional<std::string> related_ref, notes;
+    std::int64_t completed, is_sample;
+
+    static RawEvent read(sqlite3_stmt *s)
+    {
+        return {text(s, 0),    text(s, 1),    text(s, 2),    text(s, 3),   text(s, 4),
+                optText(s, 5), optText(s, 6), integer(s, 7), integer(s, 8)};
+    }
+};
+
+struct RawInventoryItem
+{
+    std::string id, farm_id, category, name;
+    double quantity;
+    std::string unit;
+    std::optional<double> low_stock_threshold;
+    std::optional<std::string> notes;
+    std::int64_t is_sample;
+    std::string updated_at;
+
+    static RawInventoryItem read(sqlite3_stmt *s)
+    {
+        return {text(s, 0), text(s, 1),    text(s, 2),    text(s, 3),    real(s, 4),
+                text(s, 5), optReal(s, 6), optText(s, 7), integer(s, 8), text(s, 9)};
+    }
+};
+
+struct RawAnimal
+{
+    std::string id, farm_id, name, species;
+    std::optional<std::string> breed_id, breed_name_override;
+    std::int64_t is_group;
+    std::optional<std::int64_t> group_count;
+    std::optional<std::string> sex, birth_date, acquisition_date, source;
+    std::optional<double> purchase_price, weight;
+    std::string status;
+    std::optional<std::string> notes, photo_path;
+    std::int64_t is_sample;
+    std::string created_at, updated_at;
+
+    static RawAnimal read(sqlite3_stmt *s)
+    {
+        return {text(s, 0),     text(s, 1),     text(s, 2),     text(s, 3),       optText(s, 4),
+                optText(s, 5),  integer(s, 6),  optInteger(s, 7), optText(s, 8), optText(s, 9),
+                optText(s, 10), optText(s, 11), optReal(s, 12), optReal(s, 13),   text(s, 14),
+                optText(s, 15), optText(s, 16), integer(s, 17), text(s, 18),      text(s, 19)};
+    }
+};
+
+struct RawCategory
+{
+    std::string id, farm_id, kind, name, created_at;
+
+    static RawCategory read(sqlite3_stmt *s) { return {text(s, 0), text(s, 1), text(s, 2), text(s, 3), text(s, 4)}; }
+};
+
+/// Where the program keeps its database file under a documents folder.
+QString databaseFile(const QString &documentsFolder);
+
+// ---------------------------------------------------------------------------------------------
+// Timing.
+
+double millis(Clock::duration d);
+/// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> v);
+
+/// One side of a figure: untimed preparation, the timed work, untimed clean-up.
+struct Side
+{
+    std::function<void()> setup;
+    std::function<void()> run;
+    std::function<void()> teardown;
+
+    /// Milliseconds the work took once.
+    double once() const;
+};
+
+/// The medians of both sides, in milliseconds.
+struct Timings
+{
+    double value = 0;
+    double baseline = 0;
+};
+
+/// The median of `runs` timings of each side after one warm-up of each. The two sides take turns
+/// going first, so drift on a noisy machine hits both alike.
+Timings measureInTurns(int runs, const Side &app, const Side &base);
+
+/// The number after "--runs" when it is a positive whole number, else `fallback`.
+int runsFromArguments(const QStringList &args, int fallback);
+
+// ---------------------------------------------------------------------------------------------
+// Results.
+
+/// value / baseline; 0 without a baseline.
+double ratio(double value, double baseline);
+
+/// A measured figure with the goal it is held to.
+struct Figure
+{
+    std::string name;
+    double value = 0;
+    double baseline = 0;
+    std::string goal = "-";
+    /// Whether the goal is met; none for a figure without one.
+    std::optional<bool> met;
+
+    double ratio() const { return bench::ratio(value, baseline); }
+};
+
+/// The line other tools read: "BENCH,<name>,<value_ms>,<baseline_ms>,<ratio>".
+void printBenchLine(const std::string &name, double value, double baseline);
+/// The readable table of the figures (names in a column `nameWidth` wide), then their BENCH lines.
+void printFigures(const std::vector<Figure> &figures, int nameWidth);
+
+} // namespace bench
