@@ -2,7 +2,7 @@
 // The first-run wizard's model: the farm and land areas it stores, the characteristics step's
 // derived values, and what a failed attempt leaves behind for a retry.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"

@@ -3,7 +3,7 @@
 // by step, the answers a user clicks and types becoming the stored farm, the language switching
 // the wizard at once, the sample farm, and a failed attempt that can be tried again.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>

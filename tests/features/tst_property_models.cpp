@@ -2,7 +2,7 @@
 // The property screen's models: the land summary and area dialog, the soil tab and its form, the
 // family tab, the farm profile form, and what each keeps when storing fails.
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"

@@ -3,7 +3,7 @@
 // area dialog, removal behind the confirmation, the soil tab and its form, the family tab, and the
 // farm profile form saving through the farm state, with failed saves keeping what was typed.
 
-#include "qml_test_support.h"
+#include "support/qml_test_support.h"
 
 #include "utils/formatters.h"
 #include "utils/id_gen.h"

@@ -275,7 +275,7 @@ private slots:
         // Crossing 600 sets up the narrow list's own screens and discards the wide ones.
         shell.env.resize(500, 720);
         QTRY_VERIFY(!animals && !dashboard);
-        QVERIFY(findItem(shell.env, QStringLiteral("screen_more")));
+        QVERIFY(shell.env.find(QStringLiteral("screen_more")));
         QVERIFY(!shell.screen(QStringLiteral("more")));
         shell.env.click(shell.nav(0));
         QPointer<QQuickItem> narrowDashboard = shell.screen(QStringLiteral("dashboard"));
@@ -286,7 +286,7 @@ private slots:
         QTRY_VERIFY(!narrowDashboard);
         QVERIFY(shell.screen(QStringLiteral("dashboard")));
         QVERIFY(!shell.screen(QStringLiteral("animals")));
-        QVERIFY(!findItem(shell.env, QStringLiteral("screen_more")));
+        QVERIFY(!shell.env.find(QStringLiteral("screen_more")));
     }
 
     void labelsFollowALanguageChange()
