@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +9,8 @@ import Tillory
 // Picks one day from a month grid. Days before `firstDate` or after `lastDate` cannot be chosen,
 // and the month arrows stop at the months that hold them. OK (or Enter) emits `picked` with the
 // day's local midnight; Cancel, Escape and a click outside close without a choice. Month and
-// weekday names follow the current language.
+// weekday names follow the current language. DatePickerModel works out the grid, the range,
+// the month shown and what the keys do; this file draws them and forwards clicks and key presses.
 //
 //   FarmDatePicker { id: picker; lastDate: new Date(); onPicked: date => form.date = date }
 //   picker.selectedDate = form.date; picker.open()
@@ -15,74 +18,15 @@ Dialog {
     id: root
 
     /// The chosen day (a Date, or a C++ QDate); unset before the user picks one. open() shows its
-    /// month, else the current month clamped into the range.
-    property var selectedDate: null
+    /// month, else the current month clamped into the range. Reads back as the day's local midnight.
+    property alias selectedDate: days.selectedDate
     /// The first and last selectable days; unset means no bound.
-    property var firstDate: null
-    property var lastDate: null
-
-    /// The month shown (0-11) and its year.
-    property int month: 0
-    property int year: 2000
+    property alias firstDate: days.firstDate
+    property alias lastDate: days.lastDate
 
     /// OK was pressed with `date` chosen, a Date at that day's local midnight.
     signal picked(date date)
 
-    // A day as a sortable number, independent of time of day and time zone offsets.
-    function _key(y: int, m: int, d: int): int {
-        return y * 10000 + m * 100 + d
-    }
-    // The calendar day a value stands for. A QDate from C++ reaches QML as UTC midnight, which west
-    // of Greenwich is the evening before in local time: such a value counts by its UTC date.
-    function _day(value): date {
-        const utcMidnight = value.getUTCHours() === 0 && value.getUTCMinutes() === 0
-            && value.getUTCSeconds() === 0 && value.getUTCMilliseconds() === 0
-        return utcMidnight ? new Date(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate())
-                           : new Date(value.getFullYear(), value.getMonth(), value.getDate())
-    }
-    function _dateKey(value): int {
-        if (!value)
-            return -1
-        const day = root._day(value)
-        return root._key(day.getFullYear(), day.getMonth(), day.getDate())
-    }
-    function _inRange(y: int, m: int, d: int): bool {
-        const key = root._key(y, m, d)
-        return (!root.firstDate || key >= root._dateKey(root.firstDate))
-            && (!root.lastDate || key <= root._dateKey(root.lastDate))
-    }
-    function _showMonthOf(value) {
-        root.month = value.getMonth()
-        root.year = value.getFullYear()
-    }
-    function _moveMonth(step: int) {
-        const target = new Date(root.year, root.month + step, 1)
-        root._showMonthOf(target)
-    }
-    // Moves the selection by `days`; a move that would leave the range is ignored.
-    function _moveSelection(days: int) {
-        const from = root.selectedDate ? root._day(root.selectedDate) : new Date(root.year, root.month, 1)
-        const to = new Date(from.getFullYear(), from.getMonth(), from.getDate() + (root.selectedDate ? days : 0))
-        if (!root._inRange(to.getFullYear(), to.getMonth(), to.getDate()))
-            return
-        root.selectedDate = to
-        root._showMonthOf(to)
-    }
-    function _accept() {
-        if (!root.selectedDate)
-            return
-        const chosen = root._day(root.selectedDate)
-        root.selectedDate = chosen
-        root.picked(chosen)
-        root.accept()
-    }
-
-    readonly property bool _canGoBack: !root.firstDate
-        || root.year * 12 + root.month > root._day(root.firstDate).getFullYear() * 12 + root._day(root.firstDate).getMonth()
-    readonly property bool _canGoForward: !root.lastDate
-        || root.year * 12 + root.month < root._day(root.lastDate).getFullYear() * 12 + root._day(root.lastDate).getMonth()
-
-    locale: Qt.locale(LocaleController.language)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -91,15 +35,15 @@ Dialog {
     topPadding: 8
     bottomPadding: 0
 
-    onAboutToShow: {
-        if (root.selectedDate)
-            root.selectedDate = root._day(root.selectedDate)
-        let shown = root.selectedDate ? root._day(root.selectedDate) : new Date()
-        if (root.firstDate && root._dateKey(shown) < root._dateKey(root.firstDate))
-            shown = root._day(root.firstDate)
-        else if (root.lastDate && root._dateKey(shown) > root._dateKey(root.lastDate))
-            shown = root._day(root.lastDate)
-        root._showMonthOf(shown)
+    onAboutToShow: days.showSelectedMonth()
+
+    DatePickerModel {
+        id: days
+        language: LocaleController.language
+        onPicked: date => {
+            root.picked(date)
+            root.accept()
+        }
     }
 
     background: Rectangle {
@@ -124,7 +68,8 @@ Dialog {
             objectName: "datePickerSelection"
             Layout.leftMargin: 24
             Layout.rightMargin: 24
-            text: root.selectedDate ? root._day(root.selectedDate).toLocaleDateString(root.locale, Locale.LongFormat) : " "
+            // A space keeps the line's height while no day is chosen.
+            text: days.selectionText || " "
             font: FarmTheme.titleLargeFont
             color: FarmTheme.text
         }
@@ -142,7 +87,7 @@ Dialog {
                 objectName: "datePickerMonth"
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
-                text: root.locale.standaloneMonthName(root.month, Locale.LongFormat) + " " + root.year
+                text: days.title
                 font: FarmTheme.titleMediumFont
                 color: FarmTheme.text
             }
@@ -150,108 +95,115 @@ Dialog {
                 objectName: "datePickerPrevious"
                 iconName: "chevron_left"
                 toolTip: qsTr("Previous month")
-                enabled: root._canGoBack
-                onClicked: root._moveMonth(-1)
+                enabled: days.canShowPrevious
+                onClicked: days.showPreviousMonth()
             }
             FarmIconButton {
                 objectName: "datePickerNext"
                 iconName: "chevron_right"
                 toolTip: qsTr("Next month")
-                enabled: root._canGoForward
-                onClicked: root._moveMonth(1)
+                enabled: days.canShowNext
+                onClicked: days.showNextMonth()
             }
         }
 
-        DayOfWeekRow {
+        // The weekdays' initials over the grid's columns.
+        Row {
+            id: weekdays
+
             Layout.fillWidth: true
-            locale: root.locale
-            spacing: 0
-            delegate: Text {
-                id: weekday
+            topPadding: 6
+            bottomPadding: 6
 
-                required property string narrowName
-                required property string longName
+            Repeater {
+                model: days.weekdayNames
 
-                text: weekday.narrowName
-                font: FarmTheme.labelSmallFont
-                color: FarmTheme.mutedText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                Accessible.name: weekday.longName
+                Text {
+                    id: weekday
+
+                    required property int index
+                    required property string modelData
+
+                    width: weekdays.width / 7
+                    text: weekday.modelData
+                    font: FarmTheme.labelSmallFont
+                    color: FarmTheme.mutedText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.name: days.weekdayLongNames[weekday.index]
+                }
             }
         }
 
-        MonthGrid {
+        // Six weeks of days from the picker's model, sharing the width and height evenly.
+        Item {
+            id: grid
             objectName: "datePickerGrid"
 
+            readonly property real cellSize: 40
+
             Layout.fillWidth: true
-            month: root.month
-            year: root.year
-            locale: root.locale
-            spacing: 0
+            implicitWidth: 7 * grid.cellSize
+            implicitHeight: 6 * grid.cellSize
             activeFocusOnTab: true
             focus: true
 
-            Keys.onLeftPressed: root._moveSelection(-1)
-            Keys.onRightPressed: root._moveSelection(1)
-            Keys.onUpPressed: root._moveSelection(-7)
-            Keys.onDownPressed: root._moveSelection(7)
-            Keys.onReturnPressed: root._accept()
-            Keys.onEnterPressed: root._accept()
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_PageUp && root._canGoBack) {
-                    root._moveMonth(-1)
-                    event.accepted = true
-                } else if (event.key === Qt.Key_PageDown && root._canGoForward) {
-                    root._moveMonth(1)
-                    event.accepted = true
-                }
+                event.accepted = days.pressKey(event.key)
             }
 
-            delegate: AbstractButton {
-                id: cell
+            Grid {
+                columns: 7
 
-                required property int year
-                required property int month
-                required property int day
-                required property bool today
+                Repeater {
+                    model: days
 
-                readonly property bool inShownMonth: cell.month === root.month
-                readonly property bool selectable: cell.inShownMonth && root._inRange(cell.year, cell.month, cell.day)
-                readonly property bool selected: cell.inShownMonth
-                    && root._dateKey(root.selectedDate) === root._key(cell.year, cell.month, cell.day)
+                    AbstractButton {
+                        id: cell
 
-                objectName: "datePickerDay_" + cell.year + "-" + (cell.month + 1) + "-" + cell.day
-                implicitWidth: 40
-                implicitHeight: 40
-                enabled: cell.selectable
-                opacity: cell.inShownMonth ? 1 : 0
-                focusPolicy: Qt.NoFocus
-                text: new Date(cell.year, cell.month, cell.day).toLocaleDateString(root.locale, Locale.LongFormat)
-                Accessible.name: cell.text
+                        required property int index
+                        required property int year
+                        required property int month
+                        required property int day
+                        required property bool inMonth
+                        required property bool selectable
+                        required property bool selected
+                        required property bool today
+                        required property string label
 
-                onClicked: root.selectedDate = new Date(cell.year, cell.month, cell.day)
-                onDoubleClicked: root._accept()
+                        objectName: "datePickerDay_" + cell.year + "-" + cell.month + "-" + cell.day
+                        width: grid.width / 7
+                        height: grid.height / 6
+                        enabled: cell.selectable
+                        opacity: cell.inMonth ? 1 : 0
+                        focusPolicy: Qt.NoFocus
+                        text: cell.label
+                        Accessible.name: cell.text
 
-                background: Rectangle {
-                    anchors.centerIn: parent
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: cell.selected ? FarmTheme.primary
-                        : cell.hovered ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.08)
-                        : "transparent"
-                    border.width: cell.today && !cell.selected ? 1 : 0
-                    border.color: FarmTheme.primary
-                }
-                contentItem: Text {
-                    text: cell.day
-                    font: FarmTheme.bodyMediumFont
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: cell.selected ? FarmTheme.onFilledButton
-                        : cell.selectable ? FarmTheme.text
-                        : Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.38)
+                        onClicked: days.select(cell.index)
+                        onDoubleClicked: days.accept()
+
+                        background: Rectangle {
+                            anchors.centerIn: parent
+                            width: 36
+                            height: 36
+                            radius: 18
+                            color: cell.selected ? FarmTheme.primary
+                                : cell.hovered ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.08)
+                                : "transparent"
+                            border.width: cell.today && !cell.selected ? 1 : 0
+                            border.color: FarmTheme.primary
+                        }
+                        contentItem: Text {
+                            text: cell.day
+                            font: FarmTheme.bodyMediumFont
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: cell.selected ? FarmTheme.onFilledButton
+                                : cell.selectable ? FarmTheme.text
+                                : Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.38)
+                        }
+                    }
                 }
             }
         }
@@ -276,8 +228,8 @@ Dialog {
             FarmTextButton {
                 objectName: "datePickerOk"
                 text: qsTr("OK")
-                enabled: root.selectedDate ? root._inRange(root._day(root.selectedDate).getFullYear(), root._day(root.selectedDate).getMonth(), root._day(root.selectedDate).getDate()) : false
-                onClicked: root._accept()
+                enabled: days.canAccept
+                onClicked: days.accept()
             }
         }
     }
