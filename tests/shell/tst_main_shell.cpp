@@ -314,9 +314,9 @@ private slots:
         QCOMPARE(shell.screenTitle(animals), QStringLiteral("Tiere"));
 
         shell.env.resize(500, 720);
-        QVERIFY(shell.watchMoreList());
         QCOMPARE(textOf(shell.navPart(4, "label")), QStringLiteral("Mehr"));
         shell.env.click(shell.nav(4));
+        QVERIFY(shell.watchMoreList());
         QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
         QCOMPARE(textOf(shell.env.find(QStringLiteral("more_1"))), QStringLiteral("Kalender"));
 
@@ -348,8 +348,8 @@ private slots:
 
         Shell shell;
         QVERIFY(shell.load(420));
-        QVERIFY(shell.watchMoreList());
         shell.env.click(shell.nav(4));
+        QVERIFY(shell.watchMoreList());
         QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
         QQuickItem *entry = shell.env.find(QStringLiteral("more_%1").arg(entryIndex));
         QVERIFY(entry && entry->isVisible());
