@@ -3,6 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Tillory
 
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
 // A screen or tab that lists records: a centred progress indicator until the first load has
 // ended, then the rows in a centred column with pull-to-refresh and F5, an optional header and
 // footer in the same column, and the empty state while there are no rows. The page asks its
@@ -39,7 +44,7 @@ Item {
 
     Component.onCompleted: {
         root._completed = true
-        Qt.callLater(() => root.model.load())
+        root.model.loadSoon()
     }
 
     BusyIndicator {

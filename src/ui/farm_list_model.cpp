@@ -4,6 +4,8 @@
 #include "ui/farm_action.h"
 #include "utils/source_binding.h"
 
+#include <QTimer>
+
 FarmListModel::FarmListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -29,6 +31,11 @@ void FarmListModel::setLocaleController(LocaleController *locale)
 const Farm *FarmListModel::_farm() const
 {
     return _farmState && _farmState->farm() ? &*_farmState->farm() : nullptr;
+}
+
+void FarmListModel::loadSoon()
+{
+    QTimer::singleShot(0, this, &FarmListModel::load);
 }
 
 void FarmListModel::load()

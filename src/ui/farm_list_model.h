@@ -42,6 +42,9 @@ public:
     /// Reads the current farm's rows. Without a farm the list is emptied. A read error is
     /// reported through `errorOccurred`; the loading flag ends either way.
     Q_INVOKABLE void load();
+    /// Loads once the event loop is free again: a screen calls this when it is built, so its
+    /// first frame shows before the rows are read.
+    Q_INVOKABLE void loadSoon();
 
 signals:
     void farmStateChanged();

@@ -375,7 +375,7 @@ private slots:
 
         form.openNew();
         QCOMPARE(field(form, "soilType"), QStringLiteral("loam"));
-        QCOMPARE(form.date(), QDate::currentDate());
+        QCOMPARE(form.date().date(), QDate::currentDate());
         form.setProperty("ph", phText);
         form.setProperty("nitrogen", nitrogenText);
         QVERIFY(form.save());
@@ -400,7 +400,7 @@ private slots:
         SoilTestEditor form;
         attach(form, p, &soilTab);
         form.openNew();
-        form.setDate(QDate(2025, 5, 2));
+        form.setDate(QDateTime(QDate(2025, 5, 2), QTime(17, 30)));
         QCOMPARE(form.dateText(), FarmFormat::date(QDate(2025, 5, 2)));
         QVERIFY(form.save());
         QCOMPARE(soilTab.tests().first().test_date, at(2025, 5, 2));

@@ -99,7 +99,7 @@ Item {
         target: root.Window.window
         enabled: bootstrapModel.stage === AppBootstrapModel.Starting
         function onFrameSwapped() {
-            Qt.callLater(bootstrapModel.start)
+            bootstrapModel.startSoon()
         }
     }
 }

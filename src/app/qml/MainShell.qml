@@ -5,6 +5,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
 // The top-level frame around the screens: a bottom bar on narrow windows, a navigation rail on
 // wider ones (extended from 1200 pixels). Every screen of the active destination list stays alive
 // in a stack of which only the selected one is shown. Screens opened from "More" go full screen

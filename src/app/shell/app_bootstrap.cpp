@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/app_bootstrap.h"
-#include "utils/source_binding.h"
 
 #include "app/core/farm_state.h"
+#include "utils/source_binding.h"
+
+#include <QTimer>
 
 #include <exception>
 
@@ -16,6 +18,11 @@ void AppBootstrapModel::setFarmState(FarmState *state)
     if (!rebindSource(this, _farmState, state, &FarmState::changed, &AppBootstrapModel::_farmChanged))
         return;
     emit farmStateChanged();
+}
+
+void AppBootstrapModel::startSoon()
+{
+    QTimer::singleShot(0, this, &AppBootstrapModel::start);
 }
 
 void AppBootstrapModel::start()

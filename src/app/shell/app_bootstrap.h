@@ -35,6 +35,8 @@ public:
 
     /// Runs the farm state's bootstrap; a failure leaves the gate in the Failed stage.
     Q_INVOKABLE void start();
+    /// `start` once the event loop is free again, so the splash screen shows first.
+    Q_INVOKABLE void startSoon();
     /// Loads the demo farm; false (with `errorDetail` set) when that failed.
     Q_INVOKABLE bool loadDemoFarm();
 

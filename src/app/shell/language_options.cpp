@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/language_options.h"
-#include "utils/source_binding.h"
 
 #include "l10n/l10n.h"
+#include "utils/source_binding.h"
 
 #include <QCoreApplication>
 #include <QEvent>

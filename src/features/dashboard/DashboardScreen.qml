@@ -72,7 +72,7 @@ Page {
     }
 
     // After the first frame; the weather follows on its own once the figures are in.
-    Component.onCompleted: Qt.callLater(dashboardModel.load)
+    Component.onCompleted: dashboardModel.loadSoon()
 
     BusyIndicator {
         objectName: "dashboardLoading"

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/dashboard/dashboard_model.h"
-#include "utils/source_binding.h"
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
+#include "utils/source_binding.h"
+
+#include <QTimer>
 
 #include <cmath>
 #include <exception>
@@ -181,6 +183,11 @@ int DashboardModel::statColumns(qreal width)
     if (width >= 1000)
         return 4;
     return width >= 600 ? 3 : 2;
+}
+
+void DashboardModel::loadSoon()
+{
+    QTimer::singleShot(0, this, &DashboardModel::load);
 }
 
 void DashboardModel::load()

@@ -122,6 +122,8 @@ public:
     /// Reads the current farm's figures, chores and events, then asks for its weather. Without a
     /// farm nothing happens.
     Q_INVOKABLE void load();
+    /// `load` once the event loop is free again, so the screen's first frame shows first.
+    Q_INVOKABLE void loadSoon();
     /// The same as load(); what pull-to-refresh and F5 call.
     Q_INVOKABLE void refresh() { load(); }
 

@@ -19,8 +19,9 @@ void SoilTestEditor::_retranslate()
     emit dateChanged();
 }
 
-void SoilTestEditor::setDate(QDate date)
+void SoilTestEditor::setDate(const QDateTime &moment)
 {
+    const QDate date = moment.date();
     if (!date.isValid() || date == _date.date())
         return;
     _date = LocalDateTime::startOfDay(date);

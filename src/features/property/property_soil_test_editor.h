@@ -5,7 +5,7 @@
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
-#include <QDate>
+#include <QDateTime>
 
 /// The soil test form: a new test's day, soil type, pH, organic matter, N, P, K and notes.
 /// Opened with `openNew`, stored with `save`; a failed save keeps everything typed.
@@ -15,11 +15,11 @@ class SoilTestEditor : public FarmEditor
     QML_ELEMENT
     /// The form's soil types (roles code, label).
     Q_PROPERTY(ChoiceListModel *soilTypeOptions READ soilTypeOptions CONSTANT)
-    /// The range the date picker offers.
-    Q_PROPERTY(QDate earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDate latestDate READ latestDate CONSTANT)
-    /// The chosen test day; picking one sets midnight of that day.
-    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    /// The range the date picker offers (the first and the last day, at midnight).
+    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
+    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
+    /// The chosen test moment; picking a day sets midnight of that day.
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
     Q_PROPERTY(QString soilType MEMBER _soilType NOTIFY soilTypeChanged)
     Q_PROPERTY(QString ph MEMBER _ph NOTIFY phChanged)
@@ -33,10 +33,11 @@ public:
     explicit SoilTestEditor(QObject *parent = nullptr);
 
     ChoiceListModel *soilTypeOptions() { return &_soilTypes; }
-    static QDate earliestDate() { return QDate(2000, 1, 1); }
-    static QDate latestDate() { return QDate(2100, 1, 1); }
-    QDate date() const { return _date.date(); }
-    void setDate(QDate date);
+    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
+    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
+    QDateTime date() const { return _date.date().startOfDay(); }
+    /// Chooses the day of `moment`, at midnight.
+    void setDate(const QDateTime &moment);
     QString dateText() const;
 
     /// Resets the form for a new test of the current farm: now, "loam", every text empty.
