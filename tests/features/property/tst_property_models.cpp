@@ -17,7 +17,6 @@
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -50,33 +49,14 @@ struct Property
         return area;
     }
 
-    /// Makes every write of the table fail with SQLite's own error until `allowWrites`.
-    void refuseWrites(const QString &table)
-    {
-        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
-            t.sqlite().exec(QStringLiteral("CREATE TEMP TRIGGER refuse_%1_%2 BEFORE %2 ON %1 "
-                                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
-                                .arg(table, QLatin1String(action))
-                                .toStdString());
-        refused = table;
-    }
-
-    void allowWrites()
-    {
-        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
-            t.sqlite().exec(
-                QStringLiteral("DROP TRIGGER refuse_%1_%2").arg(refused, QLatin1String(action)).toStdString());
-    }
-
     TestDatabase t;
     FarmState state{t.repos};
-    QString refused;
 };
 
 /// Loads a list model over the property's farm, with Qt's model checker watching every change.
 void attach(FarmListModel &model, Property &p)
 {
-    new QAbstractItemModelTester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest, &model);
+    watchModel(&model);
     model.setFarmState(&p.state);
     model.load();
 }
@@ -566,7 +546,7 @@ private slots:
         QSignalSpy landError(&land, &LandListModel::errorOccurred);
         QSignalSpy areaError(&areaEditor, &FarmEditor::errorOccurred);
         QSignalSpy areaSaved(&areaEditor, &FarmEditor::saved);
-        p.refuseWrites(QStringLiteral("property_areas"));
+        p.t.refuseWrites({QStringLiteral("property_areas")});
         areaEditor.openNew();
         areaEditor.setProperty("acresText", QStringLiteral("4"));
         areaEditor.setProperty("notesText", QStringLiteral("south field"));
@@ -580,7 +560,7 @@ private slots:
         QCOMPARE(field(areaEditor, "acresText"), QStringLiteral("4"));
         QCOMPARE(field(areaEditor, "notesText"), QStringLiteral("south field"));
         QCOMPARE(land.count(), 1);
-        p.allowWrites();
+        p.t.allowWrites();
         // The retry stores the area once.
         QVERIFY(areaEditor.save());
         QVERIFY(areaEditor.save());
@@ -591,13 +571,13 @@ private slots:
         attach(soilTab, p);
         SoilTestEditor soilForm;
         attach(soilForm, p, &soilTab);
-        p.refuseWrites(QStringLiteral("soil_tests"));
+        p.t.refuseWrites({QStringLiteral("soil_tests")});
         soilForm.openNew();
         soilForm.setProperty("ph", QStringLiteral("6.8"));
         QVERIFY(!soilForm.save());
         QVERIFY(soilForm.errorText().contains(QStringLiteral("disk is full")));
         QCOMPARE(field(soilForm, "ph"), QStringLiteral("6.8"));
-        p.allowWrites();
+        p.t.allowWrites();
         QVERIFY(soilForm.save());
         QVERIFY(soilForm.save());
         QCOMPARE(soilTab.count(), 1);
@@ -606,12 +586,12 @@ private slots:
         attach(family, p);
         FamilyMemberEditor memberEditor;
         attach(memberEditor, p, &family);
-        p.refuseWrites(QStringLiteral("family_members"));
+        p.t.refuseWrites({QStringLiteral("family_members")});
         memberEditor.setProperty("name", QStringLiteral("Ruth"));
         QVERIFY(!memberEditor.save());
         QVERIFY(memberEditor.errorText().contains(QStringLiteral("disk is full")));
         QCOMPARE(field(memberEditor, "name"), QStringLiteral("Ruth"));
-        p.allowWrites();
+        p.t.allowWrites();
         QVERIFY(memberEditor.save());
         QCOMPARE(family.count(), 1);
 
@@ -619,14 +599,14 @@ private slots:
         attach(form, p);
         form.load();
         QSignalSpy formError(&form, &FarmEditor::errorOccurred);
-        p.refuseWrites(QStringLiteral("farms"));
+        p.t.refuseWrites({QStringLiteral("farms")});
         form.fields()->setProperty("name", QStringLiteral("Renamed"));
         QVERIFY(!form.save());
         QCOMPARE(formError.count(), 1);
         QVERIFY(form.errorText().contains(QStringLiteral("disk is full")));
         QCOMPARE(form.fields()->name(), QStringLiteral("Renamed"));
         QCOMPARE(p.farm().name, QStringLiteral("Cedar Flats"));
-        p.allowWrites();
+        p.t.allowWrites();
         QVERIFY(form.save());
         QCOMPARE(form.errorText(), QString());
         QCOMPARE(p.farm().name, QStringLiteral("Renamed"));

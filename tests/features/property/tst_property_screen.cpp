@@ -3,6 +3,7 @@
 // area dialog, removal behind the confirmation, the soil tab and its form, the family tab, and the
 // farm profile form saving through the farm state, with failed saves keeping what was typed.
 
+#include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
 #include "utils/formatters.h"
@@ -14,46 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-QVariant read(QObject *object, const char *property)
-{
-    // With the object's context, attached properties ("Accessible.name") resolve too.
-    return object ? QQmlProperty(object, QString::fromLatin1(property), qmlContext(object)).read() : QVariant();
-}
-
-QString textOf(QObject *object)
-{
-    return read(object, "text").toString();
-}
-
-/// The first item of that name below `from` in the visual tree.
-QQuickItem *inside(QQuickItem *from, const QString &name)
-{
-    if (!from)
-        return nullptr;
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = inside(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-/// Scrolls the view holding the item until the item is in sight, as a user would with the wheel.
-void reveal(QQuickItem *item)
-{
-    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
-        if (!up->inherits("QQuickFlickable"))
-            continue;
-        auto *content = up->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal contentY = up->property("contentY").toReal();
-        if (top < contentY || top + item->height() > contentY + up->height())
-            up->setProperty("contentY", top - up->height() / 3);
-        return;
-    }
-}
 
 const QByteArray screenScene = "import Tillory\nPropertyScreen {}\n";
 
@@ -100,7 +61,7 @@ struct Screen
 
     const Farm &farm() const { return *env.app->farmState()->farm(); }
     QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return inside(item(within), name); }
+    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
     bool shown(const QString &name) const
     {
         QQuickItem *found = item(name);
@@ -122,7 +83,7 @@ struct Screen
     bool formOpen() const
     {
         return QTest::qWaitFor([this] {
-            return shown(QStringLiteral("soilTestForm")) && !read(item(QStringLiteral("propertyPages")), "busy").toBool();
+            return shown(QStringLiteral("soilTestForm")) && !readProperty(item(QStringLiteral("propertyPages")), "busy").toBool();
         });
     }
     void openTab(const QString &button) const
@@ -135,7 +96,7 @@ struct Screen
     {
         return QTest::qWaitFor([&] {
             QObject *popup = env.findObject(name);
-            return popup && read(popup, "opened").toBool() == open && read(popup, "visible").toBool() == open;
+            return popup && readProperty(popup, "opened").toBool() == open && readProperty(popup, "visible").toBool() == open;
         });
     }
     /// Types over a field's text as a user would.
@@ -158,7 +119,7 @@ struct Screen
         QQuickItem *target = item(box);
         QVERIFY2(target && target->isVisible(), qPrintable(box));
         target->forceActiveFocus(Qt::TabFocusReason);
-        int current = read(target, "currentIndex").toInt();
+        int current = readProperty(target, "currentIndex").toInt();
         if (current < 0) {
             QTest::keyClick(env.window.data(), Qt::Key_Down);
             current = 0;
@@ -168,7 +129,7 @@ struct Screen
         for (; current > row; --current)
             QTest::keyClick(env.window.data(), Qt::Key_Up);
         env.settle();
-        QCOMPARE(read(target, "currentIndex").toInt(), row);
+        QCOMPARE(readProperty(target, "currentIndex").toInt(), row);
     }
     void key(Qt::Key key) const
     {
@@ -191,27 +152,12 @@ struct Screen
     }
     QColor themeColor(const char *role) const
     {
-        QQuickItem *any = item(QStringLiteral("propertyScreen"));
-        QQmlExpression expression(qmlContext(any), any, QStringLiteral("FarmTheme.") + QLatin1String(role));
-        return expression.evaluate().value<QColor>();
+        return ::themeColor(item(QStringLiteral("propertyScreen")), role);
     }
     QString snackBarText() const
     {
         QQuickItem *bar = item(QStringLiteral("propertySnackBar"));
-        return read(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
-    void refuseWrites(const char *table)
-    {
-        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
-            env.database.sqlite().exec(QStringLiteral("CREATE TEMP TRIGGER refuse_%2 BEFORE %2 ON %1 "
-                                                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
-                                                .arg(QLatin1String(table), QLatin1String(action))
-                                                .toStdString());
-    }
-    void allowWrites()
-    {
-        for (const char *action : {"INSERT", "UPDATE", "DELETE"})
-            env.database.sqlite().exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(action)).toStdString());
+        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
     }
 };
 
@@ -244,7 +190,7 @@ private slots:
         QCOMPARE(s.text(QStringLiteral("landUsedText")), QStringLiteral("USED: 5 ac"));
         QCOMPARE(s.text(QStringLiteral("landAvailableText")), QStringLiteral("AVAILABLE: 0 ac"));
         QCOMPARE(s.item(QStringLiteral("landBarFill"))->width(), s.item(QStringLiteral("landBar"))->width());
-        QCOMPARE(read(s.item(QStringLiteral("landBarFill")), "color").value<QColor>(), s.themeColor("primary"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("landBarFill")), "color").value<QColor>(), s.themeColor("primary"));
         QVERIFY(!s.shown(QStringLiteral("landWarning")));
 
         QCOMPARE(s.cardTexts(QStringLiteral("areaCard_"), QStringLiteral("areaTitle")), demoAreaTitles);
@@ -253,7 +199,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QVERIFY(s.item(QStringLiteral("areaSampleBadge"), QStringLiteral("areaCard_%1").arg(i))->isVisible());
         QVERIFY(!s.shown(QStringLiteral("landEmptyState")));
-        QCOMPARE(read(s.item(QStringLiteral("deleteAreaButton"), QStringLiteral("areaCard_0")), "Accessible.name").toString(),
+        QCOMPARE(readProperty(s.item(QStringLiteral("deleteAreaButton"), QStringLiteral("areaCard_0")), "Accessible.name").toString(),
                  QStringLiteral("Delete"));
     }
 
@@ -278,10 +224,10 @@ private slots:
         s.click(QStringLiteral("sectionHeaderAction"), QStringLiteral("landSectionHeader"));
         QVERIFY(s.popupOpen(QStringLiteral("areaDialog"), true));
         QCOMPARE(s.text(QStringLiteral("dialogTitle")), QStringLiteral("Add Land Area"));
-        QCOMPARE(read(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QStringLiteral("House"));
-        QCOMPARE(read(s.item(QStringLiteral("areaCategoryBox")), "count").toInt(), 15);
+        QCOMPARE(readProperty(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QStringLiteral("House"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("areaCategoryBox")), "count").toInt(), 15);
         s.choose(QStringLiteral("areaCategoryBox"), 1);
-        QCOMPARE(read(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QStringLiteral("Barn"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QStringLiteral("Barn"));
         s.type(QStringLiteral("areaAcresField"), QStringLiteral("1"));
         s.type(QStringLiteral("areaNotesField"), QStringLiteral(" hay loft "));
         // Enter in a field saves.
@@ -295,7 +241,7 @@ private slots:
         QVERIFY(!s.item(QStringLiteral("areaSampleBadge"), QStringLiteral("areaCard_5"))->isVisible());
         QCOMPARE(s.text(QStringLiteral("landUsedText")), QStringLiteral("USED: 6 ac"));
         QCOMPARE(s.text(QStringLiteral("landAvailableText")), QStringLiteral("AVAILABLE: -1 ac"));
-        QCOMPARE(read(s.item(QStringLiteral("landBarFill")), "color").value<QColor>(), s.themeColor("error"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("landBarFill")), "color").value<QColor>(), s.themeColor("error"));
         QVERIFY(s.shown(QStringLiteral("landWarning")));
         QCOMPARE(s.text(QStringLiteral("landWarning")),
                  QStringLiteral("You have allocated more land than your total acreage. Adjust an area below."));
@@ -329,8 +275,8 @@ private slots:
         s.click(QStringLiteral("editAreaButton"), QStringLiteral("areaCard_2"));
         QVERIFY(s.popupOpen(QStringLiteral("areaDialog"), true));
         QCOMPARE(s.text(QStringLiteral("areaAcresField")), QStringLiteral("0.5"));
-        QCOMPARE(read(s.item(QStringLiteral("areaCategoryBox")), "currentIndex").toInt(), -1);
-        QCOMPARE(read(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QString());
+        QCOMPARE(readProperty(s.item(QStringLiteral("areaCategoryBox")), "currentIndex").toInt(), -1);
+        QCOMPARE(readProperty(s.item(QStringLiteral("areaCategoryBox")), "displayText").toString(), QString());
         s.type(QStringLiteral("areaAcresField"), QStringLiteral("0.75"));
         s.click(QStringLiteral("dialogConfirmButton"));
         QVERIFY(s.popupOpen(QStringLiteral("areaDialog"), false));
@@ -401,19 +347,19 @@ private slots:
         s.click(QStringLiteral("sectionHeaderAction"), section);
         QVERIFY(form == QLatin1String("soilTestForm") ? s.formOpen() : s.popupOpen(form, true));
         s.type(field, typed);
-        s.refuseWrites(table.constData());
+        s.env.database.refuseWrites({QLatin1String(table)});
         s.click(confirm);
 
         // The message comes, the dialog or form stays with what was typed, nothing is stored.
         QVERIFY2(s.snackBarText().contains(QStringLiteral("disk is full")), qPrintable(s.snackBarText()));
-        QVERIFY(read(s.env.findObject(form), "visible").toBool());
+        QVERIFY(readProperty(s.env.findObject(form), "visible").toBool());
         QCOMPARE(s.text(field), typed);
         QCOMPARE(s.env.database.count(table.constData()), before);
 
         // Trying again once the cause is gone stores it once and closes.
-        s.allowWrites();
+        s.env.database.allowWrites();
         s.click(confirm);
-        QTRY_VERIFY(!s.env.findObject(form) || !read(s.env.findObject(form), "visible").toBool());
+        QTRY_VERIFY(!s.env.findObject(form) || !readProperty(s.env.findObject(form), "visible").toBool());
         QCOMPARE(s.env.database.count(table.constData()), before + 1);
     }
 
@@ -503,7 +449,7 @@ private slots:
         QVERIFY(s.formOpen());
         QCOMPARE(s.text(QStringLiteral("screenTitle"), QStringLiteral("soilTestForm")), QStringLiteral("Add Soil Test"));
         QCOMPARE(s.text(QStringLiteral("testDateText")), FarmFormat::date(QDate::currentDate()));
-        QCOMPARE(read(s.item(QStringLiteral("testSoilTypeBox")), "displayText").toString(), QStringLiteral("Loam"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("testSoilTypeBox")), "displayText").toString(), QStringLiteral("Loam"));
         QCOMPARE(s.text(QStringLiteral("phField")), QString());
 
         // The date comes from the picker.
@@ -544,28 +490,28 @@ private slots:
         s.click(QStringLiteral("nav_4"));
         s.click(QStringLiteral("more_0"));
         QObject *shellStack = s.env.findObject(QStringLiteral("shellStack"));
-        QTRY_COMPARE(read(shellStack, "depth").toInt(), 2);
-        QTRY_VERIFY(!read(shellStack, "busy").toBool());
-        QVERIFY(inside(read(shellStack, "currentItem").value<QQuickItem *>(), QStringLiteral("backButton"))->isVisible());
+        QTRY_COMPARE(readProperty(shellStack, "depth").toInt(), 2);
+        QTRY_VERIFY(!readProperty(shellStack, "busy").toBool());
+        QVERIFY(findItem(readProperty(shellStack, "currentItem").value<QQuickItem *>(), QStringLiteral("backButton"))->isVisible());
         // Escape closes a dialog, and only the dialog.
         s.click(QStringLiteral("deleteAreaButton"), QStringLiteral("areaCard_0"));
         QTRY_VERIFY(s.shown(QStringLiteral("confirmDialogConfirm")));
         s.key(Qt::Key_Escape);
         QTRY_VERIFY(!s.shown(QStringLiteral("confirmDialogConfirm")));
-        QCOMPARE(read(shellStack, "depth").toInt(), 2);
+        QCOMPARE(readProperty(shellStack, "depth").toInt(), 2);
         s.openTab(QStringLiteral("soilTabButton"));
         s.click(QStringLiteral("sectionHeaderAction"), QStringLiteral("soilSectionHeader"));
         QVERIFY(s.formOpen());
 
         s.key(Qt::Key_Escape);
         QTRY_VERIFY(!s.item(QStringLiteral("soilTestForm")));
-        QCOMPARE(read(shellStack, "depth").toInt(), 2);
+        QCOMPARE(readProperty(shellStack, "depth").toInt(), 2);
         QVERIFY(s.shown(QStringLiteral("soilTab")));
         QCOMPARE(s.env.database.count("soil_tests"), 1);
 
         // With no form open, Escape closes the screen itself.
         s.key(Qt::Key_Escape);
-        QTRY_COMPARE(read(shellStack, "depth").toInt(), 1);
+        QTRY_COMPARE(readProperty(shellStack, "depth").toInt(), 1);
     }
 
     void familyTabProfileAndMembers()
@@ -659,7 +605,7 @@ private slots:
         s.openTab(QStringLiteral("familyTabButton"));
         QVERIFY(QMetaObject::invokeMethod(s.env.root, "openProfile"));
         QTRY_VERIFY(s.shown(QStringLiteral("farmProfileForm")));
-        QTRY_VERIFY(!read(s.env.root, "busy").toBool());
+        QTRY_VERIFY(!readProperty(s.env.root, "busy").toBool());
 
         // The fields start from the farm.
         QCOMPARE(s.text(QStringLiteral("screenTitle"), QStringLiteral("farmProfileForm")), QStringLiteral("Farm Profile"));
@@ -667,9 +613,9 @@ private slots:
         QCOMPARE(s.text(QStringLiteral("profileNameField")), QStringLiteral("Maple Lane Family Farm"));
         QCOMPARE(s.text(QStringLiteral("profileLocationField")), QStringLiteral("Brackenmoor Region, ON"));
         QCOMPARE(s.text(QStringLiteral("profileAcreageField")), QStringLiteral("5.0"));
-        QCOMPARE(read(s.item(QStringLiteral("profileSoilTypeBox")), "displayText").toString(), QStringLiteral("Loam"));
-        QVERIFY(read(s.item(QStringLiteral("profileCreekBox")), "checked").toBool());
-        QVERIFY(!read(s.item(QStringLiteral("profilePondBox")), "checked").toBool());
+        QCOMPARE(readProperty(s.item(QStringLiteral("profileSoilTypeBox")), "displayText").toString(), QStringLiteral("Loam"));
+        QVERIFY(readProperty(s.item(QStringLiteral("profileCreekBox")), "checked").toBool());
+        QVERIFY(!readProperty(s.item(QStringLiteral("profilePondBox")), "checked").toBool());
 
         s.type(QStringLiteral("profileNameField"), name);
         s.type(QStringLiteral("profileLocationField"), QString());
@@ -679,7 +625,7 @@ private slots:
         s.click(QStringLiteral("saveProfileButton"));
 
         // The form closes, and the screens showing the farm follow at once.
-        QTRY_COMPARE(read(s.env.root, "depth").toInt(), 1);
+        QTRY_COMPARE(readProperty(s.env.root, "depth").toInt(), 1);
         QTRY_VERIFY(!s.item(QStringLiteral("farmProfileForm")));
         const Farm &farm = s.farm();
         QCOMPARE(farm.name, storedName);
@@ -700,19 +646,19 @@ private slots:
         QVERIFY(s.load(true, profileScene));
         QVERIFY(QMetaObject::invokeMethod(s.env.root, "openProfile"));
         QTRY_VERIFY(s.shown(QStringLiteral("farmProfileForm")));
-        QTRY_VERIFY(!read(s.env.root, "busy").toBool());
+        QTRY_VERIFY(!readProperty(s.env.root, "busy").toBool());
         s.type(QStringLiteral("profileNameField"), QStringLiteral("Renamed"));
-        s.refuseWrites("farms");
+        s.env.database.refuseWrites({QStringLiteral("farms")});
         s.click(QStringLiteral("saveProfileButton"));
 
         QQuickItem *bar = s.item(QStringLiteral("profileSnackBar"));
-        QVERIFY(read(bar, "shown").toBool());
+        QVERIFY(readProperty(bar, "shown").toBool());
         QVERIFY2(textOf(bar).contains(QStringLiteral("disk is full")), qPrintable(textOf(bar)));
         QVERIFY(s.shown(QStringLiteral("farmProfileForm")));
         QCOMPARE(s.text(QStringLiteral("profileNameField")), QStringLiteral("Renamed"));
         QCOMPARE(s.farm().name, QStringLiteral("Maple Lane Family Farm"));
 
-        s.allowWrites();
+        s.env.database.allowWrites();
         s.click(QStringLiteral("saveProfileButton"));
         QTRY_VERIFY(!s.item(QStringLiteral("farmProfileForm")));
         QCOMPARE(s.farm().name, QStringLiteral("Renamed"));

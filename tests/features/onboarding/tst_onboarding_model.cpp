@@ -245,28 +245,27 @@ private slots:
 
     void failedFinishCanBeRetried_data()
     {
-        QTest::addColumn<QByteArray>("trigger");
+        QTest::addColumn<WriteRefusal>("refusal");
         QTest::addColumn<int>("farmsAfterFailure");
         QTest::addColumn<int>("areasAfterFailure");
 
         QTest::newRow("farm row refused")
-            << QByteArray("CREATE TEMP TRIGGER refuse BEFORE INSERT ON farms "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+            << WriteRefusal(QStringLiteral("farms"), QStringLiteral("INSERT"))
             << 0 << 0;
         QTest::newRow("second area refused")
-            << QByteArray("CREATE TEMP TRIGGER refuse BEFORE INSERT ON property_areas WHEN NEW.category = 'buildings' "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+            << WriteRefusal(QStringLiteral("property_areas"), QStringLiteral("INSERT"),
+                            QStringLiteral("NEW.category = 'buildings'"))
             << 1 << 1;
     }
 
     void failedFinishCanBeRetried()
     {
-        QFETCH(QByteArray, trigger);
+        QFETCH(WriteRefusal, refusal);
         Wizard w;
         w.model.fields()->setProperty("name", QStringLiteral("First try"));
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("10"));
         w.model.landUses()->setText(QStringLiteral("buildings"), QStringLiteral("2.5"));
-        w.t.sqlite().exec(trigger.constData());
+        w.t.refuseWrites(refusal);
 
         QSignalSpy busy(&w.model, &OnboardingModel::busyChanged);
         QVERIFY(!w.model.finish());
@@ -276,7 +275,7 @@ private slots:
         QTEST(w.t.count("farms"), "farmsAfterFailure");
         QTEST(w.t.count("property_areas"), "areasAfterFailure");
 
-        w.t.sqlite().exec("DROP TRIGGER refuse");
+        w.t.allowWrites();
         w.model.fields()->setProperty("name", QStringLiteral("Second try"));
         QVERIFY(w.model.finish());
         QCOMPARE(w.model.errorText(), QString());
@@ -295,12 +294,12 @@ private slots:
         Wizard w;
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("10"));
         w.model.landUses()->setText(QStringLiteral("buildings"), QStringLiteral("2.5"));
-        w.t.sqlite().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON property_areas WHEN NEW.category = 'buildings' "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        w.t.refuseWrites({QStringLiteral("property_areas"), QStringLiteral("INSERT"),
+                          QStringLiteral("NEW.category = 'buildings'")});
         QVERIFY(!w.model.finish());
         QCOMPARE(w.t.count("property_areas", "category = 'pasture'"), 1);
 
-        w.t.sqlite().exec("DROP TRIGGER refuse");
+        w.t.allowWrites();
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("0"));
         QVERIFY(w.model.finish());
         const QList<PropertyArea> areas = w.areas();
@@ -322,8 +321,7 @@ private slots:
     {
         Wizard w;
         // The demo farm row and its areas are stored before its family is refused.
-        w.t.sqlite().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON family_members "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        w.t.refuseWrites({QStringLiteral("family_members"), QStringLiteral("INSERT")});
         QVERIFY(!w.model.skipToDemo());
         QVERIFY(!w.model.busy());
         QVERIFY2(w.model.errorText().contains(QStringLiteral("disk is full")), qPrintable(w.model.errorText()));
@@ -331,7 +329,7 @@ private slots:
         QCOMPARE(w.t.count("property_areas"), 0);
         QVERIFY(!w.state.hasFarm());
 
-        w.t.sqlite().exec("DROP TRIGGER refuse");
+        w.t.allowWrites();
         QVERIFY(w.model.skipToDemo());
         QCOMPARE(w.t.count("farms"), 1);
         QVERIFY(w.state.hasFarm());
@@ -341,8 +339,7 @@ private slots:
     {
         Wizard w;
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("10"));
-        w.t.sqlite().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON property_areas WHEN NEW.is_sample = 0 "
-                          "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        w.t.refuseWrites({QStringLiteral("property_areas"), QStringLiteral("INSERT"), QStringLiteral("NEW.is_sample = 0")});
         QVERIFY(!w.model.finish());
         QCOMPARE(w.t.count("farms"), 1);
 

@@ -3,6 +3,7 @@
 // by step, the answers a user clicks and types becoming the stored farm, the language switching
 // the wizard at once, the sample farm, and a failed attempt that can be tried again.
 
+#include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
 #include <QQmlContext>
@@ -10,34 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QVariant read(QObject *object, const char *property)
-{
-    // With the object's context, attached properties ("Accessible.name") resolve too.
-    return object ? QQmlProperty(object, QString::fromLatin1(property), qmlContext(object)).read() : QVariant();
-}
-
-QString textOf(QObject *object)
-{
-    return read(object, "text").toString();
-}
-
-/// Scrolls the page holding the item until the item is in sight, as a user would with the wheel.
-void reveal(QQuickItem *item)
-{
-    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
-        if (!up->inherits("QQuickFlickable"))
-            continue;
-        auto *content = up->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal contentY = up->property("contentY").toReal();
-        if (top < contentY || top + item->height() > contentY + up->height()) {
-            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, top - up->height() / 3, most));
-        }
-        return;
-    }
-}
 
 struct Wizard
 {
@@ -72,7 +45,7 @@ struct Wizard
         env.click(target);
     }
     /// The page shown, fractional while sliding.
-    qreal position() const { return read(item(QStringLiteral("onboardingFlow")), "position").toReal(); }
+    qreal position() const { return readProperty(item(QStringLiteral("onboardingFlow")), "position").toReal(); }
     /// Clicks the wizard's forward button and waits for the slide to end.
     void next() const
     {
@@ -109,24 +82,24 @@ struct Wizard
         QQuickItem *target = item(box);
         QVERIFY2(target && target->isVisible(), qPrintable(box));
         target->forceActiveFocus(Qt::TabFocusReason);
-        int current = read(target, "currentIndex").toInt();
+        int current = readProperty(target, "currentIndex").toInt();
         for (; current < row; ++current)
             QTest::keyClick(env.window.data(), Qt::Key_Down);
         for (; current > row; --current)
             QTest::keyClick(env.window.data(), Qt::Key_Up);
         env.settle();
-        QCOMPARE(read(target, "currentIndex").toInt(), row);
+        QCOMPARE(readProperty(target, "currentIndex").toInt(), row);
     }
     /// Picks a language in the welcome page's drop-down.
     void chooseLanguage(const QString &code) const
     {
         QQuickItem *dropdown = item(QStringLiteral("languageDropdown"));
         QVERIFY(dropdown);
-        QObject *popup = read(dropdown, "popup").value<QObject *>();
+        QObject *popup = readProperty(dropdown, "popup").value<QObject *>();
         env.click(dropdown);
-        QTRY_VERIFY(read(popup, "opened").toBool());
+        QTRY_VERIFY(readProperty(popup, "opened").toBool());
         click(QStringLiteral("languageOption_") + code);
-        QTRY_VERIFY(!read(popup, "visible").toBool());
+        QTRY_VERIFY(!readProperty(popup, "visible").toBool());
     }
     bool reachedShell() const
     {
@@ -135,8 +108,7 @@ struct Wizard
     Farm storedFarm() { return env.database.repos.farms.getFarm().value_or(Farm{}); }
 };
 
-const QString refuseFarms = QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON farms "
-                                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+const WriteRefusal refuseFarms{QStringLiteral("farms"), QStringLiteral("INSERT")};
 
 } // namespace
 
@@ -205,7 +177,7 @@ private slots:
             w.next();
         }
 
-        QCOMPARE(read(w.item(QStringLiteral("onboardingProgress")), "value").toDouble(), progress);
+        QCOMPARE(readProperty(w.item(QStringLiteral("onboardingProgress")), "value").toDouble(), progress);
         QCOMPARE(w.shown(QStringLiteral("onboardingBackButton")), buttonRow);
         QCOMPARE(w.shown(QStringLiteral("onboardingNextButton")), buttonRow);
         if (buttonRow)
@@ -269,15 +241,15 @@ private slots:
 
         w.click(QStringLiteral("flag_pond"));
         w.click(QStringLiteral("flag_fencing"));
-        QVERIFY(read(w.item(QStringLiteral("flag_pond")), "checked").toBool());
-        QVERIFY(!read(w.item(QStringLiteral("flag_creek")), "checked").toBool());
+        QVERIFY(readProperty(w.item(QStringLiteral("flag_pond")), "checked").toBool());
+        QVERIFY(!readProperty(w.item(QStringLiteral("flag_creek")), "checked").toBool());
 
         // The note stays while the soil is unknown; choosing Loam takes it away.
         QVERIFY(w.shown(QStringLiteral("soilNote")));
-        QCOMPARE(read(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
+        QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
                  QStringLiteral("I don't know my soil type"));
         w.choose(QStringLiteral("soilTypeDropdown"), 2);
-        QCOMPARE(read(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(), QStringLiteral("Loam"));
+        QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(), QStringLiteral("Loam"));
         QVERIFY(!w.shown(QStringLiteral("soilNote")));
 
         // Coming back to the page shows what was typed.
@@ -291,9 +263,9 @@ private slots:
         w.click(QStringLiteral("goalChip_0")); // Eggs for family
         w.click(QStringLiteral("goalChip_5")); // Vegetables
         w.click(QStringLiteral("goalChip_3"));
-        QVERIFY(!read(w.item(QStringLiteral("goalChip_3")), "checked").toBool());
-        QVERIFY(read(w.item(QStringLiteral("goalChip_0")), "checked").toBool());
-        QCOMPARE(read(w.item(QStringLiteral("goalChip_0")), "Accessible.name").toString(), QStringLiteral("Eggs for family"));
+        QVERIFY(!readProperty(w.item(QStringLiteral("goalChip_3")), "checked").toBool());
+        QVERIFY(readProperty(w.item(QStringLiteral("goalChip_0")), "checked").toBool());
+        QCOMPARE(readProperty(w.item(QStringLiteral("goalChip_0")), "Accessible.name").toString(), QStringLiteral("Eggs for family"));
         w.click(QStringLiteral("sellExcessSwitch"));
         w.next();
         w.click(QStringLiteral("animalChip_0"));
@@ -344,7 +316,7 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("totalSentence"))),
                  QStringLiteral("Aproximadamente, ¿qué parte de tus 5.0 acres es:"));
         QCOMPARE(textOf(w.item(QStringLiteral("flag_pond"))), QStringLiteral("Estanque"));
-        QCOMPARE(read(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
+        QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
                  QStringLiteral("No sé qué tipo de suelo tengo"));
         w.next();
         QCOMPARE(textOf(w.item(QStringLiteral("goalChip_3"))), QStringLiteral("Carne de cerdo"));
@@ -370,23 +342,21 @@ private slots:
     void failureShowsTheErrorAndRetryWorks_data()
     {
         QTest::addColumn<bool>("demo");
-        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<WriteRefusal>("refusal");
 
         QTest::newRow("finish, farm refused") << false << refuseFarms;
         QTest::newRow("sample farm, members refused")
-            << true
-            << QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON family_members "
-                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+            << true << WriteRefusal(QStringLiteral("family_members"), QStringLiteral("INSERT"));
     }
 
     void failureShowsTheErrorAndRetryWorks()
     {
         QFETCH(bool, demo);
-        QFETCH(QString, trigger);
+        QFETCH(WriteRefusal, refusal);
 
         Wizard w;
         QVERIFY(w.start());
-        w.env.database.sqlite().exec(trigger.toStdString());
+        w.env.database.refuseWrites(refusal);
         if (demo) {
             w.click(QStringLiteral("exploreSampleFarmButton"));
         } else {
@@ -412,7 +382,7 @@ private slots:
         w.click(QStringLiteral("onboardingRetryButton"));
         QTRY_VERIFY(w.shown(QStringLiteral("onboardingError")));
 
-        w.env.database.sqlite().exec("DROP TRIGGER refuse");
+        w.env.database.allowWrites();
         w.click(QStringLiteral("onboardingRetryButton"));
         QVERIFY(w.reachedShell());
         QCOMPARE(w.env.database.count("farms"), 1);
