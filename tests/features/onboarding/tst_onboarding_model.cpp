@@ -23,6 +23,10 @@ struct Wizard
     {
         state.bootstrap();
         model.setFarmState(&state);
+        // The wizard's choice lists, checked by Qt's model tester on every change.
+        for (ChoiceListModel *list : {model.landUses(), model.infrastructure(), model.goals(), model.animalInterests(),
+                                      model.fields()->soilTypeOptions()})
+            watchModel(list);
     }
 
     QList<PropertyArea> areas() { return t.repos.farms.getAreas(model.buildFarm().id); }
