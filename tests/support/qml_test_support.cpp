@@ -120,3 +120,34 @@ QColor themeColor(QQuickItem *item, const char *role)
     QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(role));
     return expression.evaluate().value<QColor>();
 }
+
+void QmlTestEnvironment::typeInto(QQuickItem *field, const QString &text) const
+{
+    QVERIFY(field && field->isVisible());
+    reveal(field);
+    click(field);
+    QVERIFY(field->hasActiveFocus());
+    QTest::keyClick(window.data(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.data(), Qt::Key_Delete);
+    for (QChar c : text) // QTest types whole texts into widgets only
+        QTest::keyClick(window.data(), c.toLatin1());
+    settle();
+}
+
+void QmlTestEnvironment::chooseWithKeys(QQuickItem *box, int row) const
+{
+    QVERIFY(box && box->isVisible());
+    box->forceActiveFocus(Qt::TabFocusReason);
+    int current = readProperty(box, "currentIndex").toInt();
+    // Nothing chosen yet: the first Down chooses the first row.
+    if (current < 0) {
+        QTest::keyClick(window.data(), Qt::Key_Down);
+        current = 0;
+    }
+    for (; current < row; ++current)
+        QTest::keyClick(window.data(), Qt::Key_Down);
+    for (; current > row; --current)
+        QTest::keyClick(window.data(), Qt::Key_Up);
+    settle();
+    QCOMPARE(readProperty(box, "currentIndex").toInt(), row);
+}

@@ -34,6 +34,10 @@ public:
     QObject *findObject(const QString &objectName) const;
     /// Clicks the centre of an item.
     void click(QQuickItem *item) const;
+    /// Types over a field's text as a user would: click it, select what is there, type.
+    void typeInto(QQuickItem *field, const QString &text) const;
+    /// Chooses a drop-down's row with the arrow keys, as a user without a mouse would.
+    void chooseWithKeys(QQuickItem *box, int row) const;
     void resize(int width, int height);
     /// Lets bindings, callLater and rendering settle.
     void settle(int ms = 50) const;

@@ -63,32 +63,14 @@ struct Wizard
     /// Types into a field as a user would: click it, select what is there, type over it.
     void type(const QString &field, const QString &text) const
     {
-        QQuickItem *target = item(field);
-        QVERIFY2(target && target->isVisible(), qPrintable(field));
-        reveal(target);
-        env.click(target);
-        QVERIFY(target->hasActiveFocus());
-        QTest::keyClick(env.window.data(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(env.window.data(), Qt::Key_Delete);
-        else
-            for (QChar c : text) // QTest types whole texts into widgets only
-                QTest::keyClick(env.window.data(), c.toLatin1());
-        env.settle();
+        QVERIFY2(item(field), qPrintable(field));
+        env.typeInto(item(field), text);
     }
-    /// Chooses a drop-down entry with the keyboard, as a user without a mouse would.
+    /// Chooses a drop-down entry with the keyboard.
     void choose(const QString &box, int row) const
     {
-        QQuickItem *target = item(box);
-        QVERIFY2(target && target->isVisible(), qPrintable(box));
-        target->forceActiveFocus(Qt::TabFocusReason);
-        int current = readProperty(target, "currentIndex").toInt();
-        for (; current < row; ++current)
-            QTest::keyClick(env.window.data(), Qt::Key_Down);
-        for (; current > row; --current)
-            QTest::keyClick(env.window.data(), Qt::Key_Up);
-        env.settle();
-        QCOMPARE(readProperty(target, "currentIndex").toInt(), row);
+        QVERIFY2(item(box), qPrintable(box));
+        env.chooseWithKeys(item(box), row);
     }
     /// Picks a language in the welcome page's drop-down.
     void chooseLanguage(const QString &code) const

@@ -102,34 +102,14 @@ struct Screen
     /// Types over a field's text as a user would.
     void type(const QString &field, const QString &text) const
     {
-        QQuickItem *target = item(field);
-        QVERIFY2(target && target->isVisible(), qPrintable(field));
-        reveal(target);
-        env.click(target);
-        QVERIFY(target->hasActiveFocus());
-        QTest::keyClick(env.window.data(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(env.window.data(), Qt::Key_Delete);
-        for (QChar c : text) // QTest types whole texts into widgets only
-            QTest::keyClick(env.window.data(), c.toLatin1());
-        env.settle();
+        QVERIFY2(item(field), qPrintable(field));
+        env.typeInto(item(field), text);
     }
-    /// Chooses a drop-down entry with the arrow keys.
+    /// Chooses a drop-down entry with the keyboard.
     void choose(const QString &box, int row) const
     {
-        QQuickItem *target = item(box);
-        QVERIFY2(target && target->isVisible(), qPrintable(box));
-        target->forceActiveFocus(Qt::TabFocusReason);
-        int current = readProperty(target, "currentIndex").toInt();
-        if (current < 0) {
-            QTest::keyClick(env.window.data(), Qt::Key_Down);
-            current = 0;
-        }
-        for (; current < row; ++current)
-            QTest::keyClick(env.window.data(), Qt::Key_Down);
-        for (; current > row; --current)
-            QTest::keyClick(env.window.data(), Qt::Key_Up);
-        env.settle();
-        QCOMPARE(readProperty(target, "currentIndex").toInt(), row);
+        QVERIFY2(item(box), qPrintable(box));
+        env.chooseWithKeys(item(box), row);
     }
     void key(Qt::Key key) const
     {
