@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(state.farm()->name, QStringLiteral("Before"));
     }
 
+    void updatingAWipedFarmFailsAndKeepsTheFarm()
+    {
+        TestDatabase t;
+        FarmState state(t.repos);
+        state.completeOnboarding(ownFarm(QStringLiteral("Before")));
+        t.repos.farms.wipeFarm(state.farm()->id);
+        QSignalSpy changed(&state, &FarmState::changed);
+        Farm edited = *state.farm();
+        edited.name = QStringLiteral("After");
+        QVERIFY_THROWS_EXCEPTION(RepositoryError, state.updateFarm(edited));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(state.farm()->name, QStringLiteral("Before"));
+        QCOMPARE(t.count("farms"), 0);
+    }
+
     // A creation time that cannot be read never keeps the farm from loading, and saving the
     // profile afterwards leaves the stored value exactly as it was rather than inventing one.
     void unreadableCreationTimeLoadsAndStaysAsStored_data()
