@@ -125,6 +125,56 @@ private slots:
         QCOMPARE(state.farm()->name, QStringLiteral("Before"));
     }
 
+    void updatingAWipedFarmFailsAndKeepsTheFarm()
+    {
+        TestDatabase t;
+        FarmState state(t.repos);
+        state.completeOnboarding(ownFarm(QStringLiteral("Before")));
+        t.repos.farms.wipeFarm(state.farm()->id);
+        QSignalSpy changed(&state, &FarmState::changed);
+        Farm edited = *state.farm();
+        edited.name = QStringLiteral("After");
+        QVERIFY_THROWS_EXCEPTION(RepositoryError, state.updateFarm(edited));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(state.farm()->name, QStringLiteral("Before"));
+        QCOMPARE(t.count("farms"), 0);
+    }
+
+    // A creation time that cannot be read never keeps the farm from loading, and saving the
+    // profile afterwards leaves the stored value exactly as it was rather than inventing one.
+    void unreadableCreationTimeLoadsAndStaysAsStored_data()
+    {
+        QTest::addColumn<QString>("stored"); // an SQL literal
+        QTest::newRow("words") << "'n/a'";
+        QTest::newRow("empty") << "''";
+        QTest::newRow("a number") << "20260101";
+        QTest::newRow("not a day") << "'2026-02-30T08:00:00.000'";
+    }
+    void unreadableCreationTimeLoadsAndStaysAsStored()
+    {
+        QFETCH(QString, stored);
+        TestDatabase t;
+        const Farm own = ownFarm(QStringLiteral("Old Orchard"));
+        t.repos.farms.saveFarm(own);
+        t.sqlite().exec(("UPDATE farms SET created_at = " + stored).toStdString());
+        const std::string storedAs = t.sqlite().execAndGet("SELECT quote(created_at) FROM farms").getString();
+
+        FarmState state(t.repos);
+        state.bootstrap();
+        QVERIFY(state.hasFarm());
+        QCOMPARE(state.farm()->id, own.id);
+        QCOMPARE(state.farm()->name, QStringLiteral("Old Orchard"));
+        QVERIFY(!state.farm()->created_at.has_value());
+
+        const Farm edited = state.farm()->copyWith(QStringLiteral("New Orchard"), QStringLiteral("Canada"),
+                                                   std::nullopt, std::nullopt, 7, std::nullopt, true, false,
+                                                   false, false, false);
+        state.updateFarm(edited);
+        QCOMPARE(state.farm(), std::optional<Farm>(edited));
+        QCOMPARE(t.repos.farms.getFarm(), std::optional<Farm>(edited));
+        QCOMPARE(t.sqlite().execAndGet("SELECT quote(created_at) FROM farms").getString(), storedAs);
+    }
+
     void deleteSampleDataWithoutAFarmDoesNothing()
     {
         TestDatabase t;
@@ -219,7 +269,7 @@ private slots:
         FarmState(t.repos).bootstrap();
         const LocalDateTime now = at(2026, 6, 15, 10, 20, 30, 456000);
         const Farm farm = seedDemoFarm(t.repos, now);
-        QCOMPARE(farm.created_at, now);
+        QCOMPARE(farm.created_at, std::optional<LocalDateTime>(now));
         QCOMPARE(farm.goals_json, (QStringList{"Eggs for family", "Eggs for sale", "Vegetables", "Pork"}));
         QVERIFY(farm.has_creek && farm.has_well && !farm.has_pond);
         QCOMPARE(t.sqlite().execAndGet("SELECT SUM(acres) FROM property_areas").getDouble(), 5.0);

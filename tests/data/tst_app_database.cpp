@@ -206,13 +206,24 @@ private slots:
         QCOMPARE(expenses.first().category, QStringLiteral("Feed"));
     }
 
-    void newerFileIsLeftAsItIsAndMarkedCurrent()
+    // A file from a newer program keeps its tables and its version: marked 2, that program would
+    // run its own upgrades again over tables that already have them.
+    void newerFileKeepsItsVersion_data()
     {
+        QTest::addColumn<int>("version");
+        QTest::newRow("3") << 3;
+        QTest::newRow("far ahead") << 40;
+    }
+    void newerFileKeepsItsVersion()
+    {
+        QFETCH(int, version);
         QTemporaryDir dir;
-        makeFile(dir.path(), "CREATE TABLE future_things (x TEXT); PRAGMA user_version = 3;");
-        AppDatabase db(dir.path());
-        QCOMPARE(names(db.database(), "table"), QStringList{QStringLiteral("future_things")});
-        QCOMPARE(userVersion(db.database()), 2);
+        makeFile(dir.path(), "CREATE TABLE future_things (x TEXT); PRAGMA user_version = " + std::to_string(version));
+        for (int open = 0; open < 2; ++open) {
+            AppDatabase db(dir.path());
+            QCOMPARE(names(db.database(), "table"), QStringList{QStringLiteral("future_things")});
+            QCOMPARE(userVersion(db.database()), version);
+        }
     }
 
     void reopeningAnExistingFileChangesNothing()

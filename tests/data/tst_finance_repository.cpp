@@ -209,6 +209,24 @@ private slots:
         }
     }
 
+    void blankCustomCategoryNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("tab and line break") << "\t\n ";
+    }
+
+    void blankCustomCategoryNameIsRefused()
+    {
+        QFETCH(QString, typed);
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        QVERIFY_THROWS_EXCEPTION(RepositoryError, t.repos.finance.addCustomCategory(newId(), farm.id, "income", typed));
+        QCOMPARE(t.count("finance_categories"), 0);
+        QCOMPARE(t.repos.finance.getCategories(farm.id, "income").size(), kIncomeNames.size());
+    }
+
     void addingTheSameNameTwiceKeepsOneRow()
     {
         TestDatabase t;

@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<int>("filter"); // -1: no filter, 0: open, 1: done
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("all") << -1 << QStringList{"open-early", "open-mid", "done-late", "done-undated"};
-        QTest::newRow("open only") << 0 << QStringList{"open-early", "open-mid"};
+        QTest::newRow("all") << -1 << QStringList{"open-early", "odd-two", "open-mid", "done-late", "done-undated"};
+        QTest::newRow("open only") << 0 << QStringList{"open-early", "odd-two", "open-mid"};
         QTest::newRow("done only") << 1 << QStringList{"done-late", "done-undated"};
     }
 
@@ -98,6 +98,9 @@ private slots:
         repo.upsertTask(makeTask(farm.id, "open-early", at(2024, 6, 1)));
         repo.upsertTask(makeTask(other.id, "other-farm", at(2024, 6, 1)));
         repo.upsertTask(makeTask(other.id, "other-farm-done", at(2024, 6, 1), true));
+        // Only a stored 1 reads as done, so a chore holding 2 is an open one in every list.
+        repo.upsertTask(makeTask(farm.id, "odd-two", at(2024, 6, 3)));
+        t.sqlite().exec("UPDATE tasks SET completed = 2 WHERE id = 'odd-two'");
 
         const std::optional<bool> completed = filter < 0 ? std::nullopt : std::optional<bool>(filter == 1);
         QCOMPARE(idsOf(repo.getTasks(farm.id, completed)), expected);

@@ -365,7 +365,10 @@ void AppDatabase::_open()
             db->exec(creationScript());
         else if (version == 1)
             db->exec(kFinanceCategories);
-        if (version != schemaVersion)
+        // Only a file this program created or upgraded is marked current. A file from a newer
+        // program keeps its own version: marking it 2 would make that program run its upgrades
+        // again over tables that already have them.
+        if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         tx.commit();
     }

@@ -18,8 +18,9 @@ public:
 };
 
 /// The one holder of the records database: finds or creates Documents/Tillory/tillory.db, opens it
-/// on first use with foreign keys on, creates or upgrades the schema, and hands the connection to
-/// every repository. A failed open holds nothing, so the next call tries again.
+/// on first use with foreign keys on, creates or upgrades the schema (a file of a newer version is
+/// left as it is, version included), and hands the connection to every repository. A failed open
+/// holds nothing, so the next call tries again.
 class AppDatabase
 {
 public:

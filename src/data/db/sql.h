@@ -37,6 +37,17 @@ std::string placeholders()
     return s;
 }
 
+/// The assignment of one column in an UPDATE or an upsert's DO UPDATE, from `source` ("?" or
+/// "excluded.<column>"). A value kept when absent falls back to what the row already holds.
+template<class R>
+std::string assignment(const rec::Column<R> &c, const std::string &source)
+{
+    const std::string name = c.name;
+    if (c.flag == rec::Flag::KeepStoredWhenAbsent)
+        return name + " = COALESCE(" + source + ", " + name + ")";
+    return name + " = " + source;
+}
+
 inline void bindOne(SQLite::Statement &stmt, int index, const QString &v) { rec::bindText(stmt, index, v); }
 inline void bindOne(SQLite::Statement &stmt, int index, const char *v) { stmt.bind(index, v); }
 inline void bindOne(SQLite::Statement &stmt, int index, const std::string &v) { stmt.bind(index, v); }
@@ -76,7 +87,7 @@ const std::string &upsertSql()
                 continue;
             if (!set.empty())
                 set += ", ";
-            set += std::string(c.name) + " = excluded." + c.name;
+            set += detail::assignment(c, std::string("excluded.") + c.name);
         }
         return insertSql<R>() + " ON CONFLICT(id) DO UPDATE SET " + set;
     }();
@@ -92,7 +103,7 @@ const std::string &updateSql()
         for (const auto &c : R::columns()) {
             if (!set.empty())
                 set += ", ";
-            set += std::string(c.name) + " = ?";
+            set += detail::assignment(c, "?");
         }
         return std::string("UPDATE ") + R::table + " SET " + set + " WHERE id = ?";
     }();
@@ -115,13 +126,14 @@ void upsert(SQLite::Database &db, const R &r)
     stmt.exec();
 }
 
+/// Overwrites the row with the record's id; gives the number of rows changed (0 when no row has it).
 template<class R>
-void update(SQLite::Database &db, const R &r)
+int update(SQLite::Database &db, const R &r)
 {
     SQLite::Statement stmt(db, updateSql<R>());
     rec::bind(stmt, r);
     rec::bindText(stmt, int(R::columns().size()) + 1, r.id);
-    stmt.exec();
+    return stmt.exec();
 }
 
 /// Where each of the record's columns sits in the statement's result (-1 when absent).
@@ -147,31 +159,45 @@ std::vector<int> resultIndexes(SQLite::Statement &stmt)
     return out;
 }
 
-/// Runs a query and reads every row as a record.
+/// Steps through a query's rows and reads them as records, at most `most` of them (all when
+/// negative). A row whose needed value cannot be read is left out and counted in the log, so one
+/// damaged row never fails the whole list.
+template<class R>
+QList<R> readRows(SQLite::Statement &stmt, qsizetype most = -1)
+{
+    QList<R> out;
+    rec::LeftOutRows leftOut(R::table);
+    std::vector<int> indexes;
+    while ((most < 0 || out.size() < most) && stmt.executeStep()) {
+        if (indexes.empty())
+            indexes = resultIndexes<R>(stmt);
+        try {
+            out.push_back(rec::fromStatement<R>(stmt, indexes));
+        } catch (const RecordFormatError &error) {
+            leftOut.add(error);
+        }
+    }
+    leftOut.report();
+    return out;
+}
+
+/// Runs a query and reads every readable row as a record.
 template<class R, class... A>
 QList<R> query(SQLite::Database &db, const std::string &text, const A &...args)
 {
     SQLite::Statement stmt(db, text);
     bindAll(stmt, args...);
-    QList<R> out;
-    std::vector<int> indexes;
-    while (stmt.executeStep()) {
-        if (indexes.empty())
-            indexes = resultIndexes<R>(stmt);
-        out.push_back(rec::fromStatement<R>(stmt, indexes));
-    }
-    return out;
+    return readRows<R>(stmt);
 }
 
-/// Runs a query and reads its first row, if any.
+/// Runs a query and reads its first readable row, if any.
 template<class R, class... A>
 std::optional<R> queryOne(SQLite::Database &db, const std::string &text, const A &...args)
 {
     SQLite::Statement stmt(db, text);
     bindAll(stmt, args...);
-    if (!stmt.executeStep())
-        return std::nullopt;
-    return rec::fromStatement<R>(stmt, resultIndexes<R>(stmt));
+    const QList<R> rows = readRows<R>(stmt, 1);
+    return rows.isEmpty() ? std::nullopt : std::optional<R>(rows.first());
 }
 
 /// Runs a statement that returns no rows; gives the number of rows it changed.

@@ -13,7 +13,7 @@ const std::vector<Column<Farm>> &Farm::columns()
         {"country", &Farm::country},
         {"region", &Farm::region},
         {"location_label", &Farm::location_label},
-        {"total_acres", &Farm::total_acres},
+        {"total_acres", &Farm::total_acres, "0"},
         {"soil_type", &Farm::soil_type},
         {"has_creek", &Farm::has_creek},
         {"has_pond", &Farm::has_pond},
@@ -24,7 +24,7 @@ const std::vector<Column<Farm>> &Farm::columns()
         {"currency", &Farm::currency, "USD"},
         {"goals_json", &Farm::goals_json, nullptr, Flag::JsonTextList},
         {"onboarding_complete", &Farm::onboarding_complete},
-        {"created_at", &Farm::created_at},
+        {"created_at", &Farm::created_at, nullptr, Flag::KeepStoredWhenAbsent},
     };
     return c;
 }

@@ -22,7 +22,9 @@ struct Farm
     QString currency = QStringLiteral("USD");
     QStringList goals_json;
     bool onboarding_complete = false;
-    LocalDateTime created_at;
+    /// Read from the database, absent only when the stored value cannot be read: the farm still
+    /// loads, and an update leaves the stored value as it is rather than inventing a moment.
+    std::optional<LocalDateTime> created_at;
 
     /// The copy the farm profile form saves: identity, units, currency, goals, onboarding flag and
     /// creation time stay.

@@ -14,7 +14,7 @@ const std::vector<Column<Feed>> &Feed::columns()
         {"supplier", &Feed::supplier},
         {"bag_size", &Feed::bag_size},
         {"bag_unit", &Feed::bag_unit, "kg"},
-        {"current_inventory", &Feed::current_inventory},
+        {"current_inventory", &Feed::current_inventory, "0"},
         {"is_sample", &Feed::is_sample},
     };
     return c;
@@ -43,10 +43,10 @@ const std::vector<Column<EggRecord>> &EggRecord::columns()
         {"id", &EggRecord::id},
         {"farm_id", &EggRecord::farm_id},
         {"date", &EggRecord::date},
-        {"collected", &EggRecord::collected},
-        {"broken", &EggRecord::broken},
-        {"family_use", &EggRecord::family_use},
-        {"sold_dozens", &EggRecord::sold_dozens},
+        {"collected", &EggRecord::collected, "0"},
+        {"broken", &EggRecord::broken, "0"},
+        {"family_use", &EggRecord::family_use, "0"},
+        {"sold_dozens", &EggRecord::sold_dozens, "0"},
         {"price_per_dozen", &EggRecord::price_per_dozen},
         {"notes", &EggRecord::notes},
         {"is_sample", &EggRecord::is_sample},

@@ -6,7 +6,18 @@
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include <QtGlobal>
+
 #include <cmath>
+#include <cstring>
+#include <limits>
+
+RecordFormatError::RecordFormatError(const char *table, const char *column)
+    : std::runtime_error(std::string("A value of ") + table + "." + column + " is missing or cannot be read")
+    , _table(table)
+    , _column(column)
+{
+}
 
 namespace rec {
 
@@ -16,13 +27,20 @@ Value Value::fromVariant(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return r;
     switch (v.typeId()) {
+    case QMetaType::ULongLong:
+        // Beyond the signed range it is kept as a real, which no integer member reads.
+        if (v.toULongLong() > quint64(std::numeric_limits<qint64>::max())) {
+            r.type = Type::Real;
+            r.d = v.toDouble();
+            break;
+        }
+        [[fallthrough]];
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
         r.type = Type::Integer;
@@ -65,12 +83,15 @@ Value Value::fromStatement(SQLite::Statement &stmt, int index)
     return r;
 }
 
-namespace {
-
-[[noreturn]] void missing(const char *column)
+Value Value::text(const char *text)
 {
-    throw RecordFormatError(std::string("Missing value for column ") + column);
+    Value r;
+    r.type = Type::Text;
+    r.s = QString::fromLatin1(text);
+    return r;
 }
+
+namespace {
 
 /// The shortest decimal text that reads back as the same number, with ".0" on whole values.
 QString shortestText(double d)
@@ -81,26 +102,21 @@ QString shortestText(double d)
     return s;
 }
 
-} // namespace
-
-QString readText(const Value &v, const char *column, const char *nullDefault)
+/// A real as a whole number, when it is one and lies in the range of qint64. The bounds are
+/// powers of two and so exact as doubles: -2^63 is the smallest qint64, 2^63 lies just beyond
+/// the largest, and casting anything outside them would be undefined.
+std::optional<qint64> wholeNumber(double d)
 {
-    switch (v.type) {
-    case Value::Type::Null:
-        if (nullDefault)
-            return QString::fromLatin1(nullDefault);
-        missing(column);
-    case Value::Type::Text:
-        return v.s;
-    case Value::Type::Integer:
-        return QString::number(v.i);
-    case Value::Type::Real:
-        return shortestText(v.d);
-    }
-    return {};
+    constexpr double lowest = -9223372036854775808.0;
+    constexpr double beyond = 9223372036854775808.0;
+    if (!(d >= lowest && d < beyond) || std::trunc(d) != d)
+        return std::nullopt;
+    return qint64(d);
 }
 
-std::optional<QString> readOptText(const Value &v, Flag)
+} // namespace
+
+std::optional<QString> toText(const Value &v, Flag flag)
 {
     switch (v.type) {
     case Value::Type::Null:
@@ -108,91 +124,75 @@ std::optional<QString> readOptText(const Value &v, Flag)
     case Value::Type::Text:
         return v.s;
     case Value::Type::Integer:
-        return QString::number(v.i) + (QLatin1String(".0"));
+        return QString::number(v.i) + (flag == Flag::RealOrText ? QLatin1String(".0") : QLatin1String());
     case Value::Type::Real:
         return shortestText(v.d);
     }
     return std::nullopt;
 }
 
-double readReal(const Value &v)
+std::optional<double> toReal(const Value &v)
 {
-    return readOptReal(v).value_or(0.0);
-}
-
-std::optional<double> readOptReal(const Value &v)
-{
+    double d = 0;
     switch (v.type) {
+    case Value::Type::Null:
+        return std::nullopt;
     case Value::Type::Integer:
         return double(v.i);
     case Value::Type::Real:
-        return v.d;
+        d = v.d;
+        break;
     case Value::Type::Text: {
         bool ok = false;
-        const double d = v.s.trimmed().toDouble(&ok);
-        return ok ? std::optional<double>(d) : std::nullopt;
-    }
-    case Value::Type::Null:
+        d = v.s.trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
         break;
     }
-    return std::nullopt;
+    }
+    // Infinity and NaN are no amount of anything.
+    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
-std::optional<qint64> readOptInt64(const Value &v)
+std::optional<qint64> toInt64(const Value &v)
 {
     switch (v.type) {
+    case Value::Type::Null:
+        return std::nullopt;
     case Value::Type::Integer:
         return v.i;
     case Value::Type::Real:
-        return qint64(v.d);
+        return wholeNumber(v.d);
     case Value::Type::Text: {
         bool ok = false;
         const qint64 i = v.s.trimmed().toLongLong(&ok);
         return ok ? std::optional<qint64>(i) : std::nullopt;
     }
-    case Value::Type::Null:
-        break;
     }
     return std::nullopt;
 }
 
-std::optional<int> readOptInt(const Value &v)
+std::optional<int> toInt(const Value &v)
 {
-    const auto i = readOptInt64(v);
-    return i ? std::optional<int>(int(*i)) : std::nullopt;
+    const auto i = toInt64(v);
+    if (!i || *i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*i);
 }
 
-int readInt(const Value &v)
-{
-    return readOptInt(v).value_or(0);
-}
-
-bool readBool(const Value &v)
+bool toBool(const Value &v)
 {
     return (v.type == Value::Type::Integer && v.i == 1) || (v.type == Value::Type::Real && v.d == 1.0);
 }
 
-std::optional<LocalDateTime> readOptDate(const Value &v, const char *column)
+std::optional<LocalDateTime> toDate(const Value &v)
 {
-    if (v.type == Value::Type::Null)
-        return std::nullopt;
     if (v.type != Value::Type::Text)
-        throw RecordFormatError(std::string("Not a date in column ") + column);
-    const auto d = LocalDateTime::parse(v.s);
-    if (!d)
-        throw RecordFormatError(std::string("Not a date in column ") + column + ": " + v.s.toStdString());
-    return d;
+        return std::nullopt;
+    return LocalDateTime::parse(v.s);
 }
 
-LocalDateTime readDate(const Value &v, const char *column)
-{
-    const auto d = readOptDate(v, column);
-    if (!d)
-        missing(column);
-    return *d;
-}
-
-QStringList readTextList(const Value &v)
+QStringList toTextList(const Value &v)
 {
     QStringList out;
     if (v.type != Value::Type::Text)
@@ -204,6 +204,23 @@ QStringList readTextList(const Value &v)
         if (e.is_string())
             out << QString::fromStdString(e.get<std::string>());
     return out;
+}
+
+void LeftOutRows::add(const RecordFormatError &error)
+{
+    for (auto &[column, count] : _columns) {
+        if (std::strcmp(column, error.column()) == 0) {
+            ++count;
+            return;
+        }
+    }
+    _columns.emplace_back(error.column(), 1);
+}
+
+void LeftOutRows::report() const
+{
+    for (const auto &[column, count] : _columns)
+        qWarning("%s: left out %d row(s) whose %s is missing or cannot be read", _table, count, column);
 }
 
 QString textListToJson(const QStringList &list)

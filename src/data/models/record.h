@@ -15,6 +15,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,11 +24,19 @@ namespace SQLite {
 class Statement;
 }
 
-/// A row that cannot become a record: a required value is missing or a date does not parse.
+/// A row that cannot become a record: a value it needs is missing or cannot be read. It names the
+/// table and the column, never the stored value.
 class RecordFormatError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    RecordFormatError(const char *table, const char *column);
+
+    const char *table() const { return _table; }
+    const char *column() const { return _column; }
+
+private:
+    const char *_table;
+    const char *_column;
 };
 
 namespace rec {
@@ -39,6 +49,10 @@ enum class Flag {
     RealOrText,
     /// A JSON array of texts stored as TEXT; NULL reads as an empty list, writing stores "[]".
     JsonTextList,
+    /// A NOT NULL value held in an optional member because the record must load without it (the
+    /// farm's creation time): it reads as absent when it cannot be read, and an update that
+    /// carries it absent leaves the stored value as it is.
+    KeepStoredWhenAbsent,
 };
 
 template<class R>
@@ -51,8 +65,10 @@ struct Column
 {
     const char *name;
     Member<R> member;
-    /// What a required text reads as when the column is NULL ("active", "kg", ...).
-    const char *nullDefault = nullptr;
+    /// What a value the record needs reads as when the column is NULL or cannot be read, written
+    /// as stored text ("active", "kg", "0"). Without it such a value is required: the row cannot
+    /// become a record.
+    const char *fallback = nullptr;
     Flag flag = Flag::None;
 };
 
@@ -66,21 +82,66 @@ struct Value
 
     static Value fromVariant(const QVariant &v);
     static Value fromStatement(SQLite::Statement &stmt, int index);
+    /// A stored text, such as a column's fallback.
+    static Value text(const char *text);
 };
 
-// Conversions for one value; they throw RecordFormatError where a required value is unusable.
-QString readText(const Value &v, const char *column, const char *nullDefault);
-std::optional<QString> readOptText(const Value &v, Flag flag);
-double readReal(const Value &v);
-std::optional<double> readOptReal(const Value &v);
-int readInt(const Value &v);
-std::optional<int> readOptInt(const Value &v);
-std::optional<qint64> readOptInt64(const Value &v);
-bool readBool(const Value &v);
-LocalDateTime readDate(const Value &v, const char *column);
-std::optional<LocalDateTime> readOptDate(const Value &v, const char *column);
-QStringList readTextList(const Value &v);
+// Reading one stored value as a member's type. Each gives nothing when the value is NULL or when
+// that type cannot read it (a date column holding "n/a", words in a number column, a real that is
+// not finite, a number outside the type's range or with a fraction where a whole one belongs), so
+// an unreadable value is always treated like an absent one. They never throw, and no conversion
+// from a real to an integer is attempted outside the integer's range.
+std::optional<QString> toText(const Value &v, Flag flag);
+std::optional<double> toReal(const Value &v);
+std::optional<qint64> toInt64(const Value &v);
+std::optional<int> toInt(const Value &v);
+std::optional<LocalDateTime> toDate(const Value &v);
+/// True exactly for the stored number 1.
+bool toBool(const Value &v);
+/// The texts of a JSON array; NULL and anything else read as an empty list.
+QStringList toTextList(const Value &v);
 QString textListToJson(const QStringList &list);
+
+template<class T>
+std::optional<T> convert(const Value &v, Flag flag)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return toText(v, flag);
+    else if constexpr (std::is_same_v<T, double>)
+        return toReal(v);
+    else if constexpr (std::is_same_v<T, int>)
+        return toInt(v);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return toInt64(v);
+    else if constexpr (std::is_same_v<T, LocalDateTime>)
+        return toDate(v);
+    else
+        static_assert(sizeof(T) == 0, "no conversion for this member type");
+}
+
+template<class T>
+struct IsOptional : std::false_type
+{
+};
+template<class T>
+struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+/// Counts the rows a list leaves out because a value they need cannot be read, and logs them
+/// once the list is read: one warning per table and column with the number of rows, never the
+/// values themselves.
+class LeftOutRows
+{
+public:
+    explicit LeftOutRows(const char *table) : _table(table) {}
+    void add(const RecordFormatError &error);
+    void report() const;
+
+private:
+    const char *_table;
+    std::vector<std::pair<const char *, int>> _columns;
+};
 
 // Binding a value to a statement parameter (1-based index).
 void bindText(SQLite::Statement &stmt, int index, const QString &text);
@@ -88,6 +149,10 @@ void bindNull(SQLite::Statement &stmt, int index);
 void bindReal(SQLite::Statement &stmt, int index, double value);
 void bindInt(SQLite::Statement &stmt, int index, qint64 value);
 
+/// Builds a record from its column values. This is where every stored value meets the one reading
+/// rule: an optional member takes a value that is NULL or cannot be read as absent; a member the
+/// record needs takes its column's fallback instead, and without one the row cannot become a
+/// record (RecordFormatError naming the table and column).
 template<class R, class Get>
 R read(Get &&get)
 {
@@ -98,28 +163,20 @@ R read(Get &&get)
         std::visit(
             [&](auto m) {
                 using T = std::remove_reference_t<decltype(r.*m)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    r.*m = readText(v, c.name, c.nullDefault);
-                else if constexpr (std::is_same_v<T, std::optional<QString>>)
-                    r.*m = readOptText(v, c.flag);
-                else if constexpr (std::is_same_v<T, double>)
-                    r.*m = readReal(v);
-                else if constexpr (std::is_same_v<T, std::optional<double>>)
-                    r.*m = readOptReal(v);
-                else if constexpr (std::is_same_v<T, int>)
-                    r.*m = readInt(v);
-                else if constexpr (std::is_same_v<T, std::optional<int>>)
-                    r.*m = readOptInt(v);
-                else if constexpr (std::is_same_v<T, std::optional<qint64>>)
-                    r.*m = readOptInt64(v);
-                else if constexpr (std::is_same_v<T, bool>)
-                    r.*m = readBool(v);
-                else if constexpr (std::is_same_v<T, LocalDateTime>)
-                    r.*m = readDate(v, c.name);
-                else if constexpr (std::is_same_v<T, std::optional<LocalDateTime>>)
-                    r.*m = readOptDate(v, c.name);
-                else if constexpr (std::is_same_v<T, QStringList>)
-                    r.*m = readTextList(v);
+                if constexpr (std::is_same_v<T, bool>) {
+                    r.*m = toBool(v);
+                } else if constexpr (std::is_same_v<T, QStringList>) {
+                    r.*m = toTextList(v);
+                } else if constexpr (IsOptional<T>::value) {
+                    r.*m = convert<typename T::value_type>(v, c.flag);
+                } else {
+                    std::optional<T> value = convert<T>(v, c.flag);
+                    if (!value && c.fallback)
+                        value = convert<T>(Value::text(c.fallback), c.flag);
+                    if (!value)
+                        throw RecordFormatError(R::table, c.name);
+                    r.*m = std::move(*value);
+                }
             },
             c.member);
     }

@@ -16,7 +16,8 @@ void FarmRepository::saveFarm(const Farm &farm) const
 
 void FarmRepository::updateFarm(const Farm &farm) const
 {
-    sql::update(_db.database(), farm);
+    if (sql::update(_db.database(), farm) == 0)
+        throw RepositoryError("The farm could not be saved: it no longer exists.");
 }
 
 void FarmRepository::wipeFarm(const QString &farmId) const

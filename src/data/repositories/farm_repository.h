@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/farm_models.h"
+#include "data/repositories/repository_error.h"
 
 class AppDatabase;
 
@@ -15,6 +16,8 @@ public:
     std::optional<Farm> getFarm() const;
     /// Plain insert; fails when the id exists.
     void saveFarm(const Farm &farm) const;
+    /// Overwrites the farm's row; throws RepositoryError when no row has its id any more (the farm
+    /// was wiped meanwhile), so the caller never takes an edit as saved that went nowhere.
     void updateFarm(const Farm &farm) const;
     /// Deletes the farm row; the foreign keys take every row of the farm with it.
     void wipeFarm(const QString &farmId) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/finance_models.h"
+#include "data/repositories/repository_error.h"
 
 class AppDatabase;
 
@@ -29,7 +30,8 @@ public:
     /// Built-in names without "Other", then the custom ones, then names only records use, then "Other".
     QStringList getCategories(const QString &farmId, const QString &kind) const;
     /// Files a typed name: an existing name that matches without regard to case is returned as it
-    /// is; otherwise the trimmed name is stored as a custom category and returned.
+    /// is; otherwise the trimmed name is stored as a custom category and returned. A name that is
+    /// blank once trimmed is refused with RepositoryError.
     QString addCustomCategory(const QString &id, const QString &farmId, const QString &kind, const QString &name) const;
     /// Renames the category and moves its records with it. False when the new name is empty or
     /// taken by another category; a change of letter case alone is allowed.

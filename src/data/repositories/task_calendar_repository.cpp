@@ -7,9 +7,12 @@
 QList<FarmTask> TaskCalendarRepository::getTasks(const QString &farmId, std::optional<bool> completed) const
 {
     const std::string order = " ORDER BY due_date IS NULL, due_date ASC";
+    // Only a stored 1 reads as done, so every other value belongs with the open chores.
     if (completed)
-        return sql::query<FarmTask>(_db.database(), "SELECT * FROM tasks WHERE farm_id = ? AND completed = ?" + order,
-                                    farmId, *completed ? 1 : 0);
+        return sql::query<FarmTask>(_db.database(),
+                                    std::string("SELECT * FROM tasks WHERE farm_id = ? AND completed ")
+                                        + (*completed ? "= 1" : "<> 1") + order,
+                                    farmId);
     return sql::query<FarmTask>(_db.database(), "SELECT * FROM tasks WHERE farm_id = ?" + order, farmId);
 }
 
