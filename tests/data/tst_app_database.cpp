@@ -68,7 +68,8 @@ private slots:
         const QStringList expectedIndexes{"idx_animals_farm", "idx_crops_farm", "idx_expenses_farm_date",
                                           "idx_income_farm_date", "idx_egg_farm_date", "idx_tasks_farm",
                                           "idx_calendar_farm_date"};
-        QCOMPARE(names(conn, "index"), expectedIndexes);
+        // The indexes of the foreign-key columns follow (see everyForeignKeyColumnLeadsAnIndex).
+        QCOMPARE(names(conn, "index").mid(0, expectedIndexes.size()), expectedIndexes);
         QCOMPARE(userVersion(conn), 2);
         QCOMPARE(conn.execAndGet("PRAGMA foreign_keys").getInt(), 1);
     }
@@ -164,6 +165,47 @@ private slots:
             QCOMPARE(fk.getColumn(1).getString(), std::string("CASCADE"));
         }
         QCOMPARE(withFarm, 19);
+    }
+
+    // Cascades and SET NULL look the children up by the referring column: without an index each
+    // deleted parent scans the whole child table. Files made before these indexes get them too.
+    void everyForeignKeyColumnLeadsAnIndex_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("new file") << 0;
+        QTest::newRow("version 1 file") << 1;
+        QTest::newRow("earlier version 2 file") << 2;
+    }
+    void everyForeignKeyColumnLeadsAnIndex()
+    {
+        QFETCH(int, version);
+        QTemporaryDir dir;
+        if (version > 0) {
+            std::string script = AppDatabase::creationSql();
+            if (version == 1) {
+                const size_t start = script.find("CREATE TABLE IF NOT EXISTS finance_categories");
+                script.erase(start, script.find(");", start) + 2 - start);
+            }
+            makeFile(dir.path(), script + "PRAGMA user_version = " + std::to_string(version) + ";");
+        }
+        AppDatabase db(dir.path());
+        SQLite::Database &conn = db.database();
+        QCOMPARE(userVersion(conn), 2);
+        SQLite::Statement fks(conn, "SELECT m.name, f.\"from\" FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+                                    "WHERE m.type = 'table'");
+        int columns = 0;
+        while (fks.executeStep()) {
+            ++columns;
+            const std::string table = fks.getColumn(0).getString();
+            const std::string column = fks.getColumn(1).getString();
+            SQLite::Statement lead(conn, "SELECT count(*) FROM pragma_index_list(?) l, pragma_index_info(l.name) i "
+                                         "WHERE i.seqno = 0 AND i.name = ?");
+            lead.bind(1, table);
+            lead.bind(2, column);
+            QVERIFY(lead.executeStep());
+            QVERIFY2(lead.getColumn(0).getInt() > 0, (table + "." + column + " has no index").c_str());
+        }
+        QVERIFY(columns > 19);
     }
 
     void financeCategoriesAreUniquePerFarmKindAndName()

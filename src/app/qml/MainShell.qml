@@ -30,7 +30,10 @@ Item {
         "inventory": inventoryScreen,
         "learn": learnScreen,
         "settings": settingsScreen,
-        "more": moreScreen
+        "more": moreScreen,
+        // Screens that other screens open over the shell by key.
+        "farmProfile": farmProfileScreen,
+        "about": aboutScreen
     })
 
     Component {
@@ -67,7 +70,17 @@ Item {
     }
     Component {
         id: settingsScreen
-        ScreenPlaceholder { title: qsTr("Settings") }
+        SettingsScreen {
+            onOpenRequested: key => root.openFullScreen(key)
+        }
+    }
+    Component {
+        id: farmProfileScreen
+        PropertyProfileForm {}
+    }
+    Component {
+        id: aboutScreen
+        SettingsAboutLegalScreen {}
     }
     Component {
         id: moreScreen

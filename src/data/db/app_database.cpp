@@ -292,6 +292,33 @@ CREATE INDEX idx_tasks_farm ON tasks(farm_id, completed);
 CREATE INDEX idx_calendar_farm_date ON calendar_events(farm_id, event_date);
 )sql";
 
+// Indexes on the columns that point at another row and lack one of their own. Without them every
+// cascade or SET NULL of a deleted parent scans the whole child table: deleting the sample rows of
+// a ten-year farm took over a second. Created on every open of a file this program knows, so
+// files made before they existed get them too; the schema version does not change.
+const char kForeignKeyIndexes[] = R"sql(
+CREATE INDEX IF NOT EXISTS idx_property_areas_farm ON property_areas(farm_id);
+CREATE INDEX IF NOT EXISTS idx_family_members_farm ON family_members(farm_id);
+CREATE INDEX IF NOT EXISTS idx_animals_breed ON animals(breed_id);
+CREATE INDEX IF NOT EXISTS idx_health_records_animal ON health_records(animal_id);
+CREATE INDEX IF NOT EXISTS idx_health_records_farm ON health_records(farm_id);
+CREATE INDEX IF NOT EXISTS idx_feeds_farm ON feeds(farm_id);
+CREATE INDEX IF NOT EXISTS idx_feed_purchases_feed ON feed_purchases(feed_id);
+CREATE INDEX IF NOT EXISTS idx_feed_purchases_farm ON feed_purchases(farm_id);
+CREATE INDEX IF NOT EXISTS idx_plantings_farm ON plantings(farm_id);
+CREATE INDEX IF NOT EXISTS idx_plantings_crop ON plantings(crop_id);
+CREATE INDEX IF NOT EXISTS idx_plantings_area ON plantings(area_id);
+CREATE INDEX IF NOT EXISTS idx_harvests_farm ON harvests(farm_id);
+CREATE INDEX IF NOT EXISTS idx_harvests_planting ON harvests(planting_id);
+CREATE INDEX IF NOT EXISTS idx_soil_tests_farm ON soil_tests(farm_id);
+CREATE INDEX IF NOT EXISTS idx_soil_tests_area ON soil_tests(area_id);
+CREATE INDEX IF NOT EXISTS idx_expenses_animal ON expenses(animal_id);
+CREATE INDEX IF NOT EXISTS idx_expenses_crop ON expenses(crop_id);
+CREATE INDEX IF NOT EXISTS idx_sales_farm ON sales(farm_id);
+CREATE INDEX IF NOT EXISTS idx_inventory_items_farm ON inventory_items(farm_id);
+CREATE INDEX IF NOT EXISTS idx_weather_cache_farm ON weather_cache(farm_id);
+)sql";
+
 const std::string &creationScript()
 {
     // Appended piece by piece: GCC 12 reports a false array-bounds error for operator+ chains here.
@@ -322,6 +349,11 @@ AppDatabase &AppDatabase::instance()
 const char *AppDatabase::creationSql()
 {
     return creationScript().c_str();
+}
+
+const char *AppDatabase::foreignKeyIndexesSql()
+{
+    return kForeignKeyIndexes;
 }
 
 const char *AppDatabase::financeCategoriesSql()
@@ -370,6 +402,8 @@ void AppDatabase::_open()
         // again over tables that already have them.
         if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        if (version <= schemaVersion)
+            db->exec(kForeignKeyIndexes);
         tx.commit();
     }
 

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// About & Legal: the product name and four short texts — privacy, terms of use, support and a
+// disclaimer. Nothing to operate besides the way back.
+Page {
+    id: root
+    objectName: "aboutLegalScreen"
+
+    // Where users of this build get help; whoever distributes the program puts their own here.
+    readonly property string supportEmail: "support@tillory.example"
+    readonly property string supportWeb: "https://tillory.example/support"
+
+    title: qsTr("About & Legal")
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    header: SettingsTitleBar {
+        title: root.title
+        canGoBack: root.StackView.index > 0
+        onBackClicked: root.StackView.view.pop()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: (flick.width - width) / 2
+            y: 16
+            width: Math.min(flick.width - 32, 720)
+            spacing: 0
+
+            Label {
+                objectName: "aboutProductName"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 24
+                text: "Tillory"
+                color: FarmTheme.text
+                font: FarmTheme.headlineSmallFont
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            AboutSection {
+                objectName: "privacySection"
+                heading: qsTr("Privacy Policy")
+                body: [
+                    qsTr("Tillory stores your farm data (property details, animals, crops, finances, inventory, chores and calendar entries) locally on your device. No account is required and this app does not require you to create a login."),
+                    qsTr("Weather: if you enter a location, the app may request current weather from a third-party weather service (Open-Meteo) to show forecasts and farm alerts. Only your entered location text is sent for this lookup; no other farm data is transmitted."),
+                    qsTr("This app does not include advertising, and does not use analytics or crash-reporting services in this version. Backup files you create are stored where you choose to save them and are under your control.")
+                ].join("\n\n")
+            }
+            AboutSection {
+                objectName: "termsSection"
+                heading: qsTr("Terms of Use")
+                body: qsTr("Tillory is provided to help plan and record information about a small farm or homestead. Agronomy, livestock, financial and other guidance in the app is general educational information, not professional veterinary, agricultural, or financial advice, and is not a guarantee of results — always use your own judgment and consult qualified professionals for decisions specific to your property, animals or finances.")
+            }
+            AboutSection {
+                objectName: "supportSection"
+                heading: qsTr("Support")
+                body: root.supportEmail + "\n" + root.supportWeb
+            }
+            AboutSection {
+                objectName: "disclaimerSection"
+                heading: qsTr("Disclaimer")
+                body: qsTr("Livestock, crop, soil and financial suggestions in this app explain general reasoning and typical ranges, but every property, climate, animal and market is different. Treat all recommendations as a starting point, not a guarantee of production, health outcomes, or profitability.")
+            }
+        }
+    }
+
+    // A heading in the medium title style, 8 points of space, the body, 24 points below.
+    component AboutSection: ColumnLayout {
+        id: section
+
+        property string heading
+        property string body
+
+        Layout.fillWidth: true
+        Layout.bottomMargin: 24
+        spacing: 8
+
+        Label {
+            objectName: section.objectName + "_heading"
+            Layout.fillWidth: true
+            text: section.heading
+            color: FarmTheme.text
+            font: FarmTheme.titleMediumFont
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: section.heading
+        }
+        Label {
+            objectName: section.objectName + "_body"
+            Layout.fillWidth: true
+            text: section.body
+            color: FarmTheme.text
+            font: FarmTheme.bodyMediumFont
+            lineHeight: FarmTheme.bodyLineHeight
+            wrapMode: Text.Wrap
+        }
+    }
+}

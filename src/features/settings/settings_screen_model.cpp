@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/settings/settings_screen_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "services/backup_json.h"
+#include "services/backup_service.h"
+#include "services/finance_csv.h"
+#include "ui/file_picker.h"
+#include "utils/app_version.h"
+#include "utils/source_binding.h"
+
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+QString reasonOf(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+/// A member of the backup as the confirmation shows it: a text as stored, anything else (a
+/// number, or null when it is missing) in its JSON form.
+QString shownMember(const nlohmann::ordered_json &backup, const char *key)
+{
+    const auto found = backup.find(key);
+    if (found == backup.end())
+        return QStringLiteral("null");
+    if (found->is_string())
+        return QString::fromStdString(found->get<std::string>());
+    try {
+        return QString::fromStdString(backupjson::compact(*found));
+    } catch (const backupjson::FormError &) {
+        return QString();
+    }
+}
+
+QStringList backupFilters()
+{
+    return {::tr("Tillory backups") + QStringLiteral(" (*.json)")};
+}
+
+} // namespace
+
+SettingsScreenModel::SettingsScreenModel(QObject *parent)
+    : QObject(parent)
+    , _unitOptions(new ChoiceListModel({{QStringLiteral("imperial"), QStringLiteral("Imperial")},
+                                        {QStringLiteral("metric"), QStringLiteral("Metric")}},
+                                       this))
+    , _appearanceOptions(new ChoiceListModel({{QStringLiteral("system"), QStringLiteral("System")},
+                                              {QStringLiteral("light"), QStringLiteral("Light")},
+                                              {QStringLiteral("dark"), QStringLiteral("Dark")}},
+                                             this))
+    , _clock(&LocalDateTime::now)
+{
+}
+
+SettingsScreenModel::~SettingsScreenModel() = default;
+
+void SettingsScreenModel::setFarmState(FarmState *state)
+{
+    if (!rebindSource(this, _farmState, state, &FarmState::changed, &SettingsScreenModel::profileChanged))
+        return;
+    _service.reset();
+    emit farmStateChanged();
+    emit profileChanged();
+}
+
+void SettingsScreenModel::setLocaleController(LocaleController *locale)
+{
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &SettingsScreenModel::_retranslate))
+        return;
+    emit localeControllerChanged();
+    _retranslate();
+}
+
+void SettingsScreenModel::setUnitsController(UnitsController *units)
+{
+    if (!rebindSource(this, _units, units, &UnitsController::unitsChanged, &SettingsScreenModel::unitsChanged))
+        return;
+    emit unitsControllerChanged();
+    emit unitsChanged();
+}
+
+void SettingsScreenModel::setThemeController(ThemeController *theme)
+{
+    if (!rebindSource(this, _theme, theme, &ThemeController::modeChanged, &SettingsScreenModel::appearanceChanged))
+        return;
+    emit themeControllerChanged();
+    emit appearanceChanged();
+}
+
+void SettingsScreenModel::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+bool SettingsScreenModel::hasFarm() const
+{
+    return _farmState && _farmState->hasFarm();
+}
+
+QString SettingsScreenModel::profileTitle() const
+{
+    return hasFarm() ? _farmState->farm()->name : ::tr("Farm Profile");
+}
+
+QString SettingsScreenModel::profileSubtitle() const
+{
+    if (!hasFarm())
+        return ::tr("Not set");
+    const Farm &farm = *_farmState->farm();
+    QStringList parts;
+    for (const std::optional<QString> &part : {farm.location_label, farm.region})
+        if (part && !part->isEmpty())
+            parts << *part;
+    return parts.join(QStringLiteral(", "));
+}
+
+int SettingsScreenModel::unitsIndex() const
+{
+    return _units ? _unitOptions->indexOf(_units->units()) : -1;
+}
+
+QString SettingsScreenModel::unitsSubtitle() const
+{
+    const bool imperial = _units && _units->units() == QLatin1String("imperial");
+    return imperial ? ::tr("Imperial (lb, acres, °F)") : ::tr("Metric (kg, hectares, °C)");
+}
+
+int SettingsScreenModel::appearanceIndex() const
+{
+    return _theme ? _appearanceOptions->indexOf(_theme->mode()) : -1;
+}
+
+void SettingsScreenModel::chooseUnits(int row)
+{
+    const QString code = _unitOptions->codeAt(row);
+    if (_units && !code.isEmpty())
+        _units->setUnits(code);
+}
+
+void SettingsScreenModel::chooseAppearance(int row)
+{
+    const QString code = _appearanceOptions->codeAt(row);
+    if (_theme && !code.isEmpty())
+        _theme->setMode(code);
+}
+
+QString SettingsScreenModel::versionLine(const QString &name, const QString &build)
+{
+    return name + QStringLiteral(" (") + build + QLatin1Char(')');
+}
+
+void SettingsScreenModel::loadVersionSoon()
+{
+    QTimer::singleShot(0, this, &SettingsScreenModel::loadVersion);
+}
+
+void SettingsScreenModel::loadVersion()
+{
+    const QString text = versionLine(appVersionName(), appBuildNumber());
+    if (text == _versionText)
+        return;
+    _versionText = text;
+    emit versionTextChanged();
+}
+
+BackupService &SettingsScreenModel::_backupService()
+{
+    if (!_service)
+        _service = std::make_unique<BackupService>(_farmState->repositories().db, appVersionName());
+    return *_service;
+}
+
+void SettingsScreenModel::backup()
+{
+    if (!_farmState)
+        return;
+    BackupFile file;
+    try {
+        file = _backupService().buildBackup(_now());
+    } catch (const std::exception &e) {
+        emit message(trf("Backup failed: {0}", reasonOf(e)));
+        return;
+    }
+    FileDialogOptions options;
+    options.title = ::tr("Save Tillory backup");
+    options.suggestedName = file.suggestedName;
+    options.nameFilters = backupFilters();
+    FilePicker::instance().saveFile(this, options, [this, bytes = file.bytes](const std::optional<QString> &path) {
+        if (!path) {
+            emit message(::tr("Backup cancelled."));
+            return;
+        }
+        // The file is written whether or not it existed: the dialog has asked before replacing it.
+        try {
+            writeFileAtomically(*path, bytes);
+        } catch (const std::exception &e) {
+            emit message(trf("Backup failed: {0}", reasonOf(e)));
+            return;
+        }
+        emit message(::tr("Backup saved."));
+    });
+}
+
+void SettingsScreenModel::chooseRestoreFile()
+{
+    if (!_farmState)
+        return;
+    FileDialogOptions options;
+    options.title = ::tr("Restore Farm");
+    options.nameFilters = backupFilters();
+    FilePicker::instance().openFile(this, options, [this](const std::optional<QString> &path) {
+        if (!path)
+            return;
+        std::optional<nlohmann::ordered_json> backup = BackupService::validateBackupFile(*path);
+        if (!backup) {
+            emit message(::tr("This file is not a valid Tillory backup."));
+            return;
+        }
+        // Refused here, before the user is asked and before the safety copy, when it cannot work.
+        try {
+            _backupService().checkRestorable(*backup);
+        } catch (const std::exception &e) {
+            emit message(trf("Restore failed: {0}", reasonOf(e)));
+            return;
+        }
+        _restoreQuestion = trf("Backup from {0} for farm \"{1}\". This will replace your current data. A safety "
+                               "backup will be saved first.",
+                               shownMember(*backup, "backup_date"), shownMember(*backup, "farm_name"));
+        _pendingRestore = std::move(backup);
+        emit restoreConfirmationNeeded();
+    });
+}
+
+void SettingsScreenModel::cancelRestore()
+{
+    _pendingRestore.reset();
+}
+
+void SettingsScreenModel::restoreChosen()
+{
+    if (!_farmState || !_pendingRestore)
+        return;
+    const nlohmann::ordered_json backup = std::move(*_pendingRestore);
+    _pendingRestore.reset();
+    try {
+        _backupService().createSafetyBackup(_now());
+        _backupService().restoreFrom(backup);
+    } catch (const std::exception &e) {
+        emit message(trf("Restore failed: {0}", reasonOf(e)));
+        return;
+    }
+    // Every screen and the start-up gate follow the restored farm (or its absence).
+    try {
+        _farmState->bootstrap();
+    } catch (const std::exception &e) {
+        emit message(trf("Restore failed: {0}", reasonOf(e)));
+        return;
+    }
+    emit message(::tr("Farm data restored."));
+}
+
+void SettingsScreenModel::exportCsv()
+{
+    if (!hasFarm())
+        return;
+    QByteArray bytes;
+    try {
+        const AppRepositories &repos = _farmState->repositories();
+        const QString farmId = _farmState->farm()->id;
+        const QList<Income> income = repos.finance.getIncome(farmId);
+        const QList<Expense> expenses = repos.finance.getExpenses(farmId);
+        bytes = financeCsv(income, expenses).toUtf8();
+    } catch (const std::exception &e) {
+        emit message(trf("Export failed: {0}", reasonOf(e)));
+        return;
+    }
+    FileDialogOptions options;
+    options.title = ::tr("Export CSV");
+    options.suggestedName = QString::fromLatin1(financeCsvFileName);
+    options.nameFilters = {::tr("CSV files") + QStringLiteral(" (*.csv)")};
+    FilePicker::instance().saveFile(this, options, [this, bytes](const std::optional<QString> &path) {
+        if (!path) {
+            emit message(::tr("Export cancelled."));
+            return;
+        }
+        try {
+            writeFileAtomically(*path, bytes);
+        } catch (const std::exception &e) {
+            emit message(trf("Export failed: {0}", reasonOf(e)));
+            return;
+        }
+        emit message(::tr("CSV exported."));
+    });
+}
+
+void SettingsScreenModel::deleteSampleData()
+{
+    if (!_farmState)
+        return;
+    try {
+        _farmState->deleteSampleData();
+    } catch (const std::exception &e) {
+        emit message(trf("The sample data could not be deleted: {0}", reasonOf(e)));
+        return;
+    }
+    emit message(::tr("Sample data deleted."));
+}
+
+void SettingsScreenModel::resetDemoData()
+{
+    if (!_farmState)
+        return;
+    try {
+        _farmState->resetToDemoData();
+    } catch (const std::exception &e) {
+        emit message(trf("The demo farm could not be reloaded: {0}", reasonOf(e)));
+        return;
+    }
+    emit message(::tr("Demo data reloaded."));
+}
+
+void SettingsScreenModel::_retranslate()
+{
+    _unitOptions->retranslate();
+    _appearanceOptions->retranslate();
+    emit profileChanged();
+    emit unitsChanged();
+    emit appearanceChanged();
+}

@@ -1,0 +1,470 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/backup_service.h"
+
+#include "data/db/app_database.h"
+#include "l10n/l10n.h"
+#include "services/backup_json.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_set>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int schemaVersion = 2;
+
+/// A prepared statement of the sqlite3 C API, finalized when it goes.
+struct RawStatement
+{
+    RawStatement(sqlite3 *db, const std::string &text)
+    {
+        if (sqlite3_prepare_v2(db, text.c_str(), int(text.size()) + 1, &stmt, nullptr) != SQLITE_OK)
+            throw SQLite::Exception(db, sqlite3_errcode(db));
+    }
+    ~RawStatement() { sqlite3_finalize(stmt); }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    sqlite3_stmt *stmt = nullptr;
+};
+
+std::string indent(int level)
+{
+    return std::string(size_t(level) * 2, ' ');
+}
+
+/// The table's rows in the two forms of a backup at once: compact (for the checksum) and indented
+/// as the value of a member at the second level of the file.
+struct TablesText
+{
+    std::string compact;
+    std::string pretty;
+    std::optional<QString> firstFarmName;
+};
+
+/// Appends one stored value to `out` in its JSON form.
+void appendCell(std::string &out, sqlite3_stmt *stmt, int column, const char *table)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        backupjson::appendInteger(out, sqlite3_column_int64(stmt, column));
+        return;
+    case SQLITE_FLOAT: {
+        const double value = sqlite3_column_double(stmt, column);
+        try {
+            backupjson::appendReal(out, value);
+        } catch (const backupjson::FormError &) {
+            throw BackupError(trf("The table {0} holds a number that is not finite.", table).toStdString());
+        }
+        return;
+    }
+    case SQLITE_NULL:
+        out += "null";
+        return;
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        try {
+            backupjson::appendString(out, std::string_view(text, size_t(sqlite3_column_bytes(stmt, column))));
+        } catch (const backupjson::FormError &) {
+            throw BackupError(trf("The table {0} holds a text that is not valid UTF-8.", table).toStdString());
+        }
+        return;
+    }
+    default:
+        throw BackupError(trf("The table {0} holds binary data, which a backup cannot carry.", table).toStdString());
+    }
+}
+
+void readTable(sqlite3 *db, const char *table, TablesText &out, bool first)
+{
+    RawStatement query(db, std::string("SELECT * FROM ") + table);
+    const int columns = sqlite3_column_count(query.stmt);
+    // Each column's key, written once: compact ("\"id\":") and indented ("        \"id\": ").
+    std::vector<std::string> compactKeys, prettyKeys;
+    int nameColumn = -1;
+    for (int c = 0; c < columns; ++c) {
+        std::string key;
+        backupjson::appendString(key, sqlite3_column_name(query.stmt, c));
+        compactKeys.push_back(key + ':');
+        prettyKeys.push_back(indent(4) + key + ": ");
+        if (std::strcmp(table, "farms") == 0 && std::strcmp(sqlite3_column_name(query.stmt, c), "name") == 0)
+            nameColumn = c;
+    }
+
+    std::string tableKey;
+    backupjson::appendString(tableKey, table);
+    out.compact += first ? "" : ",";
+    out.compact += tableKey + ":[";
+    out.pretty += first ? "\n" : ",\n";
+    out.pretty += indent(2) + tableKey + ": [";
+
+    std::string cell;
+    bool firstRow = true;
+    int rc;
+    while ((rc = sqlite3_step(query.stmt)) == SQLITE_ROW) {
+        out.compact += firstRow ? "{" : ",{";
+        out.pretty += firstRow ? "\n" : ",\n";
+        out.pretty += indent(3) + "{\n";
+        for (int c = 0; c < columns; ++c) {
+            cell.clear();
+            appendCell(cell, query.stmt, c, table);
+            if (c > 0) {
+                out.compact += ',';
+                out.pretty += ",\n";
+            }
+            out.compact += compactKeys[size_t(c)];
+            out.compact += cell;
+            out.pretty += prettyKeys[size_t(c)];
+            out.pretty += cell;
+        }
+        out.compact += '}';
+        out.pretty += '\n' + indent(3) + '}';
+        if (firstRow && nameColumn >= 0 && sqlite3_column_type(query.stmt, nameColumn) == SQLITE_TEXT)
+            out.firstFarmName = QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(query.stmt, nameColumn)),
+                sqlite3_column_bytes(query.stmt, nameColumn));
+        firstRow = false;
+    }
+    if (rc != SQLITE_DONE)
+        throw SQLite::Exception(db, rc);
+    out.compact += ']';
+    out.pretty += firstRow ? std::string("]") : '\n' + indent(2) + ']';
+}
+
+/// The names of a table's columns, as the database has them.
+std::set<std::string> columnsOf(SQLite::Database &db, const char *table)
+{
+    std::set<std::string> names;
+    SQLite::Statement info(db, std::string("SELECT name FROM pragma_table_info('") + table + "')");
+    while (info.executeStep())
+        names.insert(info.getColumn(0).getString());
+    return names;
+}
+
+QString shown(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string quoted(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
+void bindValue(SQLite::Statement &stmt, int index, const json &value)
+{
+    using T = json::value_t;
+    switch (value.type()) {
+    case T::null:
+        stmt.bind(index);
+        return;
+    case T::boolean:
+        stmt.bind(index, value.get<bool>() ? 1 : 0);
+        return;
+    case T::number_integer:
+        stmt.bind(index, value.get<std::int64_t>());
+        return;
+    case T::number_unsigned:
+        stmt.bind(index, static_cast<std::int64_t>(value.get<std::uint64_t>()));
+        return;
+    case T::number_float:
+        stmt.bind(index, value.get<double>());
+        return;
+    case T::string:
+        stmt.bindNoCopy(index, value.get_ref<const std::string &>());
+        return;
+    default:
+        // checkRestorable refuses every other kind before anything is written.
+        throw BackupError(tr("The file holds no tables of a farm.").toStdString());
+    }
+}
+
+bool storable(const json &value)
+{
+    using T = json::value_t;
+    switch (value.type()) {
+    case T::null:
+    case T::boolean:
+    case T::number_integer:
+    case T::string:
+        return true;
+    case T::number_unsigned:
+        return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    case T::number_float:
+        return std::isfinite(value.get<double>());
+    default:
+        return false;
+    }
+}
+
+const json *tablesOf(const json &backup)
+{
+    if (!backup.is_object())
+        return nullptr;
+    const auto found = backup.find("tables");
+    return found != backup.end() && found->is_object() ? &*found : nullptr;
+}
+
+} // namespace
+
+const std::array<const char *, 20> &BackupService::tables()
+{
+    static const std::array<const char *, 20> names{
+        "farms",       "property_areas", "family_members", "animals",         "health_records",
+        "feeds",       "feed_purchases", "egg_records",    "crops",           "plantings",
+        "harvests",    "soil_tests",     "tasks",          "calendar_events", "expenses",
+        "income",      "sales",          "inventory_items", "finance_categories", "app_settings",
+    };
+    return names;
+}
+
+BackupService::BackupService(AppDatabase &database, QString appVersion)
+    : _db(database)
+    , _appVersion(std::move(appVersion))
+{
+}
+
+QString BackupService::timeStamp(const LocalDateTime &now)
+{
+    QString text = now.toString();
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        text.truncate(dot);
+    return text.replace(QLatin1Char(':'), QLatin1Char('-'));
+}
+
+QString BackupService::suggestedFileName(const QString &farmName, const LocalDateTime &now)
+{
+    QString safe;
+    safe.reserve(farmName.size());
+    for (const QChar c : farmName) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+            || u == u'_' || u == u'-';
+        safe += kept ? c : QLatin1Char('_');
+    }
+    return QStringLiteral("Tillory_") + safe + QLatin1Char('_') + timeStamp(now)
+        + QStringLiteral(".tillorybackup.json");
+}
+
+BackupFile BackupService::buildBackup(const LocalDateTime &now) const
+{
+    sqlite3 *db = _db.database().getHandle();
+    TablesText text;
+    text.compact = "{";
+    text.pretty = "{";
+    bool first = true;
+    for (const char *table : tables()) {
+        readTable(db, table, text, first);
+        first = false;
+    }
+    text.compact += '}';
+    text.pretty += '\n' + indent(1) + '}';
+
+    BackupFile file;
+    file.farmName = text.firstFarmName.value_or(QString::fromLatin1(fallbackFarmName));
+    file.suggestedName = suggestedFileName(file.farmName, now);
+
+    std::string out = "{\n";
+    const auto member = [&](const char *key, const std::string &value, bool last = false) {
+        out += indent(1);
+        backupjson::appendString(out, key);
+        out += ": ";
+        out += value;
+        out += last ? "\n" : ",\n";
+    };
+    const auto string = [](const QString &value) {
+        std::string s;
+        backupjson::appendString(s, value.toStdString());
+        return s;
+    };
+    member("backup_date", string(now.toString()));
+    member("app_version", string(_appVersion));
+    member("schema_version", std::to_string(schemaVersion));
+    member("farm_name", string(file.farmName));
+    member("tables", text.pretty);
+    member("checksum", '"' + backupjson::sha256Hex(text.compact) + '"', true);
+    out += '}';
+    file.bytes = QByteArray(out.data(), qsizetype(out.size()));
+    return file;
+}
+
+std::string BackupService::checksumOf(const json &tables)
+{
+    return backupjson::sha256Hex(backupjson::compact(tables));
+}
+
+std::optional<json> BackupService::validateBackupText(std::string_view text)
+{
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return std::nullopt;
+    const json *tables = tablesOf(doc);
+    const auto checksum = doc.find("checksum");
+    if (!tables || checksum == doc.end() || !checksum->is_string())
+        return std::nullopt;
+    try {
+        if (checksumOf(*tables) != checksum->get_ref<const std::string &>())
+            return std::nullopt;
+    } catch (const backupjson::FormError &) {
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::optional<json> BackupService::validateBackupFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return validateBackupText(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+void BackupService::checkRestorable(const json &backup) const
+{
+    const json *tables = tablesOf(backup);
+    if (!tables)
+        throw BackupError(tr("The file holds no tables of a farm.").toStdString());
+    SQLite::Database &db = _db.database();
+    for (const char *table : BackupService::tables()) {
+        const auto rows = tables->find(table);
+        if (rows == tables->end())
+            continue;
+        if (!rows->is_array())
+            throw BackupError(trf("The backup's table {0} is not a list of rows.", table).toStdString());
+        const std::set<std::string> columns = columnsOf(db, table);
+        for (const json &row : *rows) {
+            if (!row.is_object())
+                throw BackupError(trf("The backup's table {0} holds a row that is not a record.", table).toStdString());
+            for (const auto &[key, value] : row.items()) {
+                if (!columns.count(key))
+                    throw BackupError(trf("The backup's table {0} has a column \"{1}\" that this version of "
+                                          "Tillory does not know.",
+                                          table, shown(key))
+                                          .toStdString());
+                if (!storable(value))
+                    throw BackupError(trf("The backup's table {0} holds a value in column \"{1}\" that cannot "
+                                          "be stored.",
+                                          table, shown(key))
+                                          .toStdString());
+            }
+        }
+    }
+}
+
+QString BackupService::createSafetyBackup(const LocalDateTime &now) const
+{
+    SQLite::Database &source = _db.database();
+    const QDir folder(QFileInfo(_db.databasePath()).dir().filePath(QString::fromLatin1(safetyFolderName)));
+    if (!QDir().mkpath(folder.path()))
+        throw BackupError(trf("The folder {0} could not be created.", folder.path()).toStdString());
+    const QString stem = QStringLiteral("pre_restore_") + timeStamp(now);
+    QString path = folder.filePath(stem + QStringLiteral(".db"));
+    // An earlier copy of the same second is kept: safety copies are never overwritten.
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".db"));
+
+    try {
+        SQLite::Database copy(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Backup backup(copy, source);
+        if (backup.executeStep(-1) != SQLITE_DONE)
+            throw BackupError(tr("The database could not be copied completely.").toStdString());
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    return path;
+}
+
+void BackupService::restoreFrom(const json &backup) const
+{
+    checkRestorable(backup);
+    const json &tables = *tablesOf(backup);
+    SQLite::Database &db = _db.database();
+
+    // Catalogue ids are made per installation: an animal's breed from elsewhere is cleared.
+    std::unordered_set<std::string> breeds;
+    {
+        SQLite::Statement ids(db, "SELECT id FROM breeds");
+        while (ids.executeStep())
+            breeds.insert(ids.getColumn(0).getString());
+    }
+    const json noBreed;
+
+    SQLite::Transaction transaction(db);
+    const auto &names = BackupService::tables();
+    for (auto table = names.rbegin(); table != names.rend(); ++table)
+        db.exec(std::string("DELETE FROM ") + *table);
+
+    for (const char *table : names) {
+        const auto rows = tables.find(table);
+        if (rows == tables.end())
+            continue;
+        const bool animals = std::strcmp(table, "animals") == 0;
+        // One statement per set of members; the rows of a table normally all share one.
+        std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
+        for (const json &row : *rows) {
+            std::string signature;
+            for (const auto &[key, value] : row.items())
+                signature += key + '\n';
+            auto &stmt = statements[signature];
+            if (!stmt) {
+                std::string columns, marks;
+                for (const auto &[key, value] : row.items()) {
+                    columns += (columns.empty() ? "" : ", ") + quoted(key);
+                    marks += marks.empty() ? "?" : ", ?";
+                }
+                const std::string text = row.empty()
+                    ? std::string("INSERT INTO ") + table + " DEFAULT VALUES"
+                    : std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")";
+                stmt = std::make_unique<SQLite::Statement>(db, text);
+            }
+            int index = 1;
+            for (const auto &[key, value] : row.items()) {
+                const bool foreignBreed = animals && key == "breed_id" && !value.is_null()
+                    && !(value.is_string() && breeds.count(value.get_ref<const std::string &>()));
+                bindValue(*stmt, index++, foreignBreed ? noBreed : value);
+            }
+            stmt->exec();
+            stmt->reset();
+        }
+    }
+    transaction.commit();
+}
+
+void writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw BackupError(file.errorString().toStdString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw BackupError(reason.toStdString());
+    }
+    if (!file.commit())
+        throw BackupError(file.errorString().toStdString());
+}
