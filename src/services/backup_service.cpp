@@ -29,6 +29,8 @@ using json = nlohmann::ordered_json;
 namespace {
 
 constexpr int schemaVersion = 2;
+/// The member after "checksum" that names the animals' catalogue breeds.
+constexpr const char *breedNamesKey = "breed_names";
 
 /// A prepared statement of the sqlite3 C API, finalized when it goes.
 struct RawStatement
@@ -225,6 +227,84 @@ const json *tablesOf(const json &backup)
     return found != backup.end() && found->is_object() ? &*found : nullptr;
 }
 
+/// The catalogue breeds the animals name, by id: {"<id>": {"species": "...", "name": "..."}}. Catalogue
+/// ids differ per installation; with these, a restore elsewhere finds the same breed there.
+std::string breedNames(sqlite3 *db)
+{
+    RawStatement query(db, "SELECT DISTINCT b.id, b.species, b.name FROM animals a JOIN breeds b ON b.id = a.breed_id "
+                           "ORDER BY b.id");
+    std::string out = "{";
+    bool first = true;
+    const auto text = [&](int column) {
+        return std::string_view(reinterpret_cast<const char *>(sqlite3_column_text(query.stmt, column)),
+                                size_t(sqlite3_column_bytes(query.stmt, column)));
+    };
+    int rc;
+    while ((rc = sqlite3_step(query.stmt)) == SQLITE_ROW) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += indent(2);
+        backupjson::appendString(out, text(0));
+        out += ": {\n" + indent(3) + "\"species\": ";
+        backupjson::appendString(out, text(1));
+        out += ",\n" + indent(3) + "\"name\": ";
+        backupjson::appendString(out, text(2));
+        out += '\n' + indent(2) + '}';
+    }
+    if (rc != SQLITE_DONE)
+        throw SQLite::Exception(db, rc);
+    out += first ? std::string("}") : '\n' + indent(1) + '}';
+    return out;
+}
+
+/// Where each breed id of the backup's animals points in the local catalogue: the same id when the
+/// catalogue has it, else the local breed of the same species and name the backup names for it.
+/// Ids found in neither way are absent.
+class BreedMap
+{
+public:
+    BreedMap(SQLite::Database &db, const json &backup)
+    {
+        std::map<std::pair<std::string, std::string>, std::string> byName;
+        SQLite::Statement local(db, "SELECT id, species, name FROM breeds");
+        while (local.executeStep()) {
+            _local.insert(local.getColumn(0).getString());
+            byName.emplace(std::pair(local.getColumn(1).getString(), local.getColumn(2).getString()),
+                           local.getColumn(0).getString());
+        }
+        const auto names = backup.find(breedNamesKey);
+        if (names == backup.end() || !names->is_object())
+            return;
+        for (const auto &[id, breed] : names->items()) {
+            if (!breed.is_object())
+                continue;
+            const auto species = breed.find("species");
+            const auto name = breed.find("name");
+            if (species == breed.end() || name == breed.end() || !species->is_string() || !name->is_string())
+                continue;
+            const auto found = byName.find(std::pair(species->get<std::string>(), name->get<std::string>()));
+            if (found != byName.end())
+                _elsewhere.emplace(id, json(found->second));
+        }
+    }
+
+    /// The local breed for a stored breed_id, or null.
+    const json &local(const json &stored) const
+    {
+        if (!stored.is_string())
+            return _none;
+        if (_local.count(stored.get_ref<const std::string &>()))
+            return stored;
+        const auto found = _elsewhere.find(stored.get_ref<const std::string &>());
+        return found != _elsewhere.end() ? found->second : _none;
+    }
+
+private:
+    std::unordered_set<std::string> _local;
+    std::map<std::string, json> _elsewhere;
+    json _none;
+};
+
 } // namespace
 
 const std::array<const char *, 20> &BackupService::tables()
@@ -303,7 +383,8 @@ BackupFile BackupService::buildBackup(const LocalDateTime &now) const
     member("schema_version", std::to_string(schemaVersion));
     member("farm_name", string(file.farmName));
     member("tables", text.pretty);
-    member("checksum", '"' + backupjson::sha256Hex(text.compact) + '"', true);
+    member("checksum", '"' + backupjson::sha256Hex(text.compact) + '"');
+    member(breedNamesKey, breedNames(db), true);
     out += '}';
     file.bytes = QByteArray(out.data(), qsizetype(out.size()));
     return file;
@@ -405,14 +486,9 @@ void BackupService::restoreFrom(const json &backup) const
     const json &tables = *tablesOf(backup);
     SQLite::Database &db = _db.database();
 
-    // Catalogue ids are made per installation: an animal's breed from elsewhere is cleared.
-    std::unordered_set<std::string> breeds;
-    {
-        SQLite::Statement ids(db, "SELECT id FROM breeds");
-        while (ids.executeStep())
-            breeds.insert(ids.getColumn(0).getString());
-    }
-    const json noBreed;
+    // Catalogue ids are made per installation: an animal's breed from elsewhere becomes the local
+    // breed of the same name, or none.
+    const BreedMap breeds(db, backup);
 
     SQLite::Transaction transaction(db);
     const auto &names = BackupService::tables();
@@ -443,11 +519,8 @@ void BackupService::restoreFrom(const json &backup) const
                 stmt = std::make_unique<SQLite::Statement>(db, text);
             }
             int index = 1;
-            for (const auto &[key, value] : row.items()) {
-                const bool foreignBreed = animals && key == "breed_id" && !value.is_null()
-                    && !(value.is_string() && breeds.count(value.get_ref<const std::string &>()));
-                bindValue(*stmt, index++, foreignBreed ? noBreed : value);
-            }
+            for (const auto &[key, value] : row.items())
+                bindValue(*stmt, index++, animals && key == "breed_id" ? breeds.local(value) : value);
             stmt->exec();
             stmt->reset();
         }

@@ -35,8 +35,9 @@ struct BackupFile
 };
 
 /// Builds, checks and restores backups of the whole farm: one JSON file with every row of the
-/// farm's 20 tables (the breed catalogue and the weather cache stay out) and a SHA-256 checksum
-/// over the tables, which any installation can validate.
+/// farm's 20 tables (the breed catalogue and the weather cache stay out), a SHA-256 checksum over
+/// the tables, which any installation can validate, and after it the species and name of each
+/// catalogue breed the animals name, so that another installation finds its own copy of it.
 class BackupService
 {
 public:
@@ -79,7 +80,9 @@ public:
 
     /// Replaces the data of the 20 tables with the backup's, in one transaction: every table is
     /// emptied (children first), then the rows of each table are inserted (parents first); a
-    /// missing table counts as empty. An animal's breed that the local catalogue lacks is cleared.
+    /// missing table counts as empty. Catalogue ids differ per installation: an animal's breed that
+    /// the local catalogue lacks becomes the local breed of the species and name the backup's
+    /// "breed_names" gives for it, and is cleared when there is none.
     /// It checks the backup first (checkRestorable); on any failure nothing has changed.
     void restoreFrom(const nlohmann::ordered_json &backup) const;
 
