@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings screen inside the real shell, in a real window over a real database: its sections
+// and rows as a user and a screen reader meet them, the drop-downs, the confirmations of the data
+// actions, a whole restore through both questions, the farm profile form and the about page that
+// it opens over the shell, and the other screens following a replaced farm at once.
+
+#include "support/item_tree.h"
+#include "support/qml_test_support.h"
+
+#include "services/backup_service.h"
+#include "ui/file_picker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+/// Answers the file dialogs when the test says so.
+class StandInPicker : public FilePicker
+{
+public:
+    StandInPicker() { FilePicker::setInstance(this); }
+    ~StandInPicker() override { FilePicker::setInstance(nullptr); }
+
+    QList<Done> pending;
+
+protected:
+    void requestOpen(const FileDialogOptions &, Done done) override { pending.append(done); }
+    void requestSave(const FileDialogOptions &, Done done) override { pending.append(done); }
+};
+
+const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
+
+struct Shell
+{
+    QmlTestEnvironment env;
+    StandInPicker picker;
+
+    /// The demo farm, the shell at `width`, and the settings screen open.
+    bool load(int width = 1300)
+    {
+        env.app->farmState()->bootstrap();
+        env.app->farmState()->loadDemoFarm();
+        if (!env.load(shellScene, width, 900))
+            return false;
+        if (width >= 600)
+            click(QStringLiteral("nav_8"));
+        else {
+            click(QStringLiteral("nav_4"));
+            click(QStringLiteral("more_4"));
+        }
+        return QTest::qWaitFor([&] { return shown(QStringLiteral("profileRow")) && !busy(); });
+    }
+
+    QQuickItem *item(const QString &name) const { return findVisibleItem(sceneRoot(env.window), name); }
+    bool shown(const QString &name) const { return item(name) != nullptr; }
+    QString text(const QString &name) const { return textOf(item(name)); }
+    QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
+    bool busy() const { return readProperty(stack(), "busy").toBool(); }
+    int depth() const { return readProperty(stack(), "depth").toInt(); }
+    void click(const QString &name) const
+    {
+        QQuickItem *target = item(name);
+        QVERIFY2(target, qPrintable(name));
+        reveal(target);
+        env.click(target);
+        env.settle(100);
+    }
+    /// Waits for the confirmation dialog and answers it.
+    void answerDialog(bool confirm, const QString &title = {}, const QString &message = {}, const QString &button = {}) const
+    {
+        QTRY_VERIFY(shown(QStringLiteral("confirmDialogConfirm")));
+        env.settle(300); // the opening transition
+        if (!title.isEmpty())
+            QCOMPARE(text(QStringLiteral("confirmDialogTitle")), title);
+        if (!message.isEmpty())
+            QCOMPARE(text(QStringLiteral("confirmDialogMessage")), message);
+        if (!button.isEmpty())
+            QCOMPARE(text(QStringLiteral("confirmDialogConfirm")), button);
+        click(confirm ? QStringLiteral("confirmDialogConfirm") : QStringLiteral("confirmDialogCancel"));
+        QTRY_VERIFY(!shown(QStringLiteral("confirmDialogConfirm")));
+    }
+    QString snackBarText() const
+    {
+        QQuickItem *bar = findItem(sceneRoot(env.window), QStringLiteral("settingsSnackBar"));
+        return readProperty(bar, "shown").toBool() ? readProperty(bar, "text").toString() : QString();
+    }
+    QString rowText(const QString &row, const char *part) const
+    {
+        return textOf(findItem(item(row), row + QLatin1Char('_') + QLatin1String(part)));
+    }
+};
+
+const QStringList rows{"profileRow", "unitsRow",  "appearanceRow",   "languageRow",  "overdueRow", "backupRow",
+                       "restoreRow", "csvRow",    "deleteSampleRow", "resetDemoRow", "aboutRow",   "versionRow"};
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initQmlTests(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void sectionsRowsAndNames()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        QStringList sections;
+        for (const char *name : {"profileSection", "preferencesSection", "dataSection", "aboutSection"})
+            sections << s.text(QString::fromLatin1(name) + QStringLiteral("_title"));
+        QCOMPARE(sections, (QStringList{"Farm Profile", "Preferences", "Data & Backup", "About"}));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Maple Lane Family Farm"));
+        QCOMPARE(s.rowText(QStringLiteral("unitsRow"), "subtitle"), QStringLiteral("Imperial (lb, acres, °F)"));
+        QCOMPARE(s.rowText(QStringLiteral("resetDemoRow"), "subtitle"),
+                 QStringLiteral("Erase everything and reload the Maple Lane demo farm"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("resetDemoRow_icon")), "color").value<QColor>(),
+                 themeColor(s.item(QStringLiteral("resetDemoRow")), "error"));
+        QTRY_VERIFY(QRegularExpression(QStringLiteral(R"(^\d+\.\d+\.\d+ \(\d+\)$)"))
+                        .match(s.rowText(QStringLiteral("versionRow"), "subtitle")).hasMatch());
+
+        // A screen reader finds every control by the name shown beside it.
+        for (const QString &row : rows)
+            QCOMPARE(readProperty(s.item(row), "Accessible.name").toString(), s.rowText(row, "title"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("unitsBox")), "Accessible.name").toString(), QStringLiteral("Units"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("appearanceBox")), "Accessible.name").toString(), QStringLiteral("Appearance"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("languageDropdown")), "Accessible.name").toString(), QStringLiteral("Language"));
+        QQuickItem *overdue = s.item(QStringLiteral("overdueSwitch"));
+        QCOMPARE(readProperty(overdue, "Accessible.name").toString(), QStringLiteral("Highlight overdue chores"));
+        QVERIFY(readProperty(overdue, "checked").toBool());
+        s.click(QStringLiteral("overdueSwitch"));
+        QVERIFY(readProperty(overdue, "checked").toBool());
+    }
+
+    void dropDownsChangeThePreferences()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        s.env.chooseWithKeys(s.item(QStringLiteral("unitsBox")), 1);
+        QCOMPARE(s.env.app->unitsController()->units(), QStringLiteral("metric"));
+        QCOMPARE(s.rowText(QStringLiteral("unitsRow"), "subtitle"), QStringLiteral("Metric (kg, hectares, °C)"));
+        s.env.chooseWithKeys(s.item(QStringLiteral("appearanceBox")), 2);
+        QCOMPARE(s.env.app->themeController()->mode(), QStringLiteral("dark"));
+        s.env.chooseWithKeys(s.item(QStringLiteral("languageDropdown")), 5);
+        QTRY_COMPARE(s.rowText(QStringLiteral("unitsRow"), "title"), QStringLiteral("Einheiten"));
+        QCOMPARE(s.rowText(QStringLiteral("unitsRow"), "subtitle"), QStringLiteral("Metrisch (kg, Hektar, °C)"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("appearanceBox")), "displayText").toString(), QStringLiteral("Dunkel"));
+    }
+
+    // Cancelling a confirmation changes nothing and says nothing; confirming acts, tells, and the
+    // screens kept alive in the shell show the changed farm at once.
+    void demoDataActions()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        s.click(QStringLiteral("nav_1"));
+        QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
+        s.click(QStringLiteral("nav_8"));
+
+        const int areas = s.env.database.count("property_areas");
+        s.click(QStringLiteral("deleteSampleRow"));
+        s.answerDialog(false, QStringLiteral("Delete Sample Data"),
+                       QStringLiteral("This removes every record marked SAMPLE DATA. Your own records are not affected. "
+                                      "This cannot be undone."),
+                       QStringLiteral("Delete"));
+        QCOMPARE(s.env.database.count("property_areas"), areas);
+        QCOMPARE(s.snackBarText(), QString());
+
+        s.click(QStringLiteral("deleteSampleRow"));
+        s.answerDialog(true);
+        QTRY_COMPARE(s.snackBarText(), QStringLiteral("Sample data deleted."));
+        QCOMPARE(s.env.database.count("property_areas"), 0);
+        s.click(QStringLiteral("nav_1"));
+        QTRY_VERIFY(s.shown(QStringLiteral("landEmptyState")));
+        QVERIFY(!s.shown(QStringLiteral("areaCard_0")));
+        s.click(QStringLiteral("nav_8"));
+
+        Farm renamed = *s.env.app->farmState()->farm();
+        renamed.name = QStringLiteral("Renamed");
+        s.env.app->farmState()->updateFarm(renamed);
+        QTRY_COMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Renamed"));
+        s.click(QStringLiteral("resetDemoRow"));
+        s.answerDialog(false, QStringLiteral("Reset Demo Data"), {}, QStringLiteral("Erase & Reset"));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Renamed"));
+        s.click(QStringLiteral("resetDemoRow"));
+        s.answerDialog(true);
+        QTRY_COMPARE(s.snackBarText(), QStringLiteral("Demo data reloaded."));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Maple Lane Family Farm"));
+        s.click(QStringLiteral("nav_1"));
+        QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
+    }
+
+    // Both questions of a restore, then the restored farm on every screen.
+    void restoreThroughBothQuestions()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        // The backup: the demo farm renamed, saved through the backup row.
+        Farm renamed = *s.env.app->farmState()->farm();
+        renamed.name = QStringLiteral("Backed Up Farm");
+        s.env.app->farmState()->updateFarm(renamed);
+        s.click(QStringLiteral("backupRow"));
+        QCOMPARE(s.picker.pending.size(), 1);
+        const QString file = QDir(s.env.database.documentsFolder()).filePath(QStringLiteral("farm.json"));
+        s.picker.pending.takeLast()(file);
+        QTRY_COMPARE(s.snackBarText(), QStringLiteral("Backup saved."));
+        s.env.app->farmState()->deleteSampleData();
+        renamed.name = QStringLiteral("Changed Since");
+        s.env.app->farmState()->updateFarm(renamed);
+
+        s.click(QStringLiteral("restoreRow"));
+        s.answerDialog(false, QStringLiteral("Restore Farm"), {}, QStringLiteral("Choose Backup File"));
+        QVERIFY(s.picker.pending.isEmpty());
+        s.click(QStringLiteral("restoreRow"));
+        s.answerDialog(true);
+        QTRY_COMPARE(s.picker.pending.size(), 1);
+        s.picker.pending.takeLast()(file);
+        const auto backup = BackupService::validateBackupFile(file);
+        QVERIFY(backup);
+        s.answerDialog(true, QStringLiteral("Confirm Restore"),
+                       QStringLiteral("Backup from %1 for farm \"Backed Up Farm\". This will replace your current data. "
+                                      "A safety backup will be saved first.")
+                           .arg(QString::fromStdString((*backup)["backup_date"].get<std::string>())),
+                       QStringLiteral("Restore Now"));
+        QTRY_COMPARE(s.snackBarText(), QStringLiteral("Farm data restored."));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Backed Up Farm"));
+        s.click(QStringLiteral("nav_1"));
+        QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
+    }
+
+    // The profile row opens the farm profile form over the shell; the about row the about page.
+    void profileFormAndAboutPage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("rail") << 1300;
+        QTest::newRow("bottom bar, settings from More") << 420;
+    }
+    void profileFormAndAboutPage()
+    {
+        QFETCH(int, width);
+        Shell s;
+        QVERIFY(s.load(width));
+        const int depth = s.depth();
+        s.click(QStringLiteral("profileRow"));
+        QTRY_VERIFY(s.shown(QStringLiteral("farmProfileForm")) && !s.busy());
+        QCOMPARE(s.depth(), depth + 1);
+        s.env.typeInto(s.item(QStringLiteral("profileNameField")), QStringLiteral("Hill Top"));
+        s.click(QStringLiteral("saveProfileButton"));
+        QTRY_COMPARE(s.depth(), depth);
+        QTRY_COMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Hill Top"));
+
+        s.click(QStringLiteral("aboutRow"));
+        QTRY_VERIFY(s.shown(QStringLiteral("aboutLegalScreen")) && !s.busy());
+        QCOMPARE(s.text(QStringLiteral("aboutProductName")), QStringLiteral("Tillory"));
+        QStringList headings;
+        for (const char *section : {"privacySection", "termsSection", "supportSection", "disclaimerSection"})
+            headings << s.text(QString::fromLatin1(section) + QStringLiteral("_heading"));
+        QCOMPARE(headings, (QStringList{"Privacy Policy", "Terms of Use", "Support", "Disclaimer"}));
+        QCOMPARE(s.text(QStringLiteral("privacySection_body")).count(QStringLiteral("\n\n")), 2);
+        QCOMPARE(s.text(QStringLiteral("supportSection_body")).count(QLatin1Char('\n')), 1);
+        s.click(QStringLiteral("backButton"));
+        QTRY_COMPARE(s.depth(), depth);
+        QVERIFY(s.shown(QStringLiteral("profileRow")));
+    }
+
+    void noProfileFormWithoutAFarm()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        s.env.database.sqlite().exec("DELETE FROM farms");
+        s.env.app->farmState()->bootstrap();
+        QTRY_COMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Farm Profile"));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "subtitle"), QStringLiteral("Not set"));
+        const int depth = s.depth();
+        s.click(QStringLiteral("profileRow"));
+        s.env.settle(300);
+        QCOMPARE(s.depth(), depth);
+        QVERIFY(!s.shown(QStringLiteral("farmProfileForm")));
+        // Nothing to export without a farm, and nothing said.
+        s.click(QStringLiteral("csvRow"));
+        QVERIFY(s.picker.pending.isEmpty());
+        QCOMPARE(s.snackBarText(), QString());
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_settings_screen.moc"
