@@ -113,6 +113,53 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, first);
 }
 
+/// The settings screen scrolled to its end, the confirmations of its data actions, the about page
+/// (top and end) and the farm profile form it opens.
+void shootSettings(QQuickWindow *window, const QString &prefix)
+{
+    const bool narrow = !findVisible(window, QStringLiteral("nav_8"));
+    if (narrow) {
+        if (!clickIfShown(window, QStringLiteral("nav_4")) || !clickIfShown(window, QStringLiteral("more_4")))
+            return;
+    } else {
+        clickIfShown(window, QStringLiteral("nav_8"));
+    }
+    settle(400);
+    const auto back = [window] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle(400);
+    };
+    if (QQuickItem *last = findVisible(window, QStringLiteral("versionRow"))) {
+        reveal(last);
+        shoot(window, prefix + QStringLiteral("_settings_end"));
+    }
+    for (const char *row : {"restoreRow", "deleteSampleRow", "resetDemoRow"}) {
+        if (!clickIfShown(window, QString::fromLatin1(row)))
+            continue;
+        settle(400);
+        shoot(window, prefix + QStringLiteral("_settings_") + QString::fromLatin1(row).remove(QStringLiteral("Row")));
+        back();
+    }
+    if (clickIfShown(window, QStringLiteral("aboutRow"))) {
+        settle(400);
+        shoot(window, prefix + QStringLiteral("_about"));
+        if (QQuickItem *end = findVisible(window, QStringLiteral("disclaimerSection_body"))) {
+            reveal(end);
+            shoot(window, prefix + QStringLiteral("_about_end"));
+        }
+        back();
+    }
+    if (clickIfShown(window, QStringLiteral("profileRow"))) {
+        settle(400);
+        shoot(window, prefix + QStringLiteral("_settings_profileForm"));
+        back();
+    }
+    if (narrow)
+        back();
+    if (QQuickItem *first = findVisible(window, QStringLiteral("nav_0")))
+        click(window, first);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,6 +210,7 @@ int main(int argc, char **argv)
                 window->resize(width, 800);
                 settle(300);
                 shootShell(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
+                shootSettings(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
             }
         }
     }
