@@ -92,12 +92,21 @@ DashboardModel::~DashboardModel() = default;
 
 void DashboardModel::setFarmState(FarmState *farmState)
 {
-    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, &DashboardModel::titleChanged))
+    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, &DashboardModel::_farmChanged))
         return;
     // The service reads and writes the cache through the farm state's repositories.
     _resetWeatherService();
     emit farmStateChanged();
     emit titleChanged();
+}
+
+void DashboardModel::_farmChanged()
+{
+    emit titleChanged();
+    // A farm replaced by a restore or the demo data, or sample rows removed: shown at once once
+    // the screen has loaded.
+    if (!_loading)
+        load();
 }
 
 void DashboardModel::setLocaleController(LocaleController *locale)

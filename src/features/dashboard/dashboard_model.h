@@ -137,6 +137,7 @@ signals:
     void weatherChanged();
 
 private:
+    void _farmChanged();
     void _setLoading(bool loading);
     void _setLoadError(const std::optional<QString> &message);
     void _startWeather(const Farm &farm, const LocalDateTime &now);
