@@ -160,6 +160,9 @@ private slots:
         QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
         s.click(QStringLiteral("nav_8"));
 
+        QObject *dashboard = s.env.findObject(QStringLiteral("dashboardModel"));
+        QTRY_VERIFY(readProperty(dashboard, "activeAnimals").toInt() > 0);
+
         const int areas = s.env.database.count("property_areas");
         s.click(QStringLiteral("deleteSampleRow"));
         s.answerDialog(false, QStringLiteral("Delete Sample Data"),
@@ -173,6 +176,7 @@ private slots:
         s.answerDialog(true);
         QTRY_COMPARE(s.snackBarText(), QStringLiteral("Sample data deleted."));
         QCOMPARE(s.env.database.count("property_areas"), 0);
+        QTRY_COMPARE(readProperty(dashboard, "activeAnimals").toInt(), 0);
         s.click(QStringLiteral("nav_1"));
         QTRY_VERIFY(s.shown(QStringLiteral("landEmptyState")));
         QVERIFY(!s.shown(QStringLiteral("areaCard_0")));
