@@ -233,7 +233,7 @@ std::string compact(const nlohmann::ordered_json &value)
 std::string sha256Hex(std::string_view bytes)
 {
     const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
+        QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
     return digest.toHex().toStdString();
 }
 

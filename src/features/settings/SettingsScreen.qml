@@ -104,6 +104,7 @@ Page {
                         label: qsTr("Units")
                         model: settings.unitOptions
                         currentIndex: settings.unitsIndex
+                        displayText: settings.unitsLabel
                         onActivated: index => settings.chooseUnits(index)
                     }
                 }
@@ -118,6 +119,7 @@ Page {
                         label: qsTr("Appearance")
                         model: settings.appearanceOptions
                         currentIndex: settings.appearanceIndex
+                        displayText: settings.appearanceLabel
                         onActivated: index => settings.chooseAppearance(index)
                     }
                 }

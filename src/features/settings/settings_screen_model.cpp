@@ -124,6 +124,11 @@ int SettingsScreenModel::unitsIndex() const
     return _units ? _unitOptions->indexOf(_units->units()) : -1;
 }
 
+QString SettingsScreenModel::unitsLabel() const
+{
+    return _units ? _unitOptions->labelOf(_units->units()) : QString();
+}
+
 QString SettingsScreenModel::unitsSubtitle() const
 {
     const bool imperial = _units && _units->units() == QLatin1String("imperial");
@@ -133,6 +138,11 @@ QString SettingsScreenModel::unitsSubtitle() const
 int SettingsScreenModel::appearanceIndex() const
 {
     return _theme ? _appearanceOptions->indexOf(_theme->mode()) : -1;
+}
+
+QString SettingsScreenModel::appearanceLabel() const
+{
+    return _theme ? _appearanceOptions->labelOf(_theme->mode()) : QString();
 }
 
 void SettingsScreenModel::chooseUnits(int row)

@@ -45,9 +45,12 @@ class SettingsScreenModel : public QObject
 
     Q_PROPERTY(ChoiceListModel *unitOptions READ unitOptions CONSTANT)
     Q_PROPERTY(int unitsIndex READ unitsIndex NOTIFY unitsChanged)
+    /// The chosen entry's label in the current language, for the drop-down to show.
+    Q_PROPERTY(QString unitsLabel READ unitsLabel NOTIFY unitsChanged)
     Q_PROPERTY(QString unitsSubtitle READ unitsSubtitle NOTIFY unitsChanged)
     Q_PROPERTY(ChoiceListModel *appearanceOptions READ appearanceOptions CONSTANT)
     Q_PROPERTY(int appearanceIndex READ appearanceIndex NOTIFY appearanceChanged)
+    Q_PROPERTY(QString appearanceLabel READ appearanceLabel NOTIFY appearanceChanged)
 
     /// "1.2.0 (14)"; empty until loadVersion has run.
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
@@ -74,9 +77,11 @@ public:
     QString profileSubtitle() const;
     ChoiceListModel *unitOptions() const { return _unitOptions; }
     int unitsIndex() const;
+    QString unitsLabel() const;
     QString unitsSubtitle() const;
     ChoiceListModel *appearanceOptions() const { return _appearanceOptions; }
     int appearanceIndex() const;
+    QString appearanceLabel() const;
     QString versionText() const { return _versionText; }
     QString restoreQuestion() const { return _restoreQuestion; }
 
