@@ -181,7 +181,7 @@ private slots:
 
         s.env.app->localeController()->setLanguage(QStringLiteral("de"));
         QCOMPARE(s.model.unitsSubtitle(), QStringLiteral("Metrisch (kg, Hektar, °C)"));
-        QCOMPARE(s.model.appearanceOptions()->labelOf(QStringLiteral("light")), QStringLiteral("Hell"));
+        QCOMPARE(s.model.appearanceLabel(), QStringLiteral("Dunkel"));
         s.env.app->localeController()->setLanguage(QStringLiteral("en"));
     }
 
