@@ -50,7 +50,7 @@ Page {
                 Layout.bottomMargin: 24
                 text: "Tillory"
                 color: FarmTheme.text
-                font: FarmTheme.headlineSmallFont
+                font: FarmTheme.titleLargeFont
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
