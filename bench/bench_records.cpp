@@ -229,7 +229,8 @@ QStringList onlyFromArguments(const QStringList &args)
 Figure firstStart(int runs)
 {
     const std::vector<Row> rows = breedRows(buildSeedBreeds());
-    const std::string creation = AppDatabase::creationSql();
+    // The program also indexes the foreign-key columns when it creates a file.
+    const std::string creation = std::string(AppDatabase::creationSql()) + AppDatabase::foreignKeyIndexesSql();
     const std::string insertBreed = sql::insertSql<Breed>();
 
     std::unique_ptr<QTemporaryDir> dir;
