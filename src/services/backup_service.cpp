@@ -165,7 +165,7 @@ QString shown(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::string quoted(std::string_view name)
+std::string sqlIdentifier(std::string_view name)
 {
     std::string out = "\"";
     for (char c : name)
@@ -510,7 +510,7 @@ void BackupService::restoreFrom(const json &backup) const
             if (!stmt) {
                 std::string columns, marks;
                 for (const auto &[key, value] : row.items()) {
-                    columns += (columns.empty() ? "" : ", ") + quoted(key);
+                    columns += (columns.empty() ? "" : ", ") + sqlIdentifier(key);
                     marks += marks.empty() ? "?" : ", ?";
                 }
                 const std::string text = row.empty()

@@ -138,8 +138,8 @@ private slots:
                                            << QByteArray(R"({"b":[1,2.5,null],"a":true})");
         QTest::newRow("integer and real kept apart") << QByteArray(R"([5, 5.0, 5e0, -0, 1E21, 0.0000001])")
                                                      << QByteArray(R"([5,5.0,5.0,0,1e+21,1e-7])");
-        QTest::newRow("short escapes") << QByteArray(R"(["q\"b\\s\/\b\f\n\r\t"])")
-                                       << QByteArray(R"(["q\"b\\s/\b\f\n\r\t"])");
+        QTest::newRow("short escapes") << QByteArray("[\"q\\\"b\\\\s\\/\\b\\f\\n\\r\\t\"]")
+                                       << QByteArray("[\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\"]");
         QTest::newRow("other control characters") << QByteArray(R"(["\u0001\u001F\u007f"])")
                                                   << QByteArray("[\"\\u0001\\u001f\x7f\"]");
         QTest::newRow("letters as themselves") << QByteArray(R"(["\u00e9t\u00e9 \u2014 caf\u00E9 😀"])")
@@ -157,9 +157,9 @@ private slots:
     void fileFromAnotherWriterValidates()
     {
         const std::string canonical =
-            R"({"farms":[{"id":"f1","name":"Caf\u00e9 \"Nord\"","total_acres":5.0,"has_creek":1}],"app_settings":[]})";
+            "{\"farms\":[{\"id\":\"f1\",\"name\":\"Caf\\u00e9 \\\"Nord\\\"\",\"total_acres\":5.0,\"has_creek\":1}],\"app_settings\":[]}";
         const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(
-            R"({"farms":[{"id":"f1","name":"Café \"Nord\"","total_acres":5.0,"has_creek":1}],"app_settings":[]})"),
+            "{\"farms\":[{\"id\":\"f1\",\"name\":\"Café \\\"Nord\\\"\",\"total_acres\":5.0,\"has_creek\":1}],\"app_settings\":[]}"),
             QCryptographicHash::Sha256).toHex();
         const std::string file = "{\n\t\"backup_date\" : \"2026-03-14T09:05:30.000\",\n\t\"tables\" : "
             + canonical + ",\n\t\"checksum\" : \"" + digest.toStdString() + "\"\n}\n";
