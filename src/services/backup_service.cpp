@@ -397,6 +397,26 @@ std::string BackupService::checksumOf(const json &tables)
 
 std::optional<json> BackupService::validateBackupText(std::string_view text)
 {
+    // Nesting far beyond a backup's is refused before parsing: copying or destroying such a value
+    // would recurse as deep as the nesting goes.
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > backupjson::maxDepth)
+                return std::nullopt;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return std::nullopt;
