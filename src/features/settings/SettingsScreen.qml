@@ -263,19 +263,21 @@ Page {
         Accessible.name: box.label
         font: FarmTheme.bodyMediumFont
 
-        delegate: MenuItem {
-            id: option
+        delegate: Component {
+            MenuItem {
+                id: option
 
-            required property int index
-            required property string code
-            required property string label
+                required property int index
+                required property string code
+                required property string label
 
-            objectName: box.objectName + "_" + option.code
-            width: ListView.view.width
-            text: option.label
-            highlighted: box.highlightedIndex === option.index
-            hoverEnabled: box.hoverEnabled
-            Material.foreground: box.currentIndex === option.index ? FarmTheme.primary : FarmTheme.text
+                objectName: box.objectName + "_" + option.code
+                width: ListView.view.width
+                text: option.label
+                highlighted: box.highlightedIndex === option.index
+                hoverEnabled: box.hoverEnabled
+                Material.foreground: box.currentIndex === option.index ? FarmTheme.primary : FarmTheme.text
+            }
         }
     }
 }
