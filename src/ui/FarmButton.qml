@@ -40,6 +40,10 @@ Button {
     font.capitalization: Font.MixedCase
     Material.elevation: 0
 
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     // Spacers on both sides keep the icon and the text centred in a button wider than they are.
     contentItem: RowLayout {
         spacing: 0
@@ -78,6 +82,10 @@ Button {
             radius: parent.radius
             color: root.labelColor
             opacity: root.down ? 0.16 : (root.visualFocus || root.hovered) ? 0.08 : 0
+        }
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: FarmTheme.buttonRadius
         }
     }
 }

@@ -59,7 +59,6 @@ Item {
         objectName: root.listName
         anchors.fill: parent
         clip: true
-        keyScope: root
         visible: !root.model.loading
         model: root._completed ? root.model : null
         delegate: root.delegate

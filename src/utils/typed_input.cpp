@@ -15,6 +15,14 @@ std::optional<double> readTypedNumber(const QString &text)
     return value;
 }
 
+bool typedNumberWithin(const QString &text, double lowest, double highest)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // toDouble reads "inf" and "nan" too; the negated test refuses nan.
+    return !ok || (value >= lowest && value <= highest);
+}
+
 std::optional<QString> trimmedOrNone(const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -10,6 +10,14 @@
 /// finite ("inf", "nan").
 std::optional<double> readTypedNumber(const QString &text);
 
+/// The largest acreage a field takes, either way: more land than any farm has.
+inline constexpr double maxTypedAcres = 1'000'000;
+
+/// Whether typed text may go on to be stored as a number from `lowest` to `highest`. Empty text
+/// and text that is no number pass, as each field's own reading rule gives them a meaning; a
+/// number outside the range does not, nor does "inf" or "nan".
+bool typedNumberWithin(const QString &text, double lowest, double highest);
+
 /// The text with blanks around it removed; none when nothing is left.
 std::optional<QString> trimmedOrNone(const QString &text);
 

@@ -153,10 +153,11 @@ int main(int argc, char **argv)
         }
     }
 
-    runtime.root.farmState()->loadDemoFarm();
-    settle(600);
     for (const char *language : {"en", "de"}) {
+        // The demo farm's records are written in the language current when it is created.
         locale->setLanguage(QString::fromLatin1(language));
+        runtime.root.farmState()->resetToDemoData();
+        settle(600);
         for (const char *mode : {"light", "dark"}) {
             theme->setMode(QString::fromLatin1(mode));
             for (int width : widths) {

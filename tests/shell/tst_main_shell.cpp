@@ -289,6 +289,26 @@ private slots:
         QVERIFY(!shell.env.find(QStringLiteral("screen_more")));
     }
 
+    void f5RefreshesTheShownScreenWhereverTheFocusIs()
+    {
+        Shell shell;
+        QVERIFY(shell.load(900));
+        QQuickItem *list = shell.env.find(QStringLiteral("dashboardList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QSignalSpy refreshes(list, SIGNAL(refresh()));
+
+        // A mouse user's focus sits on the navigation rail, not in the list.
+        shell.nav(1)->forceActiveFocus();
+        QTest::keyClick(shell.env.window, Qt::Key_F5);
+        QCOMPARE(refreshes.size(), 1);
+
+        // The hidden dashboard no longer takes the key once another screen shows.
+        shell.env.click(shell.nav(2));
+        QTest::keyClick(shell.env.window, Qt::Key_F5);
+        QCOMPARE(refreshes.size(), 1);
+    }
+
     void labelsFollowALanguageChange()
     {
         Shell shell;

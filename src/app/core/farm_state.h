@@ -29,8 +29,9 @@ public:
     void bootstrap();
     /// Creates the demo farm and makes it current.
     void loadDemoFarm();
-    /// Stores the farm the onboarding built and makes it current.
-    void completeOnboarding(const Farm &farm);
+    /// Stores the farm the onboarding built with its land areas in one transaction; only then is
+    /// the farm current, so a failure leaves nothing stored and nothing shown half done.
+    void completeOnboarding(const Farm &farm, const QList<PropertyArea> &areas = {});
     /// Stores the edited profile and makes it current.
     void updateFarm(const Farm &farm);
     /// Wipes the current farm (if any) and loads the demo farm in its place; notifies once.

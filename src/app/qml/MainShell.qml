@@ -106,6 +106,11 @@ Item {
         }
     }
 
+    // F5 reloads the list of the screen on top, wherever the keyboard focus is.
+    RefreshShortcut {
+        scope: stack.currentItem
+    }
+
     Item {
         id: frame
 
@@ -262,6 +267,8 @@ Item {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTab
         Accessible.name: navButton.label
+        Keys.onReturnPressed: navButton.clicked()
+        Keys.onEnterPressed: navButton.clicked()
         // Room for a label that wraps onto a second line under the icon.
         implicitHeight: navButton.beside ? 56 : Math.max(navButton.mode === MainShellModel.BottomBar ? 80 : 72,
                                                            caption.y + caption.height + 6)
@@ -278,6 +285,11 @@ Item {
             color: navButton.checked ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.18)
                  : navButton.hovered || navButton.visualFocus ? Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.08)
                  : "transparent"
+
+            FocusRing {
+                shown: navButton.visualFocus
+                innerRadius: pill.radius
+            }
         }
         FarmIcon {
             id: glyph

@@ -120,7 +120,6 @@ Page {
         objectName: "dashboardList"
         anchors.fill: parent
         visible: !dashboardModel.loading && dashboardModel.loadError.length === 0
-        keyScope: root
         topMargin: 16
         bottomMargin: 16
         onRefresh: dashboardModel.refresh()

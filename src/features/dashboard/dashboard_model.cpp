@@ -92,7 +92,13 @@ DashboardModel::~DashboardModel() = default;
 
 void DashboardModel::setFarmState(FarmState *farmState)
 {
-    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, &DashboardModel::titleChanged))
+    // A replaced farm (demo reset, sample rows removed, a restore) is shown at once once the
+    // screen has loaded, also while it is kept alive but hidden.
+    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, [this] {
+            emit titleChanged();
+            if (_loadNumber > 0)
+                load();
+        }))
         return;
     // The service reads and writes the cache through the farm state's repositories.
     _resetWeatherService();

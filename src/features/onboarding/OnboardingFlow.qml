@@ -107,7 +107,7 @@ Page {
             }
         }
 
-        // Why the farm could not be stored, and the way to try again.
+        // Why the farm could not be stored, and the way to try again; or why an answer is refused.
         Rectangle {
             objectName: "onboardingError"
             Layout.fillWidth: true
@@ -136,6 +136,7 @@ Page {
                 }
                 FarmTextButton {
                     objectName: "onboardingRetryButton"
+                    visible: wizard.canRetry
                     text: qsTr("Try again")
                     labelColor: FarmTheme.error
                     onClicked: wizard.retry()
