@@ -40,12 +40,18 @@ AbstractButton {
         root.clicked()
     }
 
+    // The label's size, measured outside the content (which may hold no ids of its own).
+    TextMetrics {
+        id: labelMetrics
+        font: FarmTheme.bodyMediumFont
+        text: root.text
+    }
+
     contentItem: Item {
-        implicitWidth: (root.selectable ? mark.width + 6 : 0) + label.implicitWidth
-        implicitHeight: Math.max(mark.height, label.implicitHeight)
+        implicitWidth: (root.selectable ? 24 : 0) + Math.ceil(labelMetrics.advanceWidth)
+        implicitHeight: Math.max(18, Math.ceil(labelMetrics.height))
 
         FarmIcon {
-            id: mark
             anchors.verticalCenter: parent.verticalCenter
             visible: root.checked
             name: "check"
@@ -53,9 +59,9 @@ AbstractButton {
             color: FarmTheme.primary
         }
         Text {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
-            x: root.checked ? mark.width + 6 : (parent.width - width) / 2
+            // Beside the check mark while selected, else centred in the room the chip keeps for it.
+            x: root.checked ? 24 : (parent.width - width) / 2
             text: root.text
             font: FarmTheme.bodyMediumFont
             color: FarmTheme.text

@@ -76,12 +76,12 @@ Button {
         border.width: root.outlined ? 1 : 0
         border.color: FarmTheme.border
 
-        // Hover, press and keyboard focus tint the button with its label colour.
+        // Hover and press tint the button with its label colour; the ring marks keyboard focus.
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: root.labelColor
-            opacity: root.down ? 0.16 : (root.visualFocus || root.hovered) ? 0.08 : 0
+            opacity: root.down ? 0.16 : root.hovered ? 0.08 : 0
         }
         FocusRing {
             shown: root.visualFocus

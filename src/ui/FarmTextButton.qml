@@ -50,7 +50,7 @@ Button {
             anchors.fill: parent
             radius: FarmTheme.buttonRadius
             color: root._shownColor
-            opacity: root.down ? 0.16 : (root.visualFocus || root.hovered) ? 0.08 : 0
+            opacity: root.down ? 0.16 : root.hovered ? 0.08 : 0
         }
         FocusRing {
             shown: root.visualFocus

@@ -2,6 +2,7 @@
 #include "utils/typed_input.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,14 @@ std::optional<double> readTypedNumber(const QString &text)
 
 bool typedNumberWithin(const QString &text, double lowest, double highest)
 {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    // toDouble reads "inf" and "nan" too; the negated test refuses nan.
-    return !ok || (value >= lowest && value <= highest);
+    const double value = trimmed.toDouble(&ok);
+    if (ok) // "inf" and "nan" read too; nan fails both comparisons
+        return value >= lowest && value <= highest;
+    // A number too large for a double does not read either: refuse what has a number's form.
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    return !number.match(trimmed).hasMatch();
 }
 
 std::optional<QString> trimmedOrNone(const QString &text)

@@ -81,7 +81,7 @@ private slots:
     void failedReadIsToldApartFromAFailedOpen()
     {
         QmlTestEnvironment env;
-        // A records file that opens, with a farm table this program cannot read.
+        // A records file that opens but lacks the tables this program reads.
         const QString path = env.database.documentsFolder() + QStringLiteral("/Tillory/tillory.db");
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         {
@@ -92,7 +92,8 @@ private slots:
         QTRY_VERIFY(env.find(QStringLiteral("tryAgainButton")) && env.find(QStringLiteral("tryAgainButton"))->isVisible());
         QVERIFY2(textOf(env.find(QStringLiteral("startFailedMessage"))).contains(QStringLiteral("could not read")),
                  qPrintable(textOf(env.find(QStringLiteral("startFailedMessage")))));
-        QVERIFY(textOf(env.find(QStringLiteral("startFailedDetail"))).contains(QStringLiteral("no such column")));
+        const QString detail = textOf(env.find(QStringLiteral("startFailedDetail")));
+        QVERIFY2(detail.contains(QStringLiteral("no such table")), qPrintable(detail));
     }
 
     void storedLanguageAppliesFromTheFirstFrame()

@@ -6,7 +6,9 @@
 #include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
+#include "app/core/farm_state.h"
 #include "app/shell/main_shell_model.h"
+#include "app/shell/tillory_app.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -292,6 +294,9 @@ private slots:
     void f5RefreshesTheShownScreenWhereverTheFocusIs()
     {
         Shell shell;
+        // A farm for the dashboard to show (without a place, so no weather is asked for).
+        shell.env.database.addFarm(QStringLiteral("Hillside"));
+        shell.env.app->farmState()->bootstrap();
         QVERIFY(shell.load(900));
         QQuickItem *list = shell.env.find(QStringLiteral("dashboardList"));
         QVERIFY(list);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/farm_state.h"
 
+#include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "data/seed/breed_seed.h"
 #include "data/seed/demo_farm_seed.h"

@@ -302,7 +302,8 @@ private slots:
         QCOMPARE(textOf(total), QStringLiteral("6"));
 
         // A refused acreage keeps the step and says why, with no retry offered.
-        QTest::keyClicks(w.env.window, QStringLiteral("e308"));
+        for (char key : {'e', '3', '0', '8'})
+            QTest::keyClick(w.env.window, key);
         QQuickItem *next = w.item(QStringLiteral("onboardingNextButton"));
         next->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(w.env.window, Qt::Key_Enter);

@@ -557,6 +557,7 @@ private slots:
         Property p;
         const Farm before = p.farm();
         std::unique_ptr<FarmEditor> editor;
+        std::function<bool()> save;
         QString expected = QStringLiteral("Enter an acreage of at most 1,000,000 acres.");
         if (form == QLatin1String("area")) {
             auto *area = new LandAreaEditor;
@@ -564,24 +565,27 @@ private slots:
             attach(*area, p);
             area->openNew();
             area->setProperty("acresText", text);
+            save = [area] { return area->save(); };
         } else if (form == QLatin1String("profile")) {
             auto *profile = new FarmProfileEditor;
             editor.reset(profile);
             attach(*profile, p);
             profile->load();
             profile->fields()->setProperty("acreageText", text);
+            save = [profile] { return profile->save(); };
         } else {
             auto *soil = new SoilTestEditor;
             editor.reset(soil);
             attach(*soil, p);
             soil->openNew();
             soil->setProperty("ph", text);
+            save = [soil] { return soil->save(); };
             expected = QStringLiteral("Enter a pH between 0 and 14.");
         }
         QSignalSpy errors(editor.get(), &FarmEditor::errorOccurred);
         QSignalSpy saved(editor.get(), &FarmEditor::saved);
 
-        QVERIFY(!editor->save());
+        QVERIFY(!save());
         QCOMPARE(editor->errorText(), expected);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(saved.count(), 0);
