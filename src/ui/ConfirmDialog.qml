@@ -66,12 +66,12 @@ FarmDialog {
 
     footer: Item {
         implicitHeight: buttons.implicitHeight + 24
-        implicitWidth: buttons.implicitWidth + 32
+        implicitWidth: buttons.implicitWidth + 48
 
         RowLayout {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: 24
             anchors.top: parent.top
             spacing: 8
 

@@ -32,9 +32,9 @@ Item {
     property string loadingName: "recordListLoading"
     property string emptyName: "recordListEmptyState"
     /// The widest the column grows on a wide window.
-    property real maxColumnWidth: 880
+    property real maxColumnWidth: FarmTheme.columnMaxWidth
     readonly property real columnWidth: Math.min(root.width - 32, root.maxColumnWidth)
-    readonly property real columnX: (root.width - root.columnWidth) / 2
+    readonly property real columnX: FarmTheme.columnX(root.width, root.maxColumnWidth)
     readonly property ListView list: list
 
     // The rows and the header and footer parts come from the file that uses this page, whose

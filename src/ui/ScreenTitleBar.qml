@@ -5,14 +5,16 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
 
-// The title bar of a screen: the title at the left and, on a screen opened on top of
-// another, a back button before it.
+// The title bar of a screen: the title at the left, where the screen's column of content starts
+// (`contentX`), and, on a screen opened on top of another, a back button before it.
 ToolBar {
     id: root
 
     property string title
     /// Whether there is a screen to go back to.
     property bool canGoBack: false
+    /// Where the screen's content starts: the centred column of cards unless the screen says so.
+    property real contentX: FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth)
 
     /// The back button was clicked.
     signal backClicked()
@@ -42,7 +44,7 @@ ToolBar {
         Label {
             objectName: "screenTitle"
             Layout.fillWidth: true
-            Layout.leftMargin: backButton.visible ? 8 : 20
+            Layout.leftMargin: backButton.visible ? 8 : root.contentX
             Layout.rightMargin: 20
             text: root.title
             color: FarmTheme.text

@@ -79,9 +79,22 @@ void shootWizard(QQuickWindow *window, const QString &prefix)
         ;
 }
 
-/// The other tabs of a screen that has them.
+/// A dialog the named button opens, closed again with Escape.
+void shootDialog(QQuickWindow *window, const QString &button, const QString &name)
+{
+    if (!clickIfShown(window, button))
+        return;
+    settle(300);
+    shoot(window, name);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle(300);
+}
+
+/// The other tabs of a screen that has them, and the dialogs of its first tab.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
+    shootDialog(window, QStringLiteral("editAreaButton"), prefix + QStringLiteral("_areaDialog"));
+    shootDialog(window, QStringLiteral("deleteAreaButton"), prefix + QStringLiteral("_confirmDialog"));
     for (const char *tab : {"soilTabButton", "familyTabButton"})
         if (clickIfShown(window, QString::fromLatin1(tab)))
             shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));

@@ -55,6 +55,8 @@ Item {
                 id: tabs
                 objectName: "propertyTabs"
                 Layout.fillWidth: true
+                // The first tab's label starts in line with the title and the cards.
+                leftPadding: Math.max(0, FarmTheme.columnX(width, FarmTheme.columnMaxWidth) - 12)
                 Material.background: FarmTheme.surface
                 Material.accent: FarmTheme.primary
                 Material.elevation: 0
