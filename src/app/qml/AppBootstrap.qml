@@ -19,17 +19,9 @@ Item {
         id: content
         anchors.fill: parent
         active: bootstrapModel.stage === AppBootstrapModel.Ready
-        sourceComponent: bootstrapModel.hasFarm ? shellComponent : onboardingComponent
-    }
-
-    Component {
-        id: shellComponent
-        MainShell {}
-    }
-
-    Component {
-        id: onboardingComponent
-        OnboardingFlow {}
+        // By file, not by type: a type named here would be compiled with this file at start-up,
+        // the wizard's pages too when a farm is stored and only the shell is wanted.
+        source: bootstrapModel.hasFarm ? "MainShell.qml" : "OnboardingFlow.qml"
     }
 
     Rectangle {
