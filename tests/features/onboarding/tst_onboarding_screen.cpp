@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("onboardingBackButton"))), QStringLiteral("Atrás"));
         w.next();
         QCOMPARE(textOf(w.item(QStringLiteral("totalSentence"))),
-                 QStringLiteral("Aproximadamente, ¿qué parte de tus 5.0 acres es:"));
+                 QStringLiteral("Reparto aproximado de tus 5.0 acres:"));
         QCOMPARE(textOf(w.item(QStringLiteral("flag_pond"))), QStringLiteral("Estanque"));
         QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
                  QStringLiteral("No sé qué tipo de suelo tengo"));
