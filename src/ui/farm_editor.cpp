@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/farm_editor.h"
 
+#include "l10n/l10n.h"
 #include "ui/farm_action.h"
 #include "utils/source_binding.h"
 
@@ -35,4 +36,10 @@ bool FarmEditor::_store(const char *failureText, const std::function<void()> &ac
     if (!failure)
         emit saved();
     return !failure;
+}
+
+bool FarmEditor::_refuse(const char *message)
+{
+    reportError(this, _errorText, ::tr(QString::fromUtf8(message)));
+    return false;
 }
