@@ -16,12 +16,12 @@ RecordListPage {
     objectName: "herdTab"
 
     /// The list, for the screen that reloads it after the form saved or deleted.
-    readonly property AnimalListModel herd: herd
+    readonly property AnimalListModel herd: herdModel
 
     /// The user asked for the form: an empty record for a new animal, else the animal's columns.
     signal formRequested(var record)
 
-    model: herd
+    model: herdModel
     listName: "animalList"
     loadingName: "herdLoading"
     emptyName: "herdEmptyState"
@@ -30,24 +30,24 @@ RecordListPage {
     emptyMessage: qsTr("Add your first animal or flock, or check the Breed Database and Help Me Choose tabs for guidance.")
 
     AnimalListModel {
-        id: herd
+        id: herdModel
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
     header: Item {
-        implicitHeight: herd.showSpeciesChips ? chips.implicitHeight + 8 : 0
-        visible: herd.showSpeciesChips
+        implicitHeight: herdModel.showSpeciesChips ? chips.implicitHeight + 8 : 0
+        visible: herdModel.showSpeciesChips
 
         AnimalsChipRow {
             id: chips
             objectName: "herdSpeciesChips"
             width: parent.width
             chipName: "herdSpeciesChip_"
-            chips: herd.speciesChips
-            current: herd.speciesFilter
-            onChosen: code => herd.speciesFilter = code
+            chips: herdModel.speciesChips
+            current: herdModel.speciesFilter
+            onChosen: code => herdModel.speciesFilter = code
         }
     }
 
@@ -61,12 +61,12 @@ RecordListPage {
         required property bool avatarOutlined
         required property bool isSample
 
+        objectName: "animalCard_" + animal.index
         width: root.width
         implicitHeight: card.implicitHeight
 
         FarmCard {
             id: card
-            objectName: "animalCard_" + animal.index
             x: root.columnX
             width: root.columnWidth
             topPadding: 12
@@ -128,7 +128,7 @@ RecordListPage {
             hoverEnabled: true
             Accessible.role: Accessible.Button
             Accessible.name: animal.name
-            onClicked: root.formRequested(herd.recordAt(animal.index))
+            onClicked: root.formRequested(herdModel.recordAt(animal.index))
 
             background: Rectangle {
                 radius: FarmTheme.cardRadius
@@ -157,7 +157,7 @@ RecordListPage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         z: 10
-        visible: !herd.loading
+        visible: !herdModel.loading
         iconName: "add"
         text: qsTr("Add Animal")
         onClicked: root.formRequested({})

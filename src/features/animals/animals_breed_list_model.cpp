@@ -77,14 +77,14 @@ QList<BreedListModel::DetailRow> BreedListModel::detailRows(const Breed &b)
     QList<DetailRow> rows;
     const auto text = [&rows](const char *label, const std::optional<QString> &value) {
         if (value)
-            rows.append({::tr(QString::fromLatin1(label)), L10n::translateData(*value), std::nullopt});
+            rows.append(DetailRow{::tr(QString::fromLatin1(label)), L10n::translateData(*value), std::nullopt});
     };
     const auto rating = [&rows](const char *label, const std::optional<int> &value) {
         if (value)
-            rows.append({::tr(QString::fromLatin1(label)), QString(), value});
+            rows.append(DetailRow{::tr(QString::fromLatin1(label)), QString(), value});
     };
     if (b.egg_production_min)
-        rows.append({::tr("Annual Egg Production"),
+        rows.append(DetailRow{::tr("Annual Egg Production"),
                       trf("{0}-{1} eggs/year (typical range)", *b.egg_production_min,
                           b.egg_production_max.value_or(*b.egg_production_min)),
                       std::nullopt});
@@ -97,7 +97,7 @@ QList<BreedListModel::DetailRow> BreedListModel::detailRows(const Breed &b)
     rating(QT_TR_NOOP("Confinement Tolerance"), b.confinement_tolerance);
     text(QT_TR_NOOP("Broodiness"), b.broodiness);
     text(QT_TR_NOOP("Mature Size"), b.mature_size);
-    rows.append({::tr("Dual Purpose"), b.dual_purpose ? ::tr("Yes") : ::tr("No"), std::nullopt});
+    rows.append(DetailRow{::tr("Dual Purpose"), b.dual_purpose ? ::tr("Yes") : ::tr("No"), std::nullopt});
     rating(QT_TR_NOOP("Beginner Suitability"), b.beginner_suitability);
     text(QT_TR_NOOP("Space"), b.space_notes);
     text(QT_TR_NOOP("Fencing"), b.fencing_notes);

@@ -271,13 +271,13 @@ private slots:
 
         s.click(QStringLiteral("breedFilterChip_5"));
         QTRY_COMPARE(s.cards(QStringLiteral("breedCard_")), 6);
-        // A pig card expands to its rows, with three of five dots filled for a rating of 3.
+        // A pig card expands to its rows; a rating of 4 fills four of the five dots.
         s.click(QStringLiteral("breedSpeciesChip_6"));
         QTRY_COMPARE(s.cards(QStringLiteral("breedCard_")), 8);
         QVERIFY(!s.shown(QStringLiteral("breedFilterChips")));
-        QVERIFY(!s.shown(QStringLiteral("breedDetails")));
+        QVERIFY(!s.item(QStringLiteral("breedDetails"), QStringLiteral("breedCard_1"))->isVisible());
         s.click(QStringLiteral("breedCardToggle"), QStringLiteral("breedCard_1"));
-        QTRY_VERIFY(s.shown(QStringLiteral("breedDetails")));
+        QTRY_VERIFY(s.item(QStringLiteral("breedDetails"), QStringLiteral("breedCard_1"))->isVisible());
         QCOMPARE(s.text(QStringLiteral("breedName"), QStringLiteral("breedCard_1")), QStringLiteral("Duroc"));
         QQuickItem *heat = s.item(QStringLiteral("breedRow_2"), QStringLiteral("breedCard_1"));
         QCOMPARE(textOf(findItem(heat, QStringLiteral("breedRatingLabel"))), QStringLiteral("Heat Tolerance"));
