@@ -16,12 +16,12 @@ struct Screen
 {
     QmlTestEnvironment env;
 
-    bool load(int width = 1000)
+    bool load(int width = 1000, int height = 900)
     {
         FarmState *state = env.app->farmState();
         state->bootstrap();
         state->loadDemoFarm();
-        if (!env.load(screenScene, width, 900))
+        if (!env.load(screenScene, width, height))
             return false;
         return QTest::qWaitFor([&] { return shown(QStringLiteral("animalCard_0")); });
     }
@@ -296,7 +296,8 @@ private slots:
     void advisor()
     {
         Screen s;
-        QVERIFY(s.load());
+        // Tall enough for all ten cards at once.
+        QVERIFY(s.load(1000, 2400));
         s.click(QStringLiteral("adviceTabButton"));
         QTRY_COMPARE(s.cards(QStringLiteral("suggestionCard_")), 10);
         QCOMPARE(s.text(QStringLiteral("snapshotAcreage")), QStringLiteral("Pasture: 2.0 ac · Wooded: 1.0 ac"));
