@@ -27,7 +27,13 @@ struct Screen
     }
 
     const Farm &farm() const { return *env.app->farmState()->farm(); }
-    QQuickItem *item(const QString &name) const { return env.find(name); }
+    /// The item of that name a user can see, else the first of that name (a dialog that is
+    /// closing and a new one can exist side by side for a moment).
+    QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *seen = findVisibleItem(sceneRoot(env.window), name);
+        return seen ? seen : env.find(name);
+    }
     QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
     bool shown(const QString &name) const
     {
@@ -59,7 +65,9 @@ struct Screen
     {
         return QTest::qWaitFor([&] {
             QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open;
+            // A closing dialog still covers the window until it has faded out.
+            return popup && readProperty(popup, "opened").toBool() == open
+                   && readProperty(popup, "visible").toBool() == open;
         });
     }
     void type(const QString &field, const QString &text) const
