@@ -30,6 +30,15 @@ RecordListPage {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
+    // The header's height settles only once its texts are laid out at the list's width; the list
+    // then starts at its top again instead of keeping the first card in place.
+    Connections {
+        target: breeds
+        function onLoadingChanged() {
+            Qt.callLater(() => root.list.positionViewAtBeginning())
+        }
+    }
+
     header: ColumnLayout {
         spacing: 8
 
