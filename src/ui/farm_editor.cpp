@@ -43,3 +43,4 @@ bool FarmEditor::_store(const char *failureText, const std::function<void()> &ac
         emit saved();
     return !failure;
 }
+

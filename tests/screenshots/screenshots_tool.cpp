@@ -101,6 +101,39 @@ void shootTabs(QQuickWindow *window, const QString &prefix)
     clickIfShown(window, QStringLiteral("landTabButton"));
 }
 
+/// The animal screen's other tabs, an open breed card, the animal form and its health dialog.
+void shootAnimals(QQuickWindow *window, const QString &prefix)
+{
+    if (!findVisible(window, QStringLiteral("herdTabButton")))
+        return;
+    if (clickIfShown(window, QStringLiteral("breedsTabButton"))) {
+        shoot(window, prefix + QStringLiteral("_breeds"));
+        if (clickIfShown(window, QStringLiteral("breedCardToggle")))
+            shoot(window, prefix + QStringLiteral("_breedcard"));
+    }
+    if (clickIfShown(window, QStringLiteral("adviceTabButton")))
+        shoot(window, prefix + QStringLiteral("_advice"));
+    clickIfShown(window, QStringLiteral("herdTabButton"));
+    // The second animal of the demo farm is the flock, which has a health record.
+    if (QQuickItem *card = findVisible(window, QStringLiteral("animalCard_1"))) {
+        if (QQuickItem *open = findVisibleItem(card, QStringLiteral("animalOpenButton")))
+            click(window, open);
+        settle(400);
+        shoot(window, prefix + QStringLiteral("_animalform"));
+        if (QQuickItem *header = findVisible(window, QStringLiteral("healthSectionHeader"))) {
+            reveal(header);
+            if (QQuickItem *add = findVisibleItem(header, QStringLiteral("sectionHeaderAction"))) {
+                click(window, add);
+                shoot(window, prefix + QStringLiteral("_healthdialog"));
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle(200);
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle(400);
+    }
+}
+
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
 void shootShell(QQuickWindow *window, const QString &prefix)
 {
@@ -111,6 +144,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootAnimals(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));

@@ -43,7 +43,7 @@ Item {
     }
     Component {
         id: animalsScreen
-        ScreenPlaceholder { title: qsTr("Animals") }
+        AnimalsScreen {}
     }
     Component {
         id: cropsScreen
