@@ -35,8 +35,14 @@ RecordListPage {
     Connections {
         target: breeds
         function onLoadingChanged() {
-            Qt.callLater(() => root.list.positionViewAtBeginning())
+            toTop.restart()
         }
+    }
+    // Once the current events are handled, as the header's layout needs them.
+    Timer {
+        id: toTop
+        interval: 0
+        onTriggered: root.list.positionViewAtBeginning()
     }
 
     header: ColumnLayout {
