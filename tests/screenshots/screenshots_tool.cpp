@@ -88,6 +88,27 @@ void shootTabs(QQuickWindow *window, const QString &prefix)
     clickIfShown(window, QStringLiteral("landTabButton"));
 }
 
+/// The knowledge library, when it is showing: with its first card open, then with a search that
+/// finds nothing; the screen is left as it was found.
+void shootLearn(QQuickWindow *window, const QString &prefix)
+{
+    QQuickItem *search = findVisible(window, QStringLiteral("learnSearchField"));
+    QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
+    QQuickItem *toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
+    if (!search || !toggle)
+        return;
+    click(window, toggle);
+    shoot(window, prefix + QStringLiteral("_open"));
+    click(window, toggle);
+    click(window, search);
+    for (char c : QByteArray("zzzz"))
+        QTest::keyClick(window, c);
+    shoot(window, prefix + QStringLiteral("_empty"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Delete);
+    settle(150);
+}
+
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
 void shootShell(QQuickWindow *window, const QString &prefix)
 {
@@ -98,6 +119,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootLearn(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));
@@ -106,6 +128,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootLearn(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
         settle(150);
     }

@@ -166,8 +166,9 @@ Page {
                                 Accessible.role: Accessible.Button
                                 Accessible.name: article.title
                                 Accessible.description: article.category
-                                Accessible.expandable: true
-                                Accessible.expanded: article.expanded
+                                // An open card reads as a pressed toggle.
+                                Accessible.checkable: true
+                                Accessible.checked: article.expanded
                                 onClicked: articles.toggleExpanded(article.index)
                                 Keys.onReturnPressed: articles.toggleExpanded(article.index)
                                 Keys.onEnterPressed: articles.toggleExpanded(article.index)

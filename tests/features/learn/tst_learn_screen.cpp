@@ -154,7 +154,7 @@ private slots:
         s.toggle(1);
         QVERIFY(s.bodyShown(0) && s.bodyShown(1));
         QVERIFY(textOf(s.item(QStringLiteral("articleBody"), s.card(0))).startsWith(u"Chickens need roughly"));
-        QVERIFY(readProperty(s.item(QStringLiteral("articleToggle"), s.card(0)), "Accessible.expanded").toBool());
+        QVERIFY(readProperty(s.item(QStringLiteral("articleToggle"), s.card(0)), "Accessible.checked").toBool());
         // The open card pushes the next one down rather than covering it.
         QVERIFY(sceneRect(s.item(s.card(1))).top() >= sceneRect(s.item(QStringLiteral("articleBody"), s.card(0))).bottom());
 
