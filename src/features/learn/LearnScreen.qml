@@ -103,7 +103,13 @@ Page {
                         checkable: false
                         checked: chip.selected
                         onClicked: articles.selectCategory(chip.code)
+                        // A chip reached with the keyboard comes into sight, also once its
+                        // check mark has widened it.
                         onActiveFocusChanged: {
+                            if (chip.activeFocus)
+                                chipRow.reveal(chip)
+                        }
+                        onWidthChanged: {
                             if (chip.activeFocus)
                                 chipRow.reveal(chip)
                         }
