@@ -92,9 +92,16 @@ void shootTabs(QQuickWindow *window, const QString &prefix)
 /// finds nothing; the screen is left as it was found.
 void shootLearn(QQuickWindow *window, const QString &prefix)
 {
+    if (!findVisible(window, QStringLiteral("learnSearchField")))
+        return;
+    // A screen pushed from the More list may still be sliding in.
+    QQuickItem *toggle = nullptr;
+    QTest::qWaitFor([&] {
+        QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
+        toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
+        return toggle != nullptr;
+    }, 3000);
     QQuickItem *search = findVisible(window, QStringLiteral("learnSearchField"));
-    QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
-    QQuickItem *toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
     if (!search || !toggle)
         return;
     click(window, toggle);
