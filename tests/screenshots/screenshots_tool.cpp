@@ -96,13 +96,13 @@ void shootLearn(QQuickWindow *window, const QString &prefix)
         return;
     // A screen pushed from the More list may still be sliding in.
     QQuickItem *toggle = nullptr;
-    QTest::qWaitFor([&] {
+    const bool ready = QTest::qWaitFor([&] {
         QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
         toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
         return toggle != nullptr;
     }, 3000);
     QQuickItem *search = findVisible(window, QStringLiteral("learnSearchField"));
-    if (!search || !toggle)
+    if (!ready || !search)
         return;
     click(window, toggle);
     shoot(window, prefix + QStringLiteral("_open"));
