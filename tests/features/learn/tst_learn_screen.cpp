@@ -117,12 +117,12 @@ private slots:
         Screen s;
         QVERIFY(s.load());
         s.search(QStringLiteral("molt"));
-        QCOMPARE(s.titles(), QStringList{"Egg Production Basics"});
+        QTRY_COMPARE(s.titles(), QStringList{"Egg Production Basics"});
 
         s.search(QStringLiteral("winter"));
         QCOMPARE(s.count(), 4);
         s.clickChip(seasonalChip);
-        QCOMPARE(s.titles(), QStringList{"Winter Preparation"});
+        QTRY_COMPARE(s.titles(), QStringList{"Winter Preparation"});
         QVERIFY(s.chipChecked(seasonalChip));
         QVERIFY(!s.chipChecked(0));
         // Clicking the chosen chip keeps it chosen.
@@ -186,7 +186,7 @@ private slots:
         QTest::keyClick(s.env.window.data(), Qt::Key_Space);
         s.env.settle();
         QVERIFY(s.chipChecked(englishChips.size() - 1));
-        QCOMPARE(s.titles(), (QStringList{"Record Keeping", "Family Farm Finances"}));
+        QTRY_COMPARE(s.titles(), (QStringList{"Record Keeping", "Family Farm Finances"}));
     }
 
     void germanLibraryAndALanguageChange()
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(s.text(QStringLiteral("articleTitle"), s.card(0)), QStringLiteral("Hühnerhaltung: Grundlagen"));
 
         s.search(QStringLiteral("MAUSER"));
-        QCOMPARE(s.titles(), QStringList{"Eierproduktion: Grundlagen"});
+        QTRY_COMPARE(s.titles(), QStringList{"Eierproduktion: Grundlagen"});
 
         // The typed search stays and now reads the English texts, which lack the word.
         s.env.app->localeController()->setLanguage(QStringLiteral("en"));
