@@ -134,6 +134,34 @@ void shootAnimals(QQuickWindow *window, const QString &prefix)
     }
 }
 
+/// The knowledge library, when it is showing: with its first card open, then with a search that
+/// finds nothing; the screen is left as it was found.
+void shootLearn(QQuickWindow *window, const QString &prefix)
+{
+    if (!findVisible(window, QStringLiteral("learnSearchField")))
+        return;
+    // A screen pushed from the More list may still be sliding in.
+    QQuickItem *toggle = nullptr;
+    const bool ready = QTest::qWaitFor([&] {
+        QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
+        toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
+        return toggle != nullptr;
+    }, 3000);
+    QQuickItem *search = findVisible(window, QStringLiteral("learnSearchField"));
+    if (!ready || !search)
+        return;
+    click(window, toggle);
+    shoot(window, prefix + QStringLiteral("_open"));
+    click(window, toggle);
+    click(window, search);
+    for (char c : QByteArray("zzzz"))
+        QTest::keyClick(window, c);
+    shoot(window, prefix + QStringLiteral("_empty"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Delete);
+    settle(150);
+}
+
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
 void shootShell(QQuickWindow *window, const QString &prefix)
 {
@@ -145,6 +173,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootAnimals(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootLearn(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));
@@ -153,6 +182,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootLearn(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
         settle(150);
     }

@@ -356,12 +356,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<bool>("backByEscape");
+        QTest::addColumn<QString>("screenTitle");
 
-        QTest::newRow("My Farm") << 0 << "My Farm" << "Property, soil, family & profile" << true;
-        QTest::newRow("Calendar") << 1 << "Calendar" << "Chores and farm events" << false;
-        QTest::newRow("Inventory") << 2 << "Inventory" << "Supplies and low-stock warnings" << true;
-        QTest::newRow("Learn") << 3 << "Learn" << "Farm knowledge library" << false;
-        QTest::newRow("Settings") << 4 << "Settings" << "Preferences, language and backup" << true;
+        QTest::newRow("My Farm") << 0 << "My Farm" << "Property, soil, family & profile" << true << "My Farm";
+        QTest::newRow("Calendar") << 1 << "Calendar" << "Chores and farm events" << false << "Calendar";
+        QTest::newRow("Inventory") << 2 << "Inventory" << "Supplies and low-stock warnings" << true << "Inventory";
+        QTest::newRow("Learn") << 3 << "Learn" << "Farm knowledge library" << false << "Farm Knowledge Library";
+        QTest::newRow("Settings") << 4 << "Settings" << "Preferences, language and backup" << true << "Settings";
     }
 
     void moreOpensAScreenOnTop()
@@ -370,6 +371,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
         QFETCH(bool, backByEscape);
+        QFETCH(QString, screenTitle);
 
         Shell shell;
         QVERIFY(shell.load(420));
@@ -387,7 +389,7 @@ private slots:
             QTRY_COMPARE(readProperty(shell.stack(), "depth").toInt(), 2);
             QTRY_VERIFY(!readProperty(shell.stack(), "busy").toBool());
             QQuickItem *opened = shell.topScreen();
-            QCOMPARE(shell.screenTitle(opened), title);
+            QCOMPARE(shell.screenTitle(opened), screenTitle);
             // It covers the whole shell, bottom bar included.
             QCOMPARE(sceneRect(opened), QRectF(0, 0, 420, 720));
             // A new instance each time.

@@ -63,7 +63,7 @@ Item {
     }
     Component {
         id: learnScreen
-        ScreenPlaceholder { title: qsTr("Learn") }
+        LearnScreen {}
     }
     Component {
         id: settingsScreen
