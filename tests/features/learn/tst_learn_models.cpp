@@ -183,7 +183,7 @@ private slots:
                  QStringLiteral("Aves de corral"));
         QVERIFY(model.data(model.index(0), LearnArticleListModel::BodyRole).toString().startsWith(u"La puesta"));
         QCOMPARE(chipLabels.count(), 1);
-        QCOMPARE(chipColumn(*model.categories(), ChoiceListModel::LabelRole).first(), QStringLiteral("Todas"));
+        QCOMPARE(chipColumn(*model.categories(), ChoiceListModel::LabelRole).first(), QStringLiteral("Todos"));
 
         // Rows that stay are told their texts changed.
         model.setSearchText(QString());
