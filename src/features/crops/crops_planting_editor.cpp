@@ -37,7 +37,14 @@ std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDate
     // rather than one centuries away.
     if (!maturityDays || *maturityDays < 0 || *maturityDays > CropEditor::maxMaturityDays)
         return std::nullopt;
-    return planted.addDays(*maturityDays);
+    // Calendar days at the same time of day: counting 24-hour periods instead would put a
+    // planting made at midnight before a change back from summer time on the day before.
+    const QDate day = planted.date().addDays(*maturityDays);
+    LocalDateTime expected = planted;
+    expected.year = day.year();
+    expected.month = day.month();
+    expected.day = day.day();
+    return expected;
 }
 
 void CropPlantingEditor::openNew(const QVariantMap &crop)

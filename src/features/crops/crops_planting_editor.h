@@ -11,7 +11,7 @@
 #include <optional>
 
 /// The new planting dialog: the day planted and a free description of the amount. A planting of a
-/// crop with days to maturity expects its harvest that many 24-hour periods after planting.
+/// crop with days to maturity expects its harvest that many days after planting.
 class CropPlantingEditor : public FarmEditor
 {
     Q_OBJECT
@@ -37,8 +37,9 @@ public:
     /// The moment the planting will be stored with.
     const LocalDateTime &plantedDate() const { return _date; }
 
-    /// When a crop's planting is expected to be harvested: `maturityDays` periods of 24 hours after
-    /// `planted`, or none without days to maturity (or with a count the crop form would refuse).
+    /// When a crop's planting is expected to be harvested: `maturityDays` calendar days after
+    /// `planted`, at the same time of day, whatever the clocks do in between; none without days to
+    /// maturity (or with a count the crop form would refuse).
     static std::optional<LocalDateTime> expectedHarvest(const LocalDateTime &planted, std::optional<int> maturityDays);
 
     /// Prepares the dialog for a new planting of `crop` (its stored columns): now, no quantity.
