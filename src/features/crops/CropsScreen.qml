@@ -24,17 +24,29 @@ Item {
         else
             cropEditor.openNew()
         pages.push(formPage)
+        // Keys go to the form now (Tab starts there; Escape leaves it).
         pages.currentItem.forceActiveFocus()
     }
 
-    /// The form is done; after a save the screen below it shows the stored crop.
-    function formFinished(saved: bool) {
+    /// Closes the page on top; the keys go to the one below.
+    function closeTop() {
         pages.pop()
-        if (!saved)
-            return
-        if (pages.depth > 1)
-            pages.currentItem.cropEdited()
-        else
+        pages.currentItem.forceActiveFocus()
+    }
+
+    /// Opens the detail screen of the crop of `record`.
+    function openDetail(record) {
+        pages.push(detailPage, { crop: record })
+        // Keys go to the detail screen now (Tab starts there; Escape leaves it).
+        pages.currentItem.forceActiveFocus()
+    }
+
+    /// The form is done. A crop saved from the list shows there at once; one edited from its
+    /// detail screen shows there (the detail screen follows the editor), and in the list once that
+    /// screen closes.
+    function formFinished(saved: bool) {
+        root.closeTop()
+        if (saved && pages.depth === 1)
             crops.load()
     }
 
@@ -62,7 +74,7 @@ Item {
         // Escape leaves an open detail screen or form first; with none, the shell decides.
         Keys.onEscapePressed: event => {
             if (pages.depth > 1)
-                pages.pop()
+                root.closeTop()
             else
                 event.accepted = false
         }
@@ -159,7 +171,7 @@ Item {
                     Accessible.description: crop.subtitle
                     Keys.onReturnPressed: card.clicked()
                     Keys.onEnterPressed: card.clicked()
-                    onClicked: pages.push(detailPage, { crop: crops.recordAt(crop.index) })
+                    onClicked: root.openDetail(crops.recordAt(crop.index))
 
                     background: Rectangle {
                         color: FarmTheme.card
@@ -224,10 +236,20 @@ Item {
         id: detailPage
 
         CropsDetailScreen {
+            id: detailScreen
+
             onEditRequested: record => root.openForm(record)
-            onCloseRequested: pages.pop()
+            onCloseRequested: root.closeTop()
             // However it was closed, the list shows what is stored now.
             StackView.onRemoved: crops.load()
+
+            Connections {
+                target: cropEditor
+
+                function onSaved() {
+                    detailScreen.cropEdited()
+                }
+            }
         }
     }
 
