@@ -104,11 +104,6 @@ Page {
                 label: qsTr("Days to Maturity")
                 key: "maturityDays"
                 inputMethodHints: Qt.ImhDigitsOnly
-                // Typing replaces the number shown.
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        selectAll()
-                }
             }
             CropsTextField {
                 objectName: "companionsField"

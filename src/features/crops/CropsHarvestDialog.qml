@@ -39,11 +39,6 @@ FormDialog {
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             text: root.editor.quantity
             onTextEdited: root.editor.quantity = text
-            // Typing replaces the number shown.
-            onActiveFocusChanged: {
-                if (quantityField.activeFocus)
-                    quantityField.selectAll()
-            }
         }
         FarmTextField {
             objectName: "harvestUnitField"

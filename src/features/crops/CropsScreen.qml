@@ -275,6 +275,10 @@ Item {
 
         checkable: false
         checked: crops.filter === chip.code
-        onClicked: crops.filter = chip.code
+        onClicked: {
+            crops.filter = chip.code
+            // Enter toggles the chip itself; the filter decides what it shows.
+            chip.checked = Qt.binding(() => crops.filter === chip.code)
+        }
     }
 }
