@@ -221,10 +221,12 @@ private slots:
         QCOMPARE(readProperty(s.item(QStringLiteral("editCropButton")), "Accessible.name").toString(), QStringLiteral("Edit"));
         QCOMPARE(readProperty(s.item(QStringLiteral("deleteCropButton")), "Accessible.name").toString(), QStringLiteral("Delete"));
         QTRY_VERIFY(!s.shown(QStringLiteral("cropDetailLoading")));
+        // Every growing note but "Notes", which the demo crop lacks.
         const QStringList lines = s.growingLines();
-        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.size(), 11);
         QCOMPARE(lines.first(), QStringLiteral("Plant: Late May (after last frost)"));
         QCOMPARE(lines.at(6), QStringLiteral("Maturity: 75 days"));
+        QCOMPARE(lines.last(), QStringLiteral("Storage: Best fresh; can/freeze/dehydrate surplus"));
         QCOMPARE(s.text(QStringLiteral("sectionHeaderTitle"), QStringLiteral("plantingsHeader")), QStringLiteral("Plantings"));
         QCOMPARE(s.cards(QStringLiteral("plantingCard_")), 1);
         QVERIFY(s.text(QStringLiteral("plantingSubtitle"), QStringLiteral("plantingCard_0")).startsWith(QStringLiteral("12 plants · Expected harvest ")));
@@ -302,7 +304,7 @@ private slots:
         s.click(QStringLiteral("saveCropButton"));
         QVERIFY(s.onTop(QStringLiteral("cropDetailScreen")));
         QCOMPARE(s.title(QStringLiteral("cropDetailScreen")), QStringLiteral("Pole Beans"));
-        QCOMPARE(s.growingLines().size(), 11);
+        QCOMPARE(s.growingLines().size(), 10);
         QVERIFY(!s.growingLines().join(u'\n').contains(QStringLiteral("Spacing")));
         QCOMPARE(s.cards(QStringLiteral("plantingCard_")), 1);
 
