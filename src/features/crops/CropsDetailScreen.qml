@@ -192,6 +192,7 @@ Page {
                             visible: planting.canRecordHarvest
                             small: true
                             text: qsTr("Record Harvest")
+                            Accessible.name: qsTr("Record Harvest")
                             onClicked: {
                                 harvestEditor.openFor(detail.plantingAt(planting.index))
                                 harvestDialog.open()
