@@ -24,6 +24,10 @@ Item {
     property Component header
     /// Shown below the rows (and below the empty state), in the column.
     property Component footer
+    /// Whether the empty state shows: by default while there are no rows.
+    property bool empty: root.model.count === 0
+    /// Blank space after the last row, so that a floating button does not cover it.
+    property real bottomSpace: 24
     property string emptyIcon
     property string emptyTitle
     property string emptyMessage
@@ -64,7 +68,7 @@ Item {
         delegate: root.delegate
         spacing: 8
         topMargin: 16
-        bottomMargin: 24
+        bottomMargin: root.bottomSpace
         onRefresh: root.model.load()
 
         header: root._completed ? listHeader : null
@@ -97,7 +101,7 @@ Item {
             EmptyState {
                 objectName: root.emptyName
                 width: parent.width
-                visible: root.model.count === 0
+                visible: root.empty
                 icon: root.emptyIcon
                 title: root.emptyTitle
                 message: root.emptyMessage

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Tillory
 
 // The title bar of a screen: the title at the left, where the screen's column of content starts
-// (`contentX`), and, on a screen opened on top of another, a back button before it.
+// (`contentX`), and, on a screen opened on top of another, a back button before it. The screen's
+// `actions` sit at its right end.
 ToolBar {
     id: root
 
@@ -15,6 +16,8 @@ ToolBar {
     property bool canGoBack: false
     /// Where the screen's content starts: the centred column of cards unless the screen says so.
     property real contentX: FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth)
+    /// The screen's actions (icon buttons), at the right end: `actions: [ FarmIconButton { … } ]`.
+    property alias actions: actionRow.data
 
     /// The back button was clicked.
     signal backClicked()
@@ -45,13 +48,18 @@ ToolBar {
             objectName: "screenTitle"
             Layout.fillWidth: true
             Layout.leftMargin: backButton.visible ? 8 : root.contentX
-            Layout.rightMargin: 20
+            Layout.rightMargin: actionRow.children.length > 0 ? 8 : 20
             text: root.title
             color: FarmTheme.text
             font: FarmTheme.appBarTitleFont
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: root.title
+        }
+        Row {
+            id: actionRow
+            Layout.rightMargin: 8
+            visible: actionRow.children.length > 0
         }
     }
 }

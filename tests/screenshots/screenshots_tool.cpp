@@ -162,6 +162,39 @@ void shootLearn(QQuickWindow *window, const QString &prefix)
     settle(150);
 }
 
+/// Presses Escape, which closes the dialog or the page on top.
+void escape(QQuickWindow *window)
+{
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle(250);
+}
+
+/// The crops screen's pages and dialogs: the crop form for a new crop, the first crop's detail
+/// with its new planting and record harvest dialogs, and its edit form.
+void shootCrops(QQuickWindow *window, const QString &prefix)
+{
+    if (!clickIfShown(window, QStringLiteral("addCropButton")))
+        return;
+    shoot(window, prefix + QStringLiteral("_cropForm"));
+    escape(window);
+    if (!clickIfShown(window, QStringLiteral("cropCard_1")))
+        return;
+    shoot(window, prefix + QStringLiteral("_cropDetail"));
+    if (clickIfShown(window, QStringLiteral("newPlantingButton"))) {
+        shoot(window, prefix + QStringLiteral("_plantingDialog"));
+        escape(window);
+    }
+    if (clickIfShown(window, QStringLiteral("recordHarvestButton"))) {
+        shoot(window, prefix + QStringLiteral("_harvestDialog"));
+        escape(window);
+    }
+    if (clickIfShown(window, QStringLiteral("editCropButton"))) {
+        shoot(window, prefix + QStringLiteral("_cropEditForm"));
+        escape(window);
+    }
+    escape(window);
+}
+
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
 void shootShell(QQuickWindow *window, const QString &prefix)
 {
@@ -174,6 +207,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootAnimals(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootLearn(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootCrops(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));

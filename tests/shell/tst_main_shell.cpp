@@ -220,7 +220,7 @@ private slots:
             << 1300 << 8 << "Settings" << 500 << 0 << "Dashboard";
         QTest::newRow("Finances (5) falls back to the dashboard") << 900 << 5 << "Finances" << 599 << 0 << "Dashboard";
         QTest::newRow("My Farm (1) becomes Animals") << 900 << 1 << "My Farm" << 500 << 1 << "Animals";
-        QTest::newRow("Finances (3) becomes Crops") << 500 << 3 << "Finances" << 600 << 3 << "Crops";
+        QTest::newRow("Finances (3) becomes Crops") << 500 << 3 << "Finances" << 600 << 3 << "Crops & Garden";
         QTest::newRow("More (4) becomes Calendar") << 500 << 4 << "More" << 1300 << 4 << "Calendar";
     }
 

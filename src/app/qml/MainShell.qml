@@ -47,7 +47,7 @@ Item {
     }
     Component {
         id: cropsScreen
-        ScreenPlaceholder { title: qsTr("Crops") }
+        CropsScreen {}
     }
     Component {
         id: calendarScreen

@@ -144,7 +144,7 @@ Page {
                 text: root.editor.potassium
                 onTextEdited: root.editor.potassium = text
             }
-            PropertyNotesArea {
+            FarmTextArea {
                 objectName: "testNotesField"
                 Layout.fillWidth: true
                 label: qsTr("Notes")
