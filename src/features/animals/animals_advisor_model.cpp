@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/animals/animals_advisor_model.h"
 
-#include "data/models/animal_species.h"
+#include "data/models/animal_kinds.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/typed_input.h"

@@ -8,7 +8,7 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
-#include "data/models/animal_species.h"
+#include "data/models/animal_kinds.h"
 #include "features/animals/animals_advisor_model.h"
 #include "features/animals/animals_breed_list_model.h"
 #include "features/animals/animals_editor.h"

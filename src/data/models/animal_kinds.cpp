@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/models/animal_species.h"
+#include "data/models/animal_kinds.h"
 
 #include "l10n/l10n.h"
 
