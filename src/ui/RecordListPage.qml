@@ -24,6 +24,9 @@ Item {
     property Component header
     /// Shown below the rows (and below the empty state), in the column.
     property Component footer
+    /// Whether the empty state shows instead of rows; by default while there are none. A page
+    /// whose rows are filtered shows it only when there is nothing to filter.
+    property bool empty: root.model.count === 0
     property string emptyIcon
     property string emptyTitle
     property string emptyMessage
@@ -98,7 +101,7 @@ Item {
             EmptyState {
                 objectName: root.emptyName
                 width: parent.width
-                visible: root.model.count === 0
+                visible: root.empty
                 icon: root.emptyIcon
                 title: root.emptyTitle
                 message: root.emptyMessage

@@ -36,3 +36,8 @@ bool FarmEditor::_store(const char *failureText, const std::function<void()> &ac
         emit saved();
     return !failure;
 }
+
+void FarmEditor::_refuse(const QString &message)
+{
+    reportError(this, _errorText, message);
+}

@@ -50,6 +50,9 @@ protected:
     /// Runs a storing action; on success emits `saved`, on an exception reports `failureText`
     /// ("{0}" is the error). Gives whether it succeeded.
     bool _store(const char *failureText, const std::function<void()> &action);
+    /// Refuses a save for what the user typed: sets `errorText` to `message` (translated) and
+    /// shows it, as a failed save would; nothing is stored.
+    void _refuse(const QString &message);
     /// Tells views that every text built here changed (the language did).
     virtual void _retranslate() {}
 
