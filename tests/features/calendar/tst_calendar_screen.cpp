@@ -8,6 +8,7 @@
 
 #include "utils/formatters.h"
 
+#include <QFont>
 #include <QtTest>
 
 namespace {
