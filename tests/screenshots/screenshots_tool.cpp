@@ -79,13 +79,39 @@ void shootWizard(QQuickWindow *window, const QString &prefix)
         ;
 }
 
+/// The dialogs that the buttons of the screen or tab in sight open, each shot and closed again.
+/// A button of a tab beside the one shown (a swipe away) is not in the window and is skipped.
+void shootDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QRectF inWindow(0, 0, window->width(), window->height());
+    for (const char *button : {"addItemButton", "editItemButton", "deleteItemButton", "addChoreButton", "addEventButton"}) {
+        QQuickItem *item = findVisible(window, QString::fromLatin1(button));
+        if (!item || !inWindow.contains(sceneCentre(item)))
+            continue;
+        click(window, item);
+        shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(button).remove(QStringLiteral("Button")));
+        // The chore dialog's date picker too.
+        if (clickIfShown(window, QStringLiteral("choreDueDateButton"))) {
+            shoot(window, prefix + QStringLiteral("_choreDatePicker"));
+            QTest::keyClick(window, Qt::Key_Escape);
+            settle(150);
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle(150);
+    }
+}
+
 /// The other tabs of a screen that has them.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
-    for (const char *tab : {"soilTabButton", "familyTabButton"})
-        if (clickIfShown(window, QString::fromLatin1(tab)))
-            shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));
+    for (const char *tab : {"soilTabButton", "familyTabButton", "eventsTabButton"})
+        if (clickIfShown(window, QString::fromLatin1(tab))) {
+            const QString name = prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton"));
+            shoot(window, name);
+            shootDialogs(window, name);
+        }
     clickIfShown(window, QStringLiteral("landTabButton"));
+    clickIfShown(window, QStringLiteral("choresTabButton"));
 }
 
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
@@ -97,6 +123,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootDialogs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
@@ -105,6 +132,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootDialogs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
         settle(150);
