@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/models/task_calendar_models.h"
 #include "ui/farm_list_model.h"
 
 /// The chores tab's rows: the farm's chores as the repository orders them (dated ones first,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/models/task_calendar_models.h"
 #include "ui/farm_list_model.h"
 
 /// The events tab's rows: every event of the farm, past and future, earliest first. An event is

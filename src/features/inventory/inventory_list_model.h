@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/models/inventory_weather_models.h"
 #include "ui/farm_list_model.h"
 
 #include <QVariantMap>

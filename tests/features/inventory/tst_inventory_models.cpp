@@ -360,16 +360,18 @@ private slots:
         // Saved unchanged: only the time of the last change moves.
         InventoryItem expected = stored;
         expected.updated_at = inv.clock;
-        QCOMPARE(inv.stored().value(0), expected);
+        QCOMPARE(inv.stored().value(1), expected);
         QCOMPARE(inv.t.count("inventory_items"), 2);
 
-        const QString oatsId = inv.list.index(1).data(InventoryListModel::RecordIdRole).toString();
+        // By category, then name: the oats of "Feed" come first.
+        const QString oatsId = inv.list.index(0).data(InventoryListModel::RecordIdRole).toString();
         inv.editor.openItem(inv.list.recordOf(oatsId));
         QCOMPARE(inv.editor.property("quantityText").toString(), QStringLiteral("2.25"));
         QCOMPARE(inv.editor.property("thresholdText").toString(), QStringLiteral("0.1"));
         inv.editor.setCategoryIndex(inv.editor.categoryOptions()->indexOf(QStringLiteral("Seed")));
         inv.editor.setProperty("thresholdText", QString());
         QVERIFY(inv.editor.save());
+        // Now in "Seed", after "Honey supers".
         const InventoryItem oats = inv.stored().value(1);
         QCOMPARE(oats.id, oatsId);
         QCOMPARE(oats.category, QStringLiteral("Seed"));
