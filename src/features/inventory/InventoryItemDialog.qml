@@ -71,6 +71,7 @@ FormDialog {
                 spacing: 12
 
                 FarmTextField {
+                    id: quantityField
                     objectName: "itemQuantityField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -78,8 +79,8 @@ FormDialog {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: root.editor.quantityText
                     onTextEdited: root.editor.quantityText = text
-                    // Typing replaces the number shown.
-                    onActiveFocusChanged: if (activeFocus) selectAll()
+                    // Typing replaces the number shown (after the click has placed the cursor).
+                    onActiveFocusChanged: if (activeFocus) Qt.callLater(quantityField.selectAll)
                 }
                 FarmTextField {
                     objectName: "itemUnitField"
@@ -91,13 +92,14 @@ FormDialog {
                 }
             }
             FarmTextField {
+                id: thresholdField
                 objectName: "itemThresholdField"
                 Layout.fillWidth: true
                 label: qsTr("Low Stock Threshold (optional)")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: root.editor.thresholdText
                 onTextEdited: root.editor.thresholdText = text
-                onActiveFocusChanged: if (activeFocus) selectAll()
+                onActiveFocusChanged: if (activeFocus) Qt.callLater(thresholdField.selectAll)
             }
             FarmTextField {
                 objectName: "itemNotesField"
