@@ -71,7 +71,6 @@ FormDialog {
                 spacing: 12
 
                 FarmTextField {
-                    id: quantityField
                     objectName: "itemQuantityField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -79,8 +78,20 @@ FormDialog {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: root.editor.quantityText
                     onTextEdited: root.editor.quantityText = text
-                    // Typing replaces the number shown (after the click has placed the cursor).
-                    onActiveFocusChanged: if (activeFocus) Qt.callLater(quantityField.selectAll)
+                    // Typing replaces the number shown; a click that brought the focus selects
+                    // again once it has placed the cursor.
+                    property bool selectOnRelease: false
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            return
+                        selectAll()
+                        selectOnRelease = focusReason === Qt.MouseFocusReason
+                    }
+                    onReleased: {
+                        if (selectOnRelease)
+                            selectAll()
+                        selectOnRelease = false
+                    }
                 }
                 FarmTextField {
                     objectName: "itemUnitField"
@@ -92,14 +103,24 @@ FormDialog {
                 }
             }
             FarmTextField {
-                id: thresholdField
                 objectName: "itemThresholdField"
                 Layout.fillWidth: true
                 label: qsTr("Low Stock Threshold (optional)")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: root.editor.thresholdText
                 onTextEdited: root.editor.thresholdText = text
-                onActiveFocusChanged: if (activeFocus) Qt.callLater(thresholdField.selectAll)
+                property bool selectOnRelease: false
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        return
+                    selectAll()
+                    selectOnRelease = focusReason === Qt.MouseFocusReason
+                }
+                onReleased: {
+                    if (selectOnRelease)
+                        selectAll()
+                    selectOnRelease = false
+                }
             }
             FarmTextField {
                 objectName: "itemNotesField"
