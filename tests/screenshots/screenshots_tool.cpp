@@ -88,16 +88,24 @@ void shootDialogs(QQuickWindow *window, const QString &prefix)
         QQuickItem *item = findVisible(window, QString::fromLatin1(button));
         if (!item || !inWindow.contains(sceneCentre(item)))
             continue;
+        // A page of a swiping view that is not shown lies outside the view's clip.
+        bool clipped = false;
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !sceneRect(up).contains(sceneCentre(item)))
+                clipped = true;
+        if (clipped)
+            continue;
         click(window, item);
         shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(button).remove(QStringLiteral("Button")));
         // The chore dialog's date picker too.
         if (clickIfShown(window, QStringLiteral("choreDueDateButton"))) {
             shoot(window, prefix + QStringLiteral("_choreDatePicker"));
-            QTest::keyClick(window, Qt::Key_Escape);
-            settle(150);
+            clickIfShown(window, QStringLiteral("datePickerCancel"));
         }
-        QTest::keyClick(window, Qt::Key_Escape);
-        settle(150);
+        // Closed by its own button, so that the keyboard focus cannot send Escape elsewhere.
+        for (const char *cancel : {"dialogCancelButton", "confirmDialogCancel"})
+            clickIfShown(window, QString::fromLatin1(cancel));
+        settle(300);
     }
 }
 
