@@ -20,8 +20,9 @@ AbstractButton {
     /// The range the picker offers.
     property alias firstDate: picker.firstDate
     property alias lastDate: picker.lastDate
-    /// The object name of the picker, for tests.
+    /// The object names of the picker and of the shown date, for tests.
     property alias pickerName: picker.objectName
+    property string valueName: "dateFieldText"
 
     /// A day was picked: `day` is that day's local midnight.
     signal picked(date day)
@@ -62,7 +63,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
-                objectName: "dateFieldText"
+                objectName: root.valueName
                 Layout.fillWidth: true
                 text: root.dateText
                 font: FarmTheme.bodyLargeFont

@@ -90,15 +90,49 @@ void shootDialog(QQuickWindow *window, const QString &button, const QString &nam
     settle(300);
 }
 
-/// The other tabs of a screen that has them, and the dialogs of its first tab.
+/// The dialogs that the buttons of the screen or tab in sight open, each shot and closed again.
+/// A button of a tab beside the one shown (a swipe away) is not in the window and is skipped.
+void shootDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QRectF inWindow(0, 0, window->width(), window->height());
+    for (const char *button : {"addItemButton", "editItemButton", "deleteItemButton", "addChoreButton", "addEventButton"}) {
+        QQuickItem *item = findVisible(window, QString::fromLatin1(button));
+        if (!item || !inWindow.contains(sceneCentre(item)))
+            continue;
+        // A page of a swiping view that is not shown lies outside the view's clip.
+        bool clipped = false;
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !sceneRect(up).contains(sceneCentre(item)))
+                clipped = true;
+        if (clipped)
+            continue;
+        click(window, item);
+        shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(button).remove(QStringLiteral("Button")));
+        // The chore dialog's date picker too.
+        if (clickIfShown(window, QStringLiteral("choreDueDateButton"))) {
+            shoot(window, prefix + QStringLiteral("_choreDatePicker"));
+            clickIfShown(window, QStringLiteral("datePickerCancel"));
+        }
+        // Closed by its own button, so that the keyboard focus cannot send Escape elsewhere.
+        for (const char *cancel : {"dialogCancelButton", "confirmDialogCancel"})
+            clickIfShown(window, QString::fromLatin1(cancel));
+        settle(300);
+    }
+}
+
+/// The other tabs of a screen that has them with their dialogs, and the dialogs of its first tab.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
     shootDialog(window, QStringLiteral("editAreaButton"), prefix + QStringLiteral("_areaDialog"));
     shootDialog(window, QStringLiteral("deleteAreaButton"), prefix + QStringLiteral("_confirmDialog"));
-    for (const char *tab : {"soilTabButton", "familyTabButton"})
-        if (clickIfShown(window, QString::fromLatin1(tab)))
-            shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));
+    for (const char *tab : {"soilTabButton", "familyTabButton", "eventsTabButton"})
+        if (clickIfShown(window, QString::fromLatin1(tab))) {
+            const QString name = prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton"));
+            shoot(window, name);
+            shootDialogs(window, name);
+        }
     clickIfShown(window, QStringLiteral("landTabButton"));
+    clickIfShown(window, QStringLiteral("choresTabButton"));
 }
 
 /// The animal screen's other tabs, an open breed card, the animal form and its health dialog.
@@ -204,6 +238,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootDialogs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootAnimals(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootLearn(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
@@ -215,6 +250,7 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootDialogs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootLearn(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);

@@ -10,7 +10,8 @@ struct AppRepositories;
 /// The one application-wide holder of the current farm. Every change goes through it; it runs the
 /// database work first and only then replaces `farm`, so a failing step leaves `farm` as it was
 /// and the error (an exception) reaches the caller. `changed` tells screens that `farm` may have
-/// changed.
+/// changed; `recordsChanged` that a screen changed records of the farm (supplies, chores...), so
+/// that views summing them up (the dashboard) can follow without waiting for a refresh.
 class FarmState : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
 
 signals:
     void changed();
+    /// A screen stored or deleted records of the current farm; `farm` itself is unchanged.
+    void recordsChanged();
 
 private:
     void _setFarm(std::optional<Farm> farm);

@@ -51,7 +51,7 @@ Item {
     }
     Component {
         id: calendarScreen
-        ScreenPlaceholder { title: qsTr("Calendar") }
+        CalendarScreen {}
     }
     Component {
         id: financesScreen
@@ -59,7 +59,7 @@ Item {
     }
     Component {
         id: inventoryScreen
-        ScreenPlaceholder { title: qsTr("Inventory") }
+        InventoryScreen {}
     }
     Component {
         id: learnScreen

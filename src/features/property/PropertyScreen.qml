@@ -61,15 +61,15 @@ Item {
                 Material.accent: FarmTheme.primary
                 Material.elevation: 0
 
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "landTabButton"
                     text: qsTr("Land & Acreage")
                 }
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "soilTabButton"
                     text: qsTr("Soil")
                 }
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "familyTabButton"
                     text: qsTr("Family & Profile")
                 }
@@ -109,22 +109,5 @@ Item {
 
     FarmSnackBar {
         objectName: "propertySnackBar"
-    }
-
-    // A tab as wide as its label, which is shown as written ("&" is no shortcut mark here).
-    component PropertyTabButton: TabButton {
-        id: tab
-
-        width: implicitWidth
-        Accessible.name: tab.text
-
-        contentItem: Text {
-            text: tab.text
-            font: FarmTheme.labelLargeFont
-            color: tab.checked ? FarmTheme.primary : FarmTheme.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 }
