@@ -79,6 +79,49 @@ void shootWizard(QQuickWindow *window, const QString &prefix)
         ;
 }
 
+/// Opens a dialog with a button of the tab `tabName`, shoots it and closes it with Escape.
+void shootDialog(QQuickWindow *window, const QString &tabName, const QString &button, const QString &name)
+{
+    QQuickItem *tab = findVisible(window, tabName);
+    QQuickItem *opener = tab ? findVisibleItem(tab, button) : nullptr;
+    if (!opener)
+        return;
+    click(window, opener);
+    shoot(window, name);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle(150);
+}
+
+/// The dialogs of the expense ledger: a new entry, an entry being edited, the category manager.
+void shootLedgerDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QString tab = QStringLiteral("financesExpensesTab");
+    shootDialog(window, tab, QStringLiteral("addEntryButton"), prefix + QStringLiteral("_entryDialog"));
+    shootDialog(window, tab, QStringLiteral("entryCard_0"), prefix + QStringLiteral("_entryDialogEdit"));
+    shootDialog(window, tab, QStringLiteral("myCategoriesButton"), prefix + QStringLiteral("_categoryDialog"));
+}
+
+/// The finance screen's tabs after its overview, chosen through the tab bar's current index (a
+/// narrow bar has scrolled some of them out of reach of a click), then the overview again.
+void shootFinanceTabs(QQuickWindow *window, const QString &prefix)
+{
+    QQuickItem *tabs = findVisible(window, QStringLiteral("financesTabs"));
+    if (!tabs)
+        return;
+    const QStringList names{"overview", "income", "expenses", "eggs", "feed", "pricing"};
+    for (int i = 1; i < names.size(); ++i) {
+        tabs->setProperty("currentIndex", i);
+        // The swipe to the tab takes a moment.
+        settle(400);
+        const QString shot = prefix + QStringLiteral("_finances_") + names[i];
+        shoot(window, shot);
+        if (names[i] == QLatin1String("expenses"))
+            shootLedgerDialogs(window, shot);
+    }
+    tabs->setProperty("currentIndex", 0);
+    settle(400);
+}
+
 /// The other tabs of a screen that has them.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
@@ -86,6 +129,7 @@ void shootTabs(QQuickWindow *window, const QString &prefix)
         if (clickIfShown(window, QString::fromLatin1(tab)))
             shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));
     clickIfShown(window, QStringLiteral("landTabButton"));
+    shootFinanceTabs(window, prefix);
 }
 
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
