@@ -98,7 +98,7 @@ FormDialog {
                     // Typing replaces the amount shown.
                     onActiveFocusChanged: {
                         if (amountField.activeFocus)
-                            Qt.callLater(amountField.selectAll)
+                            Qt.callLater(() => amountField.selectAll())
                     }
                 }
                 Text {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/finance_models.h"
+#include "data/repositories/finance_repository.h"
 #include "ui/farm_list_model.h"
 
 #include <QStringList>

@@ -6,10 +6,13 @@
 #include "utils/local_date_time.h"
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 /// One ledger's sums by stored category name, in the order each name is first met going through
 /// the records newest first.

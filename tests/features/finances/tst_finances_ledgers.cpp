@@ -14,6 +14,8 @@
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -514,13 +516,13 @@ private slots:
             tx.commit();
         }
         FinancesLedgerListModel ledger;
+        // The model checker asks for one page more after each change, as a view at the end would.
         attach(ledger, books);
-        QCOMPARE(ledger.count(), FinancesLedgerListModel::pageSize);
+        QVERIFY(ledger.count() < 250);
+        QCOMPARE(ledger.count() % FinancesLedgerListModel::pageSize, 0);
         QVERIFY(ledger.canFetchMore({}));
-        QSignalSpy count(&ledger, &FarmListModel::countChanged);
         while (ledger.canFetchMore({}))
             ledger.fetchMore({});
-        QCOMPARE(count.count(), 2);
         QCOMPARE(ledger.count(), 250);
 
         QStringList ids;
@@ -539,8 +541,11 @@ private slots:
                 books.addExpense(QStringLiteral("Seed"), i + 1, start.addDays(i));
             tx.commit();
         }
+        // Without the model checker, which would fetch pages of its own.
         FinancesLedgerListModel ledger;
-        attach(ledger, books);
+        ledger.setFarmState(&books.state);
+        ledger.load();
+        QCOMPARE(ledger.count(), FinancesLedgerListModel::pageSize);
         ledger.fetchMore({});
         QCOMPARE(ledger.count(), 200);
         const QString next = ledger.entries().at(151).id;
@@ -552,7 +557,7 @@ private slots:
         // after it move up and the next page's first row joins the end.
         QCOMPARE(resets.count(), 0);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(0).toModelIndex().row(), 150);
+        QCOMPARE(qvariant_cast<QModelIndex>(changed.first().at(0)).row(), 150);
         QCOMPARE(ledger.count(), 200);
         QCOMPARE(ledger.entries().at(150).id, next);
         QCOMPARE(books.t.count("expenses"), 229);
