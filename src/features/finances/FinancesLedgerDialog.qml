@@ -95,10 +95,17 @@ FormDialog {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: root.editor.amountText
                     onTextEdited: root.editor.amountText = text
-                    // Typing replaces the amount shown.
+                    // Typing replaces the amount shown. Selected once the click that gave the
+                    // focus has placed the cursor, which would undo the selection.
                     onActiveFocusChanged: {
                         if (amountField.activeFocus)
-                            Qt.callLater(() => amountField.selectAll())
+                            selectOnFocus.restart()
+                    }
+
+                    Timer {
+                        id: selectOnFocus
+                        interval: 0
+                        onTriggered: amountField.selectAll()
                     }
                 }
                 Text {
