@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
+
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
 
 // "Finances": the year's overview, the income and expense ledgers, the egg log, feed and the price
 // list, as six tabs chosen in the scrollable tab bar or by swiping. A tab is built, and reads its

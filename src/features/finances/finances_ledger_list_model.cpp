@@ -6,6 +6,8 @@
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -68,6 +70,12 @@ void FinancesLedgerListModel::_read(const Farm *farm)
     LedgerPage<Expense> page = _page(farm->id, 0, wanted);
     QStringList categories = farmState()->repositories().finance.getCategories(farm->id, _kind);
 
+    // Where the next page starts is set before any view hears of the new rows, and a request for
+    // the next page made while the rows change is left for later: a view asks again once it has
+    // taken them in.
+    _covered = page.covered;
+    _more = page.more;
+    const QScopedValueRollback<bool> changing(_changing, true);
     if (!sameFarm) {
         _resetRows([&] {
             _entries = std::move(page.rows);
@@ -101,8 +109,6 @@ void FinancesLedgerListModel::_read(const Farm *farm)
             endInsertRows();
         }
     }
-    _covered = page.covered;
-    _more = page.more;
     if (categories != _categories) {
         _categories = std::move(categories);
         emit categoriesChanged();
@@ -116,8 +122,10 @@ bool FinancesLedgerListModel::canFetchMore(const QModelIndex &parent) const
 
 void FinancesLedgerListModel::fetchMore(const QModelIndex &parent)
 {
-    if (!canFetchMore(parent))
+    // A view that asks again while it takes in the rows of this page gets them with the next call.
+    if (!canFetchMore(parent) || _changing)
         return;
+    const QScopedValueRollback<bool> changing(_changing, true);
     LedgerPage<Expense> page;
     const bool read = _attempt(QT_TR_NOOP("Your farm records could not be read: {0}"),
                                [&] { page = _page(_farmId, _covered, pageSize); });

@@ -79,4 +79,6 @@ private:
     /// Where the next page starts in the stored ledger (rows left out as unreadable included).
     int _covered = 0;
     bool _more = false;
+    /// Rows are being replaced or added; no page is read meanwhile.
+    bool _changing = false;
 };

@@ -108,8 +108,11 @@ struct Screen
     void openTab(const QString &button, int index) const
     {
         click(button);
-        QTRY_COMPARE(readProperty(item(QStringLiteral("financesPages")), "currentIndex").toInt(), index);
-        QTRY_VERIFY(!readProperty(item(QStringLiteral("financesPages")), "moving").toBool());
+        QQuickItem *pages = item(QStringLiteral("financesPages"));
+        QTRY_COMPARE(readProperty(pages, "currentIndex").toInt(), index);
+        // The pages slide until the chosen one fills the view.
+        QQuickItem *strip = readProperty(pages, "contentItem").value<QQuickItem *>();
+        QTRY_COMPARE(readProperty(strip, "contentX").toReal(), index * pages->width());
         env.settle(100);
     }
     /// Waits for a dialog (or any popup) to finish opening or closing.
