@@ -38,7 +38,6 @@ Page {
             id: tabs
             objectName: "financesTabs"
             Layout.fillWidth: true
-            currentIndex: pages.currentIndex
             Material.background: FarmTheme.surface
             Material.accent: FarmTheme.primary
             Material.elevation: 0
@@ -78,8 +77,12 @@ Page {
             objectName: "financesPages"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
             clip: true
+
+            // The tab bar and the pages follow each other, whichever the user moved: by handlers,
+            // as a swipe or a tap sets the index from inside and would end a binding.
+            onCurrentIndexChanged: tabs.setCurrentIndex(pages.currentIndex)
+            Component.onCompleted: tabs.currentIndexChanged.connect(() => pages.setCurrentIndex(tabs.currentIndex))
 
             FinancesTabPage {
                 id: overviewPage

@@ -192,6 +192,8 @@ private slots:
         QTest::mouseRelease(s.env.window.data(), Qt::LeftButton, {}, from - QPoint(400, 0));
         QTRY_COMPARE(readProperty(pages, "currentIndex").toInt(), 1);
         QCOMPARE(readProperty(s.item(QStringLiteral("financesTabs")), "currentIndex").toInt(), 1);
+        QQuickItem *strip = readProperty(pages, "contentItem").value<QQuickItem *>();
+        QTRY_COMPARE(readProperty(strip, "contentX").toReal(), pages->width());
         QTRY_VERIFY(s.shown(QStringLiteral("incomeEmptyState")));
         QCOMPARE(s.text(QStringLiteral("emptyStateTitle"), QStringLiteral("incomeEmptyState")),
                  QStringLiteral("No income recorded"));
@@ -460,6 +462,7 @@ private slots:
         QTRY_VERIFY(s.shown(QStringLiteral("confirmDialogConfirm")));
         s.click(QStringLiteral("confirmDialogConfirm"));
         QTRY_VERIFY(s.shown(QStringLiteral("noCategoriesText")));
+        QTRY_VERIFY(!s.shown(QStringLiteral("confirmDialogConfirm")));
         QCOMPARE(s.env.database.count("finance_categories"), 0);
 
         // Closing the manager reloads the ledger.
