@@ -89,7 +89,8 @@ void shootDialog(QQuickWindow *window, const QString &tabName, const QString &bu
     click(window, opener);
     shoot(window, name);
     QTest::keyClick(window, Qt::Key_Escape);
-    settle(150);
+    // The dialog fades out; until it has gone, its shade takes the next click.
+    settle(500);
 }
 
 /// The dialogs of the expense ledger: a new entry, an entry being edited, the category manager.
