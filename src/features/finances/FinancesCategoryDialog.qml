@@ -78,6 +78,7 @@ Dialog {
 
     Item {
         id: content
+        anchors.fill: parent
         implicitWidth: 360
         implicitHeight: categories.loading ? 80 : column.implicitHeight
 
