@@ -120,6 +120,50 @@ void shootDialogs(QQuickWindow *window, const QString &prefix)
     }
 }
 
+/// Opens a dialog with a button of the tab `tabName`, shoots it and closes it with Escape.
+void shootTabDialog(QQuickWindow *window, const QString &tabName, const QString &button, const QString &name)
+{
+    QQuickItem *tab = findVisible(window, tabName);
+    QQuickItem *opener = tab ? findVisibleItem(tab, button) : nullptr;
+    if (!opener)
+        return;
+    click(window, opener);
+    shoot(window, name);
+    QTest::keyClick(window, Qt::Key_Escape);
+    // The dialog fades out; until it has gone, its shade takes the next click.
+    settle(500);
+}
+
+/// The dialogs of the expense ledger: a new entry, an entry being edited, the category manager.
+void shootLedgerDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QString tab = QStringLiteral("financesExpensesTab");
+    shootTabDialog(window, tab, QStringLiteral("addEntryButton"), prefix + QStringLiteral("_entryDialog"));
+    shootTabDialog(window, tab, QStringLiteral("entryCard_0"), prefix + QStringLiteral("_entryDialogEdit"));
+    shootTabDialog(window, tab, QStringLiteral("myCategoriesButton"), prefix + QStringLiteral("_categoryDialog"));
+}
+
+/// The finance screen's tabs after its overview, chosen through the tab bar's current index (a
+/// narrow bar has scrolled some of them out of reach of a click), then the overview again.
+void shootFinanceTabs(QQuickWindow *window, const QString &prefix)
+{
+    QQuickItem *tabs = findVisible(window, QStringLiteral("financesTabs"));
+    if (!tabs)
+        return;
+    const QStringList names{"overview", "income", "expenses", "eggs", "feed", "pricing"};
+    for (int i = 1; i < names.size(); ++i) {
+        tabs->setProperty("currentIndex", i);
+        // The swipe to the tab takes a moment.
+        settle(400);
+        const QString shot = prefix + QStringLiteral("_finances_") + names[i];
+        shoot(window, shot);
+        if (names[i] == QLatin1String("expenses"))
+            shootLedgerDialogs(window, shot);
+    }
+    tabs->setProperty("currentIndex", 0);
+    settle(400);
+}
+
 /// The other tabs of a screen that has them with their dialogs, and the dialogs of its first tab.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
@@ -133,6 +177,7 @@ void shootTabs(QQuickWindow *window, const QString &prefix)
         }
     clickIfShown(window, QStringLiteral("landTabButton"));
     clickIfShown(window, QStringLiteral("choresTabButton"));
+    shootFinanceTabs(window, prefix);
 }
 
 /// The animal screen's other tabs, an open breed card, the animal form and its health dialog.

@@ -55,7 +55,7 @@ Item {
     }
     Component {
         id: financesScreen
-        ScreenPlaceholder { title: qsTr("Finances") }
+        FinancesScreen {}
     }
     Component {
         id: inventoryScreen

@@ -292,6 +292,14 @@ CREATE INDEX idx_tasks_farm ON tasks(farm_id, completed);
 CREATE INDEX idx_calendar_farm_date ON calendar_events(farm_id, event_date);
 )sql";
 
+// The ledgers' category lists, counts and refiling look records up by farm and category. These
+// indexes came after version 2 was fixed, so they are made on every open of a file of this version
+// (or one just upgraded to it), whether it was created before them or after.
+const char kLedgerCategoryIndexes[] = R"sql(
+CREATE INDEX IF NOT EXISTS idx_expenses_farm_category ON expenses(farm_id, category);
+CREATE INDEX IF NOT EXISTS idx_income_farm_category ON income(farm_id, category);
+)sql";
+
 const std::string &creationScript()
 {
     // Appended piece by piece: GCC 12 reports a false array-bounds error for operator+ chains here.
@@ -370,6 +378,8 @@ void AppDatabase::_open()
         // again over tables that already have them.
         if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        if (version <= schemaVersion)
+            db->exec(kLedgerCategoryIndexes);
         tx.commit();
     }
 
