@@ -22,7 +22,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: PropertyTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         canGoBack: true
         onBackClicked: root.closeRequested()

@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
 
-// The title bar of the property screens: the title at the left and, on a screen opened on top of
+// The title bar of a screen: the title at the left and, on a screen opened on top of
 // another, a back button before it.
 ToolBar {
     id: root
