@@ -467,7 +467,7 @@ private slots:
         QVERIFY(!bought.is_sample);
 
         // What the feed is for goes through the translation table; the unit does not.
-        LocaleController locale(QStringLiteral("de"), [] { return QStringList{QStringLiteral("de-DE")}; });
+        LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
         QSignalSpy rows(&feeds, &QAbstractItemModel::dataChanged);
         feeds.setLocaleController(&locale);
         locale.setLanguage(QStringLiteral("de"));
