@@ -10,12 +10,12 @@ FeedCostSummary FeedCostSummary::of(const QList<FeedPurchase> &purchases, const 
 {
     FeedCostSummary summary;
     summary.hasPurchases = !purchases.isEmpty();
-    const QDateTime end = now.toQDateTime();
-    constexpr qint64 msPerDay = 24LL * 3600 * 1000;
+    // A purchase is at most 30 whole days old (counted toward zero) exactly when it is less than
+    // 31 days of 24 hours old; purchases dated ahead are younger still. One moment to compare
+    // with spares a time-zone conversion per purchase.
+    const LocalDateTime tooOld = now.addSecs(-qint64(windowDays + 1) * 24 * 3600);
     for (const FeedPurchase &purchase : purchases) {
-        // Integer division truncates toward zero, so a purchase 30 days and some hours old still
-        // counts, and one dated ahead (a negative age) does too.
-        if (purchase.purchase_date.toQDateTime().msecsTo(end) / msPerDay <= windowDays)
+        if (purchase.purchase_date > tooOld)
             summary.windowTotal += purchase.price;
     }
     return summary;
