@@ -186,7 +186,7 @@ RecordListPage {
 
     // The list ends with room for the add button.
     footer: Item {
-        implicitHeight: 56
+        implicitHeight: 40
     }
 
     FarmButton {

@@ -128,9 +128,10 @@ RecordListPage {
         }
     }
 
-    // The list ends with room for the add button.
+    // With the list's own bottom margin, 80 pixels of blank space end the list: room for the add
+    // button.
     footer: Item {
-        implicitHeight: 80
+        implicitHeight: 40
     }
 
     FarmButton {

@@ -162,7 +162,7 @@ RecordListPage {
 
     // Room below the last card for the add button.
     footer: Item {
-        implicitHeight: 56
+        implicitHeight: 40
     }
 
     FarmButton {

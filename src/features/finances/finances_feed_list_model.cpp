@@ -6,6 +6,8 @@
 #include "utils/formatters.h"
 #include "utils/typed_input.h"
 
+#include <utility>
+
 FeedCostSummary FeedCostSummary::of(const QList<FeedPurchase> &purchases, const LocalDateTime &now)
 {
     FeedCostSummary summary;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/models/feed_egg_models.h"
 #include "ui/farm_list_model.h"
 #include "utils/local_date_time.h"
 
