@@ -37,7 +37,12 @@ struct Screen
         return QTest::qWaitFor([&] { return shown(shownFirst); });
     }
 
-    QQuickItem *item(const QString &name) const { return env.find(name); }
+    /// The item of that name a user sees, else the first of that name (a hidden one).
+    QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *seen = findVisibleItem(sceneRoot(env.window), name);
+        return seen ? seen : env.find(name);
+    }
     QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
     bool shown(const QString &name) const
     {
