@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Tillory
@@ -98,15 +97,17 @@ RecordListPage {
             Accessible.role: Accessible.Chart
             Accessible.name: qsTr("Production Trend")
 
+            // ValuesAxis is the value axis under its other registered name: Qt 6.4 describes the
+            // type twice to the linter, which then knows only this one.
             // The position of each record in time order, so days without one leave no gap.
-            ValueAxis {
+            ValuesAxis {
                 id: positionAxis
                 min: 0
                 max: Math.max(1, eggs.chartLastIndex)
                 visible: false
                 gridVisible: false
             }
-            ValueAxis {
+            ValuesAxis {
                 id: countAxis
                 min: eggs.chartMinimum
                 max: eggs.chartMaximum

@@ -95,9 +95,16 @@ FormDialog {
 
         Layout.fillWidth: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // After the click that gave the focus has placed the cursor.
         onActiveFocusChanged: {
             if (field.activeFocus)
-                Qt.callLater(field.selectAll)
+                selectSoon.restart()
+        }
+
+        Timer {
+            id: selectSoon
+            interval: 0
+            onTriggered: field.selectAll()
         }
     }
 }
