@@ -119,8 +119,6 @@ void shootShell(QQuickWindow *window, const QString &prefix)
 /// shell does not show yet.
 QQuickWindow *openAlone(QQmlEngine &engine, const QByteArray &component)
 {
-    // Text loaded this way imports the module from the resources.
-    engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent loader(&engine);
     loader.setData(QByteArray(R"(
 import QtQuick
@@ -145,7 +143,9 @@ ApplicationWindow {
     FarmSnackBar {}
 }
 )",
-                   QUrl(QStringLiteral("qrc:/screenshots/Alone.qml")));
+                   // Placed beside the module's own files, so that their names resolve as in
+                   // the main window, which this engine imported the module for.
+                   QUrl(QStringLiteral("qrc:/Tillory/ScreenshotAlone.qml")));
     auto *window = qobject_cast<QQuickWindow *>(loader.create());
     if (!window)
         std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
@@ -166,7 +166,7 @@ void shootFinancesStock(QQmlEngine &engine, const QString &prefix, int width)
                            Tab{"FinancesPricingTab", "pricing", "addProductButton"}}) {
         std::unique_ptr<QQuickWindow> window(openAlone(engine, tab.component));
         if (!window)
-            return;
+            continue;
         window->resize(width, 800);
         settle(600);
         const QString name = QStringLiteral("%1_finances_%2").arg(prefix, QLatin1String(tab.name));
