@@ -35,6 +35,8 @@ Item {
     property string listName: "recordList"
     property string loadingName: "recordListLoading"
     property string emptyName: "recordListEmptyState"
+    /// False for a list that is never reloaded by pull-to-refresh or F5.
+    property bool refreshable: true
     /// The widest the column grows on a wide window.
     property real maxColumnWidth: FarmTheme.columnMaxWidth
     readonly property real columnWidth: Math.min(root.width - 32, root.maxColumnWidth)
@@ -63,6 +65,7 @@ Item {
         objectName: root.listName
         anchors.fill: parent
         clip: true
+        refreshEnabled: root.refreshable
         visible: !root.model.loading
         model: root._completed ? root.model : null
         delegate: root.delegate

@@ -5,7 +5,7 @@ import QtQuick
 // F5 anywhere in the window reloads the list the user is looking at: the first visible
 // RefreshableListView under `scope` that lies within the window. Lists of screens kept alive but
 // hidden, and tabs swiped out of view, are left alone, and where the keyboard focus is does not
-// matter (a mouse user never gives the list the focus).
+// matter (a mouse user never gives the list the focus). Lists that are never refreshed are passed.
 Shortcut {
     id: root
 
@@ -32,7 +32,7 @@ Shortcut {
     function _find(item: Item, view: rect): Item {
         if (!item.visible)
             return null
-        const isList = item instanceof RefreshableListView
+        const isList = item instanceof RefreshableListView && item.refreshEnabled
         let inner = view
         if (item.clip || isList) {
             const box = item.mapToItem(null, 0, 0, item.width, item.height)

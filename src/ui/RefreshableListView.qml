@@ -12,6 +12,8 @@ ListView {
 
     /// The screen is reloading; no new refresh starts meanwhile.
     property bool refreshing: false
+    /// False for a list that is never refreshed: pulling, the wheel and F5 then do nothing.
+    property bool refreshEnabled: true
     /// How far, in pixels, the list must be pulled beyond its top.
     property real refreshThreshold: 64
     /// The user asked for fresh data.
@@ -19,7 +21,7 @@ ListView {
 
     // How far the current gesture has pulled, 0 to 1.
     readonly property real pullProgress: Math.min(1, Math.max(root._dragPull, root._wheelPull) / root.refreshThreshold)
-    readonly property real _dragPull: root.dragging ? Math.max(0, -root.verticalOvershoot) : 0
+    readonly property real _dragPull: root.dragging && root.refreshEnabled ? Math.max(0, -root.verticalOvershoot) : 0
     property real _wheelPull: 0
     property bool _armed: false
 
@@ -27,7 +29,7 @@ ListView {
     function requestRefresh() {
         root._armed = false
         root._wheelPull = 0
-        if (!root.refreshing)
+        if (!root.refreshing && root.refreshEnabled)
             root.refresh()
     }
 
@@ -51,7 +53,7 @@ ListView {
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
             const up = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 24
-            if (up > 0 && root.atYBeginning && !root.refreshing) {
+            if (up > 0 && root.atYBeginning && !root.refreshing && root.refreshEnabled) {
                 root._wheelPull += up
                 wheelRelease.restart()
                 if (root._wheelPull >= root.refreshThreshold)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(TilloryPlugin)
 
@@ -305,6 +307,75 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         click(window, first);
 }
 
+/// A window holding one component on its own, dressed like the main window: for screens that the
+/// shell does not show yet.
+QQuickWindow *openAlone(QQmlEngine &engine, const QByteArray &component)
+{
+    QQmlComponent loader(&engine);
+    loader.setData(QByteArray(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tillory
+
+ApplicationWindow {
+    width: 900
+    height: 800
+    visible: true
+    Material.theme: FarmTheme.dark ? Material.Dark : Material.Light
+    Material.primary: FarmTheme.primary
+    Material.accent: FarmTheme.primary
+    Material.background: FarmTheme.surface
+    Material.foreground: FarmTheme.text
+    color: FarmTheme.surface
+    font.family: FarmTheme.fontFamily
+    font.capitalization: Font.MixedCase
+
+    )") + component + R"( { anchors.fill: parent }
+    FarmSnackBar {}
+}
+)",
+                   // Placed beside the module's own files, so that their names resolve as in
+                   // the main window, which this engine imported the module for.
+                   QUrl(QStringLiteral("qrc:/Tillory/ScreenshotAlone.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(loader.create());
+    if (!window)
+        std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
+    return window;
+}
+
+/// The finances tabs that track stock and prices, each on its own, with their dialogs.
+void shootFinancesStock(QQmlEngine &engine, const QString &prefix, int width)
+{
+    struct Tab
+    {
+        const char *component;
+        const char *name;
+        const char *addButton;
+    };
+    for (const Tab &tab : {Tab{"FinancesEggsTab", "eggs", "recordEggsButton"},
+                           Tab{"FinancesFeedTab", "feed", "addFeedButton"},
+                           Tab{"FinancesPricingTab", "pricing", "addProductButton"}}) {
+        std::unique_ptr<QQuickWindow> window(openAlone(engine, tab.component));
+        if (!window)
+            continue;
+        window->resize(width, 800);
+        settle(600);
+        const QString name = QStringLiteral("%1_finances_%2").arg(prefix, QLatin1String(tab.name));
+        shoot(window.get(), name);
+        if (clickIfShown(window.get(), QString::fromLatin1(tab.addButton))) {
+            shoot(window.get(), name + QStringLiteral("_dialog"));
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            settle(300);
+        }
+        if (clickIfShown(window.get(), QStringLiteral("logPurchaseButton"))) {
+            shoot(window.get(), name + QStringLiteral("_purchase"));
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            settle(300);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -356,6 +427,7 @@ int main(int argc, char **argv)
                 window->resize(width, 800);
                 settle(300);
                 shootShell(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
+                shootFinancesStock(runtime.engine, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width), width);
             }
         }
     }

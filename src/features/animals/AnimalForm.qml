@@ -297,15 +297,9 @@ Page {
         editor: healthEditor
     }
 
-    // A text field for a number: typing replaces what it shows.
+    // A text field for a number (the shared text field selects it on focus, so typing replaces it).
     component NumberField: FarmTextField {
-        id: numberField
-
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        onActiveFocusChanged: {
-            if (numberField.activeFocus)
-                numberField.selectAll()
-        }
     }
 
     // A date and its label in an outlined row; clicking it opens the date picker.

@@ -95,18 +95,6 @@ FormDialog {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: root.editor.amountText
                     onTextEdited: root.editor.amountText = text
-                    // Typing replaces the amount shown. Selected once the click that gave the
-                    // focus has placed the cursor, which would undo the selection.
-                    onActiveFocusChanged: {
-                        if (amountField.activeFocus)
-                            selectOnFocus.restart()
-                    }
-
-                    Timer {
-                        id: selectOnFocus
-                        interval: 0
-                        onTriggered: amountField.selectAll()
-                    }
                 }
                 Text {
                     objectName: "entryAmountError"

@@ -78,7 +78,6 @@ Item {
         objectName: "financesOverviewList"
         anchors.fill: parent
         clip: true
-        keyScope: root
         visible: !overview.loading && overview.errorText.length === 0
         topMargin: 16
         bottomMargin: 24

@@ -78,20 +78,6 @@ FormDialog {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: root.editor.quantityText
                     onTextEdited: root.editor.quantityText = text
-                    // Typing replaces the number shown; a click that brought the focus selects
-                    // again once it has placed the cursor.
-                    property bool selectOnRelease: false
-                    onActiveFocusChanged: {
-                        if (!activeFocus)
-                            return
-                        selectAll()
-                        selectOnRelease = focusReason === Qt.MouseFocusReason
-                    }
-                    onReleased: {
-                        if (selectOnRelease)
-                            selectAll()
-                        selectOnRelease = false
-                    }
                 }
                 FarmTextField {
                     objectName: "itemUnitField"
@@ -109,18 +95,6 @@ FormDialog {
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: root.editor.thresholdText
                 onTextEdited: root.editor.thresholdText = text
-                property bool selectOnRelease: false
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        return
-                    selectAll()
-                    selectOnRelease = focusReason === Qt.MouseFocusReason
-                }
-                onReleased: {
-                    if (selectOnRelease)
-                        selectAll()
-                    selectOnRelease = false
-                }
             }
             FarmTextField {
                 objectName: "itemNotesField"
