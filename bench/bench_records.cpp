@@ -230,7 +230,7 @@ Figure firstStart(int runs)
 {
     const std::vector<Row> rows = breedRows(buildSeedBreeds());
     // The program also indexes the foreign-key columns when it creates a file.
-    const std::string creation = std::string(AppDatabase::creationSql()) + AppDatabase::foreignKeyIndexesSql();
+    const std::string creation = std::string(AppDatabase::creationSql()) + AppDatabase::addedIndexesSql();
     const std::string insertBreed = sql::insertSql<Breed>();
 
     std::unique_ptr<QTemporaryDir> dir;

@@ -68,6 +68,17 @@ QtObject {
     /// Text on a filled button: white in the light theme, black in the dark one.
     readonly property color onFilledButton: blend("#FFFFFF", "#000000", darkness)
 
+    /// The widest a screen's column of cards grows; a wider window centres it.
+    readonly property real columnMaxWidth: 880
+    /// Where that column starts in an area `areaWidth` wide: 16 pixels in, or centred once the
+    /// area is wider than `maxWidth` and the margins. Titles and tabs start there too.
+    function columnX(areaWidth: real, maxWidth: real): real {
+        return (areaWidth - Math.min(areaWidth - 32, maxWidth)) / 2
+    }
+
+    /// The veil over the page behind a modal dialog: it darkens the page in both themes.
+    readonly property color scrim: Qt.rgba(0, 0, 0, dark ? 0.6 : 0.32)
+
     /// The accent that marks a figure needing attention: the tertiary colour. (The secondary colour
     /// would stand in for a scheme without one, but the generated scheme always has it.)
     readonly property color warning: tertiary

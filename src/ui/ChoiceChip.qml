@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Tillory
 
 // A chip: a short label in a rounded outline on the card colour. A selectable chip toggles and
-// shows a check mark while selected; a plain one only shows its label.
+// shows a check mark while selected; a plain one only shows its label. A selectable chip keeps the
+// room of its check mark while unselected (its label centred in it), so selecting it moves nothing.
 AbstractButton {
     id: root
 
@@ -15,7 +16,7 @@ AbstractButton {
     checkable: root.selectable
     focusPolicy: root.selectable ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: root.selectable
-    leftPadding: root.checked ? 8 : 12
+    leftPadding: root.selectable ? 8 : 12
     rightPadding: 12
     topPadding: 6
     bottomPadding: 6
@@ -27,16 +28,40 @@ AbstractButton {
     Accessible.checkable: root.selectable
     Accessible.checked: root.checked
 
-    contentItem: RowLayout {
-        spacing: 6
+    // Enter toggles a focused chip, as Space does.
+    Keys.onReturnPressed: root._press()
+    Keys.onEnterPressed: root._press()
+
+    function _press() {
+        if (!root.selectable)
+            return
+        root.toggle()
+        root.toggled()
+        root.clicked()
+    }
+
+    // The label's size, measured outside the content (which may hold no ids of its own).
+    TextMetrics {
+        id: labelMetrics
+        font: FarmTheme.bodyMediumFont
+        text: root.text
+    }
+
+    contentItem: Item {
+        implicitWidth: (root.selectable ? 24 : 0) + Math.ceil(labelMetrics.advanceWidth)
+        implicitHeight: Math.max(18, Math.ceil(labelMetrics.height))
 
         FarmIcon {
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.checked
             name: "check"
             size: 18
             color: FarmTheme.primary
         }
         Text {
+            anchors.verticalCenter: parent.verticalCenter
+            // Beside the check mark while selected, else centred in the room the chip keeps for it.
+            x: root.checked ? 24 : (parent.width - width) / 2
             text: root.text
             font: FarmTheme.bodyMediumFont
             color: FarmTheme.text
@@ -46,8 +71,8 @@ AbstractButton {
     background: Rectangle {
         radius: 8
         color: root.checked ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.18) : FarmTheme.card
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.checked || root.visualFocus ? FarmTheme.primary : FarmTheme.border
+        border.width: 1
+        border.color: root.checked ? FarmTheme.primary : FarmTheme.border
 
         // Hover and press tint the chip.
         Rectangle {
@@ -55,6 +80,10 @@ AbstractButton {
             radius: parent.radius
             color: FarmTheme.text
             opacity: root.down ? 0.12 : root.hovered ? 0.06 : 0
+        }
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: 8
         }
     }
 }

@@ -5,12 +5,14 @@ import QtQuick.Layouts
 import Tillory
 
 // Asks before something is deleted or erased. `finished` arrives exactly once per opening: true
-// for the confirm button (or Enter), false for Cancel and any other way of closing (Escape, a
-// click outside, the back key). The caller translates title, message and confirmLabel.
+// for the confirm button, false for Cancel and any other way of closing (Escape, a click outside,
+// the back key). A destructive question opens with the focus on Cancel, so Enter pressed at once
+// keeps the data; otherwise the confirm button has it. The caller translates title, message and
+// confirmLabel.
 //
 // Declare one and open() it, or call FarmDialogs.confirm(screen, { … }, confirmed => …), which
 // makes one for a single answer.
-Dialog {
+FarmDialog {
     id: root
 
     property string message
@@ -32,10 +34,7 @@ Dialog {
         root.finished(confirmed)
     }
 
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: Overlay.overlay
+    initialFocus: root.destructive ? cancelButton : confirmButton
     width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 48 : 420)
     padding: 24
     topPadding: 16
@@ -43,26 +42,6 @@ Dialog {
 
     onAboutToShow: root._answered = false
     onClosed: root._answer(false)
-
-    // The back key and the mouse's back button dismiss the dialog like Escape.
-    Shortcut {
-        sequences: ["Back", "Alt+Left"]
-        enabled: root.opened
-        onActivated: root.close()
-    }
-
-    background: Rectangle {
-        color: FarmTheme.surface
-        radius: FarmTheme.cardRadius
-        border.width: 1
-        border.color: FarmTheme.border
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.BackButton
-            onClicked: root.close()
-        }
-    }
 
     header: Label {
         objectName: "confirmDialogTitle"
@@ -87,30 +66,27 @@ Dialog {
 
     footer: Item {
         implicitHeight: buttons.implicitHeight + 24
-        implicitWidth: buttons.implicitWidth + 32
+        implicitWidth: buttons.implicitWidth + 48
 
         RowLayout {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: 24
             anchors.top: parent.top
             spacing: 8
 
             FarmTextButton {
+                id: cancelButton
                 objectName: "confirmDialogCancel"
                 text: qsTr("Cancel")
                 onClicked: root._answer(false)
-                Keys.onReturnPressed: root._answer(false)
-                Keys.onEnterPressed: root._answer(false)
             }
             FarmButton {
+                id: confirmButton
                 objectName: "confirmDialogConfirm"
-                focus: true
                 text: root.confirmLabel.length > 0 ? root.confirmLabel : qsTr("Delete")
                 destructive: root.destructive
                 onClicked: root._answer(true)
-                Keys.onReturnPressed: root._answer(true)
-                Keys.onEnterPressed: root._answer(true)
             }
         }
     }

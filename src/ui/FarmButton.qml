@@ -40,6 +40,10 @@ Button {
     font.capitalization: Font.MixedCase
     Material.elevation: 0
 
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     // Spacers on both sides keep the icon and the text centred in a button wider than they are.
     contentItem: RowLayout {
         spacing: 0
@@ -72,12 +76,16 @@ Button {
         border.width: root.outlined ? 1 : 0
         border.color: FarmTheme.border
 
-        // Hover, press and keyboard focus tint the button with its label colour.
+        // Hover and press tint the button with its label colour; the ring marks keyboard focus.
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: root.labelColor
-            opacity: root.down ? 0.16 : (root.visualFocus || root.hovered) ? 0.08 : 0
+            opacity: root.down ? 0.16 : root.hovered ? 0.08 : 0
+        }
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: FarmTheme.buttonRadius
         }
     }
 }

@@ -14,7 +14,7 @@ import Tillory
 //
 //   FarmDatePicker { id: picker; lastDate: new Date(); onPicked: date => form.date = date }
 //   picker.selectedDate = form.date; picker.open()
-Dialog {
+FarmDialog {
     id: root
 
     /// The chosen day (a Date, or a C++ QDate); unset before the user picks one. open() shows its
@@ -27,10 +27,6 @@ Dialog {
     /// OK was pressed with `date` chosen, a Date at that day's local midnight.
     signal picked(date date)
 
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: Overlay.overlay
     padding: 16
     topPadding: 8
     bottomPadding: 0
@@ -44,13 +40,6 @@ Dialog {
             root.picked(date)
             root.accept()
         }
-    }
-
-    background: Rectangle {
-        color: FarmTheme.surface
-        radius: FarmTheme.cardRadius
-        border.width: 1
-        border.color: FarmTheme.border
     }
 
     header: ColumnLayout {

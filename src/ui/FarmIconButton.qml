@@ -19,6 +19,10 @@ ToolButton {
     implicitHeight: 40
     padding: 8
 
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     contentItem: FarmIcon {
         name: root.iconName
         size: root.iconSize
@@ -31,4 +35,10 @@ ToolButton {
     ToolTip.text: root.toolTip
     ToolTip.delay: 600
     Accessible.name: root.toolTip
+
+    FocusRing {
+        shown: root.visualFocus
+        innerRadius: root.width / 2
+        anchors.margins: 0
+    }
 }

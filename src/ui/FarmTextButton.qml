@@ -32,6 +32,10 @@ Button {
     font.weight: FarmTheme.semiBold
     font.capitalization: Font.MixedCase
 
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     contentItem: Text {
         text: root.text
         font: root.font
@@ -41,9 +45,16 @@ Button {
         elide: Text.ElideRight
     }
 
-    background: Rectangle {
-        radius: FarmTheme.buttonRadius
-        color: root._shownColor
-        opacity: root.down ? 0.16 : (root.visualFocus || root.hovered) ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: FarmTheme.buttonRadius
+            color: root._shownColor
+            opacity: root.down ? 0.16 : root.hovered ? 0.08 : 0
+        }
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: FarmTheme.buttonRadius
+        }
     }
 }

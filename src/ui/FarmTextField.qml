@@ -5,7 +5,9 @@ import Tillory
 
 // A text field: filled with the surface colour, 16 points of inner space, an outline of radius 8
 // in the border colour that turns 2 pixels of the primary colour while focused. The label rests
-// inside the empty field and floats onto the outline once the field has content or focus.
+// inside the empty field and floats onto the outline once the field has content or focus. A number
+// field (inputMethodHints for numbers) selects its text when it takes the focus, so typing replaces
+// a shown "0".
 TextField {
     id: root
 
@@ -21,6 +23,22 @@ TextField {
     font.pixelSize: FarmTheme.bodyLarge
     selectByMouse: true
     Accessible.name: root.label
+
+    readonly property bool _numeric: (root.inputMethodHints & (Qt.ImhFormattedNumbersOnly | Qt.ImhDigitsOnly)) !== 0
+    // A click that gives the focus also places the cursor, after the focus came: select on release.
+    property bool _selectOnRelease: false
+
+    onActiveFocusChanged: {
+        if (!root.activeFocus || !root._numeric)
+            return
+        root.selectAll()
+        root._selectOnRelease = root.focusReason === Qt.MouseFocusReason
+    }
+    onReleased: {
+        if (root._selectOnRelease && root.selectedText.length === 0)
+            root.selectAll()
+        root._selectOnRelease = false
+    }
 
     background: Rectangle {
         implicitWidth: 200

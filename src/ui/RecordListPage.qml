@@ -24,6 +24,10 @@ Item {
     property Component header
     /// Shown below the rows (and below the empty state), in the column.
     property Component footer
+    /// Whether the empty state shows: by default while there are no rows.
+    property bool empty: root.model.count === 0
+    /// Blank space after the last row, so that a floating button does not cover it.
+    property real bottomSpace: 24
     property string emptyIcon
     property string emptyTitle
     property string emptyMessage
@@ -31,10 +35,12 @@ Item {
     property string listName: "recordList"
     property string loadingName: "recordListLoading"
     property string emptyName: "recordListEmptyState"
+    /// False for a list that is never reloaded by pull-to-refresh or F5.
+    property bool refreshable: true
     /// The widest the column grows on a wide window.
-    property real maxColumnWidth: 880
+    property real maxColumnWidth: FarmTheme.columnMaxWidth
     readonly property real columnWidth: Math.min(root.width - 32, root.maxColumnWidth)
-    readonly property real columnX: (root.width - root.columnWidth) / 2
+    readonly property real columnX: FarmTheme.columnX(root.width, root.maxColumnWidth)
     readonly property ListView list: list
 
     // The rows and the header and footer parts come from the file that uses this page, whose
@@ -59,13 +65,13 @@ Item {
         objectName: root.listName
         anchors.fill: parent
         clip: true
-        keyScope: root
+        refreshEnabled: root.refreshable
         visible: !root.model.loading
         model: root._completed ? root.model : null
         delegate: root.delegate
         spacing: 8
         topMargin: 16
-        bottomMargin: 24
+        bottomMargin: root.bottomSpace
         onRefresh: root.model.load()
 
         header: root._completed ? listHeader : null
@@ -98,7 +104,7 @@ Item {
             EmptyState {
                 objectName: root.emptyName
                 width: parent.width
-                visible: root.model.count === 0
+                visible: root.empty
                 icon: root.emptyIcon
                 title: root.emptyTitle
                 message: root.emptyMessage

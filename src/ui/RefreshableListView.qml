@@ -5,44 +5,32 @@ import Tillory
 
 // A list that reloads when pulled down past its top: drag it down with the mouse (or a finger)
 // by `refreshThreshold` and let go, or keep turning the mouse wheel up while it is at the top.
-// F5 refreshes too while the list is visible and the keyboard focus is in `keyScope` (the list
-// itself unless the screen sets its root) or nowhere in particular. A small indicator turns while
-// `refreshing` is true; the screen binds that to its view-model's loading flag.
+// F5 reaches it through a RefreshShortcut over the window when it is the list on screen. A small
+// indicator turns while `refreshing` is true; the screen binds that to its view-model's loading flag.
 ListView {
     id: root
 
     /// The screen is reloading; no new refresh starts meanwhile.
     property bool refreshing: false
+    /// False for a list that is never refreshed: pulling, the wheel and F5 then do nothing.
+    property bool refreshEnabled: true
     /// How far, in pixels, the list must be pulled beyond its top.
     property real refreshThreshold: 64
-    /// Focus anywhere inside this item lets F5 refresh the list.
-    property Item keyScope: root
-
     /// The user asked for fresh data.
     signal refresh()
 
     // How far the current gesture has pulled, 0 to 1.
     readonly property real pullProgress: Math.min(1, Math.max(root._dragPull, root._wheelPull) / root.refreshThreshold)
-    readonly property real _dragPull: root.dragging ? Math.max(0, -root.verticalOvershoot) : 0
+    readonly property real _dragPull: root.dragging && root.refreshEnabled ? Math.max(0, -root.verticalOvershoot) : 0
     property real _wheelPull: 0
     property bool _armed: false
 
-    function _requestRefresh() {
+    /// Asks for fresh data unless a refresh is already running.
+    function requestRefresh() {
         root._armed = false
         root._wheelPull = 0
-        if (!root.refreshing)
+        if (!root.refreshing && root.refreshEnabled)
             root.refresh()
-    }
-
-    function _focusInScope(): bool {
-        const focused = root.Window.activeFocusItem
-        if (!focused || focused === root.Window.contentItem)
-            return true
-        for (let item = focused; item; item = item.parent) {
-            if (item === root.keyScope || item === root)
-                return true
-        }
-        return false
     }
 
     boundsBehavior: Flickable.DragOverBounds
@@ -54,13 +42,7 @@ ListView {
     }
     onDraggingChanged: {
         if (!root.dragging && root._armed)
-            root._requestRefresh()
-    }
-
-    Shortcut {
-        sequence: "F5"
-        enabled: root.visible && root.enabled && root._focusInScope()
-        onActivated: root._requestRefresh()
+            root.requestRefresh()
     }
 
     // Wheel turns past the top pull the list; the wheel event itself still scrolls the list.
@@ -71,11 +53,11 @@ ListView {
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
             const up = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 24
-            if (up > 0 && root.atYBeginning && !root.refreshing) {
+            if (up > 0 && root.atYBeginning && !root.refreshing && root.refreshEnabled) {
                 root._wheelPull += up
                 wheelRelease.restart()
                 if (root._wheelPull >= root.refreshThreshold)
-                    root._requestRefresh()
+                    root.requestRefresh()
             } else {
                 root._wheelPull = 0
             }

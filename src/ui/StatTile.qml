@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tillory
 
 // One figure on a card: the icon, the value (finished text: a count, a formatted amount) and its
-// label, stacked at the left. It does not react to clicks.
+// label, stacked at the top left. It does not react to clicks.
 FarmCard {
     id: root
 
@@ -45,6 +45,10 @@ FarmCard {
             lineHeight: FarmTheme.bodySmallLineHeight
             color: FarmTheme.mutedText
             wrapMode: Text.Wrap
+        }
+        // Stacked from the top, so the values of a row stay on one line when a label wraps.
+        Item {
+            Layout.fillHeight: true
         }
     }
 }

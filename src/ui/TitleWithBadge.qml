@@ -9,6 +9,8 @@ Item {
 
     property string text
     property bool sample: false
+    /// Draws a line through the title (a done chore).
+    property bool struckThrough: false
     /// The objectNames of the title and the badge.
     property string titleName
     property string badgeName
@@ -22,7 +24,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, root.width - (root.sample ? badge.width + 8 : 0))
         text: root.text
-        font: FarmTheme.titleMediumFont
+        font.family: FarmTheme.fontFamily
+        font.pixelSize: FarmTheme.titleMedium
+        font.weight: FarmTheme.semiBold
+        font.strikeout: root.struckThrough
         color: FarmTheme.text
         elide: Text.ElideRight
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/farm_editor.h"
 
+#include "l10n/l10n.h"
 #include "ui/farm_action.h"
 #include "utils/source_binding.h"
 
@@ -28,6 +29,12 @@ const Farm *FarmEditor::_farm() const
     return _farmState && _farmState->farm() ? &*_farmState->farm() : nullptr;
 }
 
+bool FarmEditor::_refuse(const char *message)
+{
+    reportError(this, _errorText, ::tr(message));
+    return false;
+}
+
 bool FarmEditor::_store(const char *failureText, const std::function<void()> &action)
 {
     const std::optional<QString> failure = failureOf(failureText, action);
@@ -36,3 +43,4 @@ bool FarmEditor::_store(const char *failureText, const std::function<void()> &ac
         emit saved();
     return !failure;
 }
+

@@ -50,6 +50,9 @@ protected:
     /// Runs a storing action; on success emits `saved`, on an exception reports `failureText`
     /// ("{0}" is the error). Gives whether it succeeded.
     bool _store(const char *failureText, const std::function<void()> &action);
+    /// Reports `message` (translated) as the editor's error, for input that cannot be stored, and
+    /// returns false.
+    bool _refuse(const char *message);
     /// Tells views that every text built here changed (the language did).
     virtual void _retranslate() {}
 

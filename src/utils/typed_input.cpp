@@ -2,6 +2,7 @@
 #include "utils/typed_input.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,18 @@ std::optional<double> readTypedNumber(const QString &text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool typedNumberWithin(const QString &text, double lowest, double highest)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (ok) // "inf" and "nan" read too; nan fails both comparisons
+        return value >= lowest && value <= highest;
+    // A number too large for a double does not read either: refuse what has a number's form.
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    return !number.match(trimmed).hasMatch();
 }
 
 std::optional<QString> trimmedOrNone(const QString &text)
@@ -34,4 +47,44 @@ QString editableNumber(double value)
 QString oneDecimal(double value)
 {
     return QString::number(value == 0.0 ? 0.0 : value, 'f', 1); // no "-0.0"
+}
+
+namespace {
+
+BoundedNumber holdToRange(double value, double minimum, double maximum)
+{
+    if (!std::isfinite(value) || value < minimum || value > maximum)
+        return {std::nullopt, true};
+    return {value, false};
+}
+
+} // namespace
+
+BoundedNumber readBoundedNumber(const QString &text, double minimum, double maximum)
+{
+    // The shape is checked first, so that "1,5" stays no number while "1e999" and "inf", which
+    // are numbers no field can hold, are told apart from it.
+    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    static const QRegularExpression infinite(QStringLiteral(R"(^[+-]?(inf|infinity|nan)$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = text.trimmed();
+    if (infinite.match(trimmed).hasMatch())
+        return {std::nullopt, true};
+    if (!decimal.match(trimmed).hasMatch())
+        return {};
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    // A conversion that overflows gives no usable value: the number is too large.
+    return ok ? holdToRange(value, minimum, maximum) : BoundedNumber{std::nullopt, true};
+}
+
+BoundedNumber readBoundedWholeNumber(const QString &text, double minimum, double maximum)
+{
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
+    const QString trimmed = text.trimmed();
+    if (!whole.match(trimmed).hasMatch())
+        return {};
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok);
+    return ok ? holdToRange(double(value), minimum, maximum) : BoundedNumber{std::nullopt, true};
 }

@@ -68,8 +68,10 @@ private slots:
         const QStringList expectedIndexes{"idx_animals_farm", "idx_crops_farm", "idx_expenses_farm_date",
                                           "idx_income_farm_date", "idx_egg_farm_date", "idx_tasks_farm",
                                           "idx_calendar_farm_date"};
-        // The indexes of the foreign-key columns follow (see everyForeignKeyColumnLeadsAnIndex).
+        // The indexes added later follow (see everyForeignKeyColumnLeadsAnIndex).
         QCOMPARE(names(conn, "index").mid(0, expectedIndexes.size()), expectedIndexes);
+        QVERIFY(names(conn, "index").contains(QStringLiteral("idx_expenses_farm_category")));
+        QVERIFY(names(conn, "index").contains(QStringLiteral("idx_income_farm_category")));
         QCOMPARE(userVersion(conn), 2);
         QCOMPARE(conn.execAndGet("PRAGMA foreign_keys").getInt(), 1);
     }
@@ -266,6 +268,29 @@ private slots:
             QCOMPARE(names(db.database(), "table"), QStringList{QStringLiteral("future_things")});
             QCOMPARE(userVersion(db.database()), version);
         }
+    }
+
+    // Files of version 2 made before the ledger category indexes get them, and keep their rows
+    // and their version.
+    void currentFileGainsTheLedgerCategoryIndexes()
+    {
+        QTemporaryDir dir;
+        std::string v2 = AppDatabase::creationSql();
+        makeFile(dir.path(), v2 + "PRAGMA user_version = 2;"
+                 "INSERT INTO farms (id, name, created_at) VALUES ('f1', 'Old Farm', '2020-05-01T08:00:00.000');"
+                 "INSERT INTO income (id, farm_id, date, category, amount) VALUES ('i1', 'f1', '2020-05-02T00:00:00.000', 'Eggs', 4.5);");
+        {
+            SQLite::Database raw((dir.path() + QStringLiteral("/Tillory/tillory.db")).toStdString());
+            QVERIFY(!names(raw, "index").contains(QStringLiteral("idx_income_farm_category")));
+        }
+        AppDatabase db(dir.path());
+        const QStringList indexes = names(db.database(), "index");
+        QVERIFY(indexes.contains(QStringLiteral("idx_expenses_farm_category")));
+        QVERIFY(indexes.contains(QStringLiteral("idx_income_farm_category")));
+        QCOMPARE(userVersion(db.database()), 2);
+        QCOMPARE(AppRepositories(db).finance.countRecordsInCategory(QStringLiteral("f1"), QStringLiteral("income"),
+                                                                    QStringLiteral("Eggs")),
+                 1);
     }
 
     void reopeningAnExistingFileChangesNothing()

@@ -458,6 +458,80 @@ private slots:
         QCOMPARE(datedIds(t, ledger, farm.id, start), expected);
     }
 
+    // Pages of any size put together give the full list: same rows, same order, records of one
+    // moment latest stored first; an unreadable row is left out but still moves the next page on.
+    void ledgerPagesFollowTheFullList_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("all at once") << 50;
+    }
+
+    void ledgerPagesFollowTheFullList()
+    {
+        QFETCH(int, pageSize);
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const Farm other = t.addFarm("Neighbour");
+        for (const QString id : {"a", "b", "c", "d", "e", "f", "g"})
+            t.repos.finance.upsertIncome(makeIncome(farm.id, "Eggs", at(2024, 5, id == "a" || id == "e" ? 2 : 1), id));
+        t.repos.finance.upsertIncome(makeIncome(other.id, "Eggs", at(2024, 5, 3)));
+        t.sqlite().exec("UPDATE income SET amount = 'a lot' WHERE id = 'c'");
+
+        QStringList full;
+        QTest::ignoreMessage(QtWarningMsg, "income: left out 1 row(s) whose amount is missing or cannot be read");
+        for (const Income &i : t.repos.finance.getIncome(farm.id))
+            full << i.id;
+        QCOMPARE(full, (QStringList{"e", "a", "g", "f", "d", "b"}));
+
+        QStringList paged;
+        int offset = 0;
+        int covered = 0;
+        for (bool more = true; more;) {
+            // The page holding the unreadable row reports it once more.
+            if (offset <= 5 && offset + pageSize > 5)
+                QTest::ignoreMessage(QtWarningMsg, "income: left out 1 row(s) whose amount is missing or cannot be read");
+            const LedgerPage<Income> page = t.repos.finance.getIncomePage(farm.id, offset, pageSize);
+            QVERIFY(page.covered <= pageSize);
+            for (const Income &i : page.rows)
+                paged << i.id;
+            offset += page.covered;
+            covered += page.covered;
+            more = page.more;
+        }
+        QCOMPARE(paged, full);
+        QCOMPARE(covered, 7);
+        QCOMPARE(t.repos.finance.getExpensesPage(farm.id, 0, 10).rows.size(), 0);
+    }
+
+    void ledgerAmountsOfTheOverview()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const auto add = [&](const QString &id, const QString &category, double amount, const LocalDateTime &date) {
+            Expense e = makeExpense(farm.id, category, date, id);
+            e.amount = amount;
+            t.repos.finance.upsertExpense(e);
+        };
+        add("old", "Feed", 1, at(2023, 12, 31, 23, 59, 59, 999999));
+        add("first", "Seed", 2, at(2024, 1, 1));
+        add("later", "Feed", 3, at(2024, 2, 1));
+        add("broken", "Tools", 4, at(2024, 3, 1));
+        add("undated", "Tools", 5, at(2024, 3, 1));
+        t.repos.finance.upsertIncome(makeIncome(farm.id, "Eggs", at(2024, 1, 5)));
+        t.sqlite().exec("UPDATE expenses SET amount = 'n/a' WHERE id = 'broken'");
+        t.sqlite().exec("UPDATE expenses SET date = 'someday' WHERE id = 'undated'");
+
+        QTest::ignoreMessage(QtWarningMsg, "expenses: left out 1 row(s) whose date is missing or cannot be read");
+        QTest::ignoreMessage(QtWarningMsg, "expenses: left out 1 row(s) whose amount is missing or cannot be read");
+        QStringList got;
+        for (const LedgerAmount &a : t.repos.finance.getLedgerAmounts(farm.id, "expense", at(2024, 1, 1)))
+            got << a.category + "=" + QString::number(a.amount);
+        QCOMPARE(got, (QStringList{"Feed=3", "Seed=2"}));
+        QCOMPARE(t.repos.finance.getLedgerAmounts(farm.id, "income", at(2024, 1, 1)).size(), 1);
+    }
+
     void ledgerRecordsRoundTrip()
     {
         TestDatabase t;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the translations file against the sources: every literal passed to tr(), trf(), qsTr()
-// or QT_TR_NOOP() has a row, every row has all four languages, no key appears twice, and each
-// translation keeps exactly its key's placeholders.
+// or QT_TR_NOOP() has a row, every row has all four languages, no key appears twice, each
+// translation keeps exactly its key's placeholders, and every cell follows the typography of its
+// language (spaces before : ; ? !, quotation marks, dashes, Spanish ¿ ¡, case after a slash).
 
 #include "l10n/l10n.h"
 #include "support/test_support.h"
@@ -12,7 +13,9 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -181,6 +184,150 @@ QSet<QString> placeholders(const QString &text)
     return set;
 }
 
+// Typography of the four translated languages, as the translators' glossary sets it. Each check
+// returns one line per offending spot, starting with the rule's name, so that a failure shows
+// where a cell goes wrong.
+
+constexpr QChar noBreakSpace(0x00a0);
+constexpr QChar narrowNoBreakSpace(0x202f);
+constexpr QChar emDash(0x2014);
+
+bool isNoBreakSpace(QChar c)
+{
+    return c == noBreakSpace || c == narrowNoBreakSpace;
+}
+
+// A few characters either side of `pos`, with the no-break spaces made visible.
+QString around(const QString &cell, qsizetype pos)
+{
+    const qsizetype from = std::max<qsizetype>(0, pos - 12);
+    QString excerpt = cell.mid(from, pos - from + 12);
+    excerpt.replace(noBreakSpace, QStringLiteral("⟨nbsp⟩")).replace(narrowNoBreakSpace, QStringLiteral("⟨nnbsp⟩"));
+    return u'"' + excerpt + u'"';
+}
+
+// French puts a no-break space (narrow or not) before : ; ? !, never an ordinary one, which lets
+// the sign start a line; the other languages put nothing there. A colon between digits is a time
+// or a ratio and needs no space in any language.
+QStringList highPunctuationOffences(const QString &cell, bool french)
+{
+    QStringList offences;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (c != u':' && c != u';' && c != u'?' && c != u'!')
+            continue;
+        const QChar before = i > 0 ? cell[i - 1] : QChar();
+        if (c == u':' && before.isDigit() && i + 1 < cell.size() && cell[i + 1].isDigit())
+            continue;
+        if (french && !isNoBreakSpace(before))
+            offences << QStringLiteral("no no-break space before %1 at %2").arg(c).arg(around(cell, i));
+        else if (!french && before.isSpace())
+            offences << QStringLiteral("space before %1 at %2").arg(c).arg(around(cell, i));
+    }
+    return offences;
+}
+
+// Quotation marks: only the language's own pair, each opened mark closed before the next one
+// opens. French sets no-break spaces inside « », the others nothing.
+QStringList quotationOffences(const QString &cell, QChar open, QChar close, bool spacedInside)
+{
+    static const QString anyMark = QStringLiteral("\"«»„“”");
+    QStringList offences;
+    qsizetype openedAt = -1;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (!anyMark.contains(c))
+            continue;
+        if (c == open) {
+            if (openedAt >= 0)
+                offences << QStringLiteral("%1 opened again before closing at %2").arg(open).arg(around(cell, i));
+            openedAt = i;
+            const QChar inside = i + 1 < cell.size() ? cell[i + 1] : QChar();
+            if (spacedInside != isNoBreakSpace(inside) || (!spacedInside && inside.isSpace()))
+                offences << QStringLiteral("wrong space after %1 at %2").arg(open).arg(around(cell, i));
+        } else if (c == close) {
+            if (openedAt < 0)
+                offences << QStringLiteral("%1 without %2 at %3").arg(close, open, around(cell, i));
+            openedAt = -1;
+            const QChar inside = i > 0 ? cell[i - 1] : QChar();
+            if (spacedInside != isNoBreakSpace(inside) || (!spacedInside && inside.isSpace()))
+                offences << QStringLiteral("wrong space before %1 at %2").arg(close).arg(around(cell, i));
+        } else {
+            offences << QStringLiteral("quotation mark %1 instead of %2…%3 at %4").arg(c).arg(open, close, around(cell, i));
+        }
+    }
+    if (openedAt >= 0)
+        offences << QStringLiteral("%1 never closed at %2").arg(open).arg(around(cell, openedAt));
+    return offences;
+}
+
+// Spanish opens every question with ¿ and every exclamation with ¡ and closes each one it opens.
+QStringList invertedMarkOffences(const QString &cell)
+{
+    QStringList offences;
+    for (const auto &[open, close] : {std::pair{QChar(u'¿'), QChar(u'?')}, std::pair{QChar(u'¡'), QChar(u'!')}}) {
+        int depth = 0;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (cell[i] == open) {
+                ++depth;
+            } else if (cell[i] == close) {
+                if (depth == 0)
+                    offences << QStringLiteral("%1 without %2 at %3").arg(close, open, around(cell, i));
+                else
+                    --depth;
+            }
+        }
+        if (depth > 0)
+            offences << QStringLiteral("%1 never closed with %2 in %3").arg(open, close, around(cell, cell.size()));
+    }
+    return offences;
+}
+
+// A dash inside a sentence: Spanish writes the em dash without spaces (or rephrases), Italian,
+// French and German an en dash with spaces. A hyphen between spaces is a dash typed wrongly.
+QStringList dashOffences(const QString &cell, bool spanish)
+{
+    QStringList offences;
+    for (qsizetype i = 1; i + 1 < cell.size(); ++i) {
+        const bool spaced = cell[i - 1].isSpace() && cell[i + 1].isSpace();
+        if (cell[i] == u'-' && spaced)
+            offences << QStringLiteral("hyphen used as a dash at %1").arg(around(cell, i));
+        else if (cell[i] == emDash && (spaced || !spanish))
+            offences << QStringLiteral("%1 at %2")
+                            .arg(spanish ? QStringLiteral("em dash between spaces") : QStringLiteral("em dash"))
+                            .arg(around(cell, i));
+    }
+    return offences;
+}
+
+// Spanish, Italian and French go on in lower case after the slash of a name such as
+// "Agua/riego"; German capitalises its nouns there as everywhere.
+QStringList slashCaseOffences(const QString &cell)
+{
+    QStringList offences;
+    for (qsizetype i = 1; i + 1 < cell.size(); ++i) {
+        if (cell[i] == u'/' && cell[i - 1].isLetter() && cell[i + 1].isUpper())
+            offences << QStringLiteral("capital after the slash at %1").arg(around(cell, i));
+    }
+    return offences;
+}
+
+// Every typography offence of one cell in one language ("es", "it", "fr" or "de").
+QStringList typographyOffences(const QString &language, const QString &cell)
+{
+    const bool french = language == u"fr";
+    const bool spanish = language == u"es";
+    const bool german = language == u"de";
+    QStringList offences = highPunctuationOffences(cell, french);
+    offences << quotationOffences(cell, german ? QChar(u'„') : QChar(u'«'), german ? QChar(u'“') : QChar(u'»'), french);
+    offences << dashOffences(cell, spanish);
+    if (spanish)
+        offences << invertedMarkOffences(cell);
+    if (!german)
+        offences << slashCaseOffences(cell);
+    return offences;
+}
+
 QList<L10n::Row> shippedRows()
 {
     QFile file(sourcePath(QStringLiteral("src/l10n/translations.tsv")));
@@ -211,6 +358,10 @@ private slots:
     void everyRowHasAllLanguages();
     void noKeyTwice();
     void placeholdersMatchTheKey();
+    void typographyRules_data();
+    void typographyRules();
+    void cellsFollowTheTypography_data();
+    void cellsFollowTheTypography();
 };
 
 void TestTranslationTable::findsLiterals_data()
@@ -314,6 +465,98 @@ void TestTranslationTable::placeholdersMatchTheKey()
         }
     }
     QVERIFY2(mismatched.isEmpty(), qPrintable(report(QStringLiteral("Placeholders differ from the key"), mismatched)));
+}
+
+void TestTranslationTable::typographyRules_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("follows");
+
+    const QString nb(noBreakSpace);
+    const QString nn(narrowNoBreakSpace);
+    // French spaces before : ; ? !
+    QTest::newRow("fr ordinary space before :") << "fr" << "Propriété totale : {0}" << false;
+    QTest::newRow("fr nothing before ?") << "fr" << "Retirer la zone?" << false;
+    QTest::newRow("fr ordinary space before ;") << "fr" << "Foin ; céréales" << false;
+    QTest::newRow("fr no-break spaces") << "fr" << "Total" + nb + ": {0}" + nn + "; prêt" + nn + "?" + nn + "!" << true;
+    QTest::newRow("fr time") << "fr" << "Rendez-vous à 10:30" << true;
+    QTest::newRow("de space before ?") << "de" << "Fläche entfernen ?" << false;
+    QTest::newRow("it no-break space before :") << "it" << "Totale" + nb + ": {0}" << false;
+    QTest::newRow("de nothing before : and ?") << "de" << "Gesamtfläche: {0}. Entfernen?" << true;
+    // Quotation marks
+    QTest::newRow("straight quotes") << "it" << "Rimuovere \"{0}\"?" << false;
+    QTest::newRow("it guillemets") << "it" << "Rimuovere «{0}»?" << true;
+    QTest::newRow("it guillemets with spaces") << "it" << "Rimuovere « {0} »?" << false;
+    QTest::newRow("es guillemet never closed") << "es" << "¿Quitar «{0} del plan?" << false;
+    QTest::newRow("es closing guillemet alone") << "es" << "¿Quitar {0}» del plan?" << false;
+    QTest::newRow("fr guillemets without spaces") << "fr" << "appelé «cochon des vergers»" << false;
+    QTest::newRow("fr guillemets with ordinary spaces") << "fr" << "appelé « cochon des vergers »" << false;
+    QTest::newRow("fr guillemets with no-break spaces") << "fr" << "appelé «" + nb + "cochon des vergers" + nn + "»" << true;
+    QTest::newRow("de low-high quotes") << "de" << "im Tab „Tiere“" << true;
+    QTest::newRow("de English closing quote") << "de" << "im Tab „Tiere”" << false;
+    QTest::newRow("de guillemets") << "de" << "im Tab «Tiere»" << false;
+    QTest::newRow("es German quotes") << "es" << "la pestaña „Animales“" << false;
+    // Spanish ¿ ¡
+    QTest::newRow("es ¿ never closed") << "es" << "Aproximadamente, ¿qué parte de tus {0} acres es:" << false;
+    QTest::newRow("es ? without ¿") << "es" << "¿Listo? Quitar la zona?" << false;
+    QTest::newRow("es ! without ¡") << "es" << "Guardado!" << false;
+    QTest::newRow("es paired marks") << "es" << "¡Hecho! Aproximadamente, ¿qué parte es pasto?" << true;
+    QTest::newRow("it needs no ¿") << "it" << "Rimuovere l'area?" << true;
+    // Dashes
+    QTest::newRow("es spaced em dash") << "es" << "Fija nitrógeno — buena antes" << false;
+    QTest::newRow("es em dash around an aside") << "es" << "Las cabras —muy hábiles— escapan" << true;
+    QTest::newRow("it em dash") << "it" << "Fissa l'azoto — ottimi" << false;
+    QTest::newRow("fr en dash") << "fr" << "Fixe l'azote – idéal" << true;
+    QTest::newRow("de hyphen as a dash") << "de" << "Kein Problem - ein Test" << false;
+    QTest::newRow("de range and compound") << "de" << "2–3 Jahre, Knet- oder Glastest, pH 6,0-6,8" << true;
+    // Case after a slash
+    QTest::newRow("es capital after the slash") << "es" << "Agua/Riego" << false;
+    QTest::newRow("es lower case after the slash") << "es" << "Agua/riego, 4 km/h" << true;
+    QTest::newRow("fr spaced slash keeps a proper noun") << "fr" << "Province / État / région" << true;
+    QTest::newRow("de noun after the slash") << "de" << "Wasser/Bewässerung" << true;
+}
+
+void TestTranslationTable::typographyRules()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cell);
+    QFETCH(bool, follows);
+
+    const QStringList offences = typographyOffences(language, cell);
+    QVERIFY2(offences.isEmpty() == follows,
+             qPrintable(offences.isEmpty() ? QStringLiteral("no offence found") : offences.join(u"; ")));
+}
+
+void TestTranslationTable::cellsFollowTheTypography_data()
+{
+    QTest::addColumn<int>("column");
+    const QStringList languages = L10n::supportedLanguages().mid(1);
+    for (int column = 0; column < languages.size(); ++column)
+        QTest::newRow(qPrintable(languages[column])) << column;
+}
+
+void TestTranslationTable::cellsFollowTheTypography()
+{
+    QFETCH(int, column);
+    const QString language = L10n::supportedLanguages().mid(1).at(column);
+    // Two French cells are fixed texts, kept exactly as given (tst_l10n compares the second one),
+    // with an ordinary space before their colon.
+    static const QSet<QString> fixedFrench{QStringLiteral("Allocated: {0} ac of {1} ac"),
+                                           QStringLiteral("Meat characteristics:")};
+
+    QStringList offenders;
+    for (const L10n::Row &row : shippedRows()) {
+        if (column >= row.cells.size())
+            continue;
+        QStringList offences = typographyOffences(language, row.cells[column]);
+        if (language == u"fr" && fixedFrench.contains(row.key))
+            offences.removeIf([](const QString &offence) { return offence.startsWith(u"no no-break space before :"); });
+        for (const QString &offence : std::as_const(offences))
+            offenders << QStringLiteral("line %1 \"%2\": %3").arg(row.line).arg(row.key.left(40), offence);
+    }
+    QVERIFY2(offenders.isEmpty(),
+             qPrintable(report(QStringLiteral("Cells against the %1 typography").arg(language), offenders)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationTable)

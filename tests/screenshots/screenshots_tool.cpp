@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(TilloryPlugin)
 
@@ -79,13 +81,203 @@ void shootWizard(QQuickWindow *window, const QString &prefix)
         ;
 }
 
-/// The other tabs of a screen that has them.
+/// A dialog the named button opens, closed again with Escape.
+void shootDialog(QQuickWindow *window, const QString &button, const QString &name)
+{
+    if (!clickIfShown(window, button))
+        return;
+    settle(300);
+    shoot(window, name);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle(300);
+}
+
+/// The dialogs that the buttons of the screen or tab in sight open, each shot and closed again.
+/// A button of a tab beside the one shown (a swipe away) is not in the window and is skipped.
+void shootDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QRectF inWindow(0, 0, window->width(), window->height());
+    for (const char *button : {"addItemButton", "editItemButton", "deleteItemButton", "addChoreButton", "addEventButton"}) {
+        QQuickItem *item = findVisible(window, QString::fromLatin1(button));
+        if (!item || !inWindow.contains(sceneCentre(item)))
+            continue;
+        // A page of a swiping view that is not shown lies outside the view's clip.
+        bool clipped = false;
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !sceneRect(up).contains(sceneCentre(item)))
+                clipped = true;
+        if (clipped)
+            continue;
+        click(window, item);
+        shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(button).remove(QStringLiteral("Button")));
+        // The chore dialog's date picker too.
+        if (clickIfShown(window, QStringLiteral("choreDueDateButton"))) {
+            shoot(window, prefix + QStringLiteral("_choreDatePicker"));
+            clickIfShown(window, QStringLiteral("datePickerCancel"));
+        }
+        // Closed by its own button, so that the keyboard focus cannot send Escape elsewhere.
+        for (const char *cancel : {"dialogCancelButton", "confirmDialogCancel"})
+            clickIfShown(window, QString::fromLatin1(cancel));
+        settle(300);
+    }
+}
+
+/// Opens a dialog with a button of the tab `tabName`, shoots it and closes it with Escape.
+void shootTabDialog(QQuickWindow *window, const QString &tabName, const QString &button, const QString &name)
+{
+    QQuickItem *tab = findVisible(window, tabName);
+    QQuickItem *opener = tab ? findVisibleItem(tab, button) : nullptr;
+    if (!opener)
+        return;
+    click(window, opener);
+    shoot(window, name);
+    QTest::keyClick(window, Qt::Key_Escape);
+    // The dialog fades out; until it has gone, its shade takes the next click.
+    settle(500);
+}
+
+/// The dialogs of the expense ledger: a new entry, an entry being edited, the category manager.
+void shootLedgerDialogs(QQuickWindow *window, const QString &prefix)
+{
+    const QString tab = QStringLiteral("financesExpensesTab");
+    shootTabDialog(window, tab, QStringLiteral("addEntryButton"), prefix + QStringLiteral("_entryDialog"));
+    shootTabDialog(window, tab, QStringLiteral("entryCard_0"), prefix + QStringLiteral("_entryDialogEdit"));
+    shootTabDialog(window, tab, QStringLiteral("myCategoriesButton"), prefix + QStringLiteral("_categoryDialog"));
+}
+
+/// The finance screen's tabs after its overview, chosen through the tab bar's current index (a
+/// narrow bar has scrolled some of them out of reach of a click), then the overview again.
+void shootFinanceTabs(QQuickWindow *window, const QString &prefix)
+{
+    QQuickItem *tabs = findVisible(window, QStringLiteral("financesTabs"));
+    if (!tabs)
+        return;
+    const QStringList names{"overview", "income", "expenses", "eggs", "feed", "pricing"};
+    for (int i = 1; i < names.size(); ++i) {
+        tabs->setProperty("currentIndex", i);
+        // The swipe to the tab takes a moment.
+        settle(400);
+        const QString shot = prefix + QStringLiteral("_finances_") + names[i];
+        shoot(window, shot);
+        if (names[i] == QLatin1String("expenses"))
+            shootLedgerDialogs(window, shot);
+        // The add dialogs of the stock and price tabs.
+        const QString tab = QStringLiteral("finances%1Tab").arg(names[i].at(0).toUpper() + names[i].mid(1));
+        for (const char *button : {"recordEggsButton", "addFeedButton", "logPurchaseButton", "addProductButton"})
+            shootTabDialog(window, tab, QString::fromLatin1(button), shot + QLatin1Char('_') + QString::fromLatin1(button).remove(QStringLiteral("Button")));
+    }
+    tabs->setProperty("currentIndex", 0);
+    settle(400);
+}
+
+/// The other tabs of a screen that has them with their dialogs, and the dialogs of its first tab.
 void shootTabs(QQuickWindow *window, const QString &prefix)
 {
-    for (const char *tab : {"soilTabButton", "familyTabButton"})
-        if (clickIfShown(window, QString::fromLatin1(tab)))
-            shoot(window, prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton")));
+    shootDialog(window, QStringLiteral("editAreaButton"), prefix + QStringLiteral("_areaDialog"));
+    shootDialog(window, QStringLiteral("deleteAreaButton"), prefix + QStringLiteral("_confirmDialog"));
+    for (const char *tab : {"soilTabButton", "familyTabButton", "eventsTabButton"})
+        if (clickIfShown(window, QString::fromLatin1(tab))) {
+            const QString name = prefix + QLatin1Char('_') + QString::fromLatin1(tab).remove(QStringLiteral("TabButton"));
+            shoot(window, name);
+            shootDialogs(window, name);
+        }
     clickIfShown(window, QStringLiteral("landTabButton"));
+    clickIfShown(window, QStringLiteral("choresTabButton"));
+    shootFinanceTabs(window, prefix);
+}
+
+/// The animal screen's other tabs, an open breed card, the animal form and its health dialog.
+void shootAnimals(QQuickWindow *window, const QString &prefix)
+{
+    if (!findVisible(window, QStringLiteral("herdTabButton")))
+        return;
+    if (clickIfShown(window, QStringLiteral("breedsTabButton"))) {
+        shoot(window, prefix + QStringLiteral("_breeds"));
+        if (clickIfShown(window, QStringLiteral("breedCardToggle")))
+            shoot(window, prefix + QStringLiteral("_breedcard"));
+    }
+    if (clickIfShown(window, QStringLiteral("adviceTabButton")))
+        shoot(window, prefix + QStringLiteral("_advice"));
+    clickIfShown(window, QStringLiteral("herdTabButton"));
+    // The second animal of the demo farm is the flock, which has a health record.
+    if (QQuickItem *card = findVisible(window, QStringLiteral("animalCard_1"))) {
+        if (QQuickItem *open = findVisibleItem(card, QStringLiteral("animalOpenButton")))
+            click(window, open);
+        settle(400);
+        shoot(window, prefix + QStringLiteral("_animalform"));
+        if (QQuickItem *header = findVisible(window, QStringLiteral("healthSectionHeader"))) {
+            reveal(header);
+            if (QQuickItem *add = findVisibleItem(header, QStringLiteral("sectionHeaderAction"))) {
+                click(window, add);
+                shoot(window, prefix + QStringLiteral("_healthdialog"));
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle(200);
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle(400);
+    }
+}
+
+/// The knowledge library, when it is showing: with its first card open, then with a search that
+/// finds nothing; the screen is left as it was found.
+void shootLearn(QQuickWindow *window, const QString &prefix)
+{
+    if (!findVisible(window, QStringLiteral("learnSearchField")))
+        return;
+    // A screen pushed from the More list may still be sliding in.
+    QQuickItem *toggle = nullptr;
+    const bool ready = QTest::qWaitFor([&] {
+        QQuickItem *card = findVisible(window, QStringLiteral("articleCard_0"));
+        toggle = card ? findVisibleItem(card, QStringLiteral("articleToggle")) : nullptr;
+        return toggle != nullptr;
+    }, 3000);
+    QQuickItem *search = findVisible(window, QStringLiteral("learnSearchField"));
+    if (!ready || !search)
+        return;
+    click(window, toggle);
+    shoot(window, prefix + QStringLiteral("_open"));
+    click(window, toggle);
+    click(window, search);
+    for (char c : QByteArray("zzzz"))
+        QTest::keyClick(window, c);
+    shoot(window, prefix + QStringLiteral("_empty"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Delete);
+    settle(150);
+}
+
+/// Presses Escape, which closes the dialog or the page on top.
+void escape(QQuickWindow *window)
+{
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle(250);
+}
+
+/// The crops screen's pages and dialogs: the crop form for a new crop, the first crop's detail
+/// with its new planting and record harvest dialogs, and its edit form.
+void shootCrops(QQuickWindow *window, const QString &prefix)
+{
+    if (!clickIfShown(window, QStringLiteral("addCropButton")))
+        return;
+    shoot(window, prefix + QStringLiteral("_cropForm"));
+    escape(window);
+    if (!clickIfShown(window, QStringLiteral("cropCard_1")))
+        return;
+    shoot(window, prefix + QStringLiteral("_cropDetail"));
+    if (clickIfShown(window, QStringLiteral("newPlantingButton"))) {
+        shoot(window, prefix + QStringLiteral("_plantingDialog"));
+        escape(window);
+    }
+    if (clickIfShown(window, QStringLiteral("recordHarvestButton"))) {
+        shoot(window, prefix + QStringLiteral("_harvestDialog"));
+        escape(window);
+    }
+    if (clickIfShown(window, QStringLiteral("editCropButton"))) {
+        shoot(window, prefix + QStringLiteral("_cropEditForm"));
+        escape(window);
+    }
+    escape(window);
 }
 
 /// Every destination of the shell's navigation, then (narrow windows) every entry of the More list.
@@ -97,7 +289,11 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, nav);
         shoot(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootDialogs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
         shootTabs(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootAnimals(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootLearn(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
+        shootCrops(window, QStringLiteral("%1_nav%2").arg(prefix).arg(i));
     }
     for (int k = 0; k < 5; ++k) {
         QQuickItem *entry = findVisible(window, QStringLiteral("more_%1").arg(k));
@@ -105,7 +301,9 @@ void shootShell(QQuickWindow *window, const QString &prefix)
             break;
         click(window, entry);
         shoot(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootDialogs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
+        shootLearn(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
         settle(150);
     }
@@ -200,10 +398,11 @@ int main(int argc, char **argv)
         }
     }
 
-    runtime.root.farmState()->loadDemoFarm();
-    settle(600);
     for (const char *language : {"en", "de"}) {
+        // The demo farm's records are written in the language current when it is created.
         locale->setLanguage(QString::fromLatin1(language));
+        runtime.root.farmState()->resetToDemoData();
+        settle(600);
         for (const char *mode : {"light", "dark"}) {
             theme->setMode(QString::fromLatin1(mode));
             for (int width : widths) {

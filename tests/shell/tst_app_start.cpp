@@ -2,9 +2,12 @@
 // The real main window over the real root objects: the start-up gate, its failure and retry, and
 // the stored choices applied from the first frame.
 
+#include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
 #include "l10n/l10n.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +63,7 @@ private slots:
         QVERIFY(env.load("qrc:/Tillory/Main.qml"));
         QTRY_VERIFY(env.find(QStringLiteral("tryAgainButton")) && env.find(QStringLiteral("tryAgainButton"))->isVisible());
         QVERIFY(env.find(QStringLiteral("startFailedMessage"))->isVisible());
+        QVERIFY(textOf(env.find(QStringLiteral("startFailedMessage"))).contains(QStringLiteral("could not open")));
         QVERIFY(QQmlProperty::read(env.find(QStringLiteral("startFailedDetail")), QStringLiteral("text"))
                     .toString()
                     .contains(QStringLiteral("not a database")));
@@ -72,6 +76,24 @@ private slots:
         env.click(env.find(QStringLiteral("tryAgainButton")));
         QTRY_VERIFY(env.find(QStringLiteral("exploreSampleFarmButton")));
         QVERIFY(!env.find(QStringLiteral("splash"))->isVisible());
+    }
+
+    void failedReadIsToldApartFromAFailedOpen()
+    {
+        QmlTestEnvironment env;
+        // A records file that opens but lacks the tables this program reads.
+        const QString path = env.database.documentsFolder() + QStringLiteral("/Tillory/tillory.db");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec("CREATE TABLE farms (id TEXT PRIMARY KEY); PRAGMA user_version = 2;");
+        }
+        QVERIFY(env.load("qrc:/Tillory/Main.qml"));
+        QTRY_VERIFY(env.find(QStringLiteral("tryAgainButton")) && env.find(QStringLiteral("tryAgainButton"))->isVisible());
+        QVERIFY2(textOf(env.find(QStringLiteral("startFailedMessage"))).contains(QStringLiteral("could not read")),
+                 qPrintable(textOf(env.find(QStringLiteral("startFailedMessage")))));
+        const QString detail = textOf(env.find(QStringLiteral("startFailedDetail")));
+        QVERIFY2(detail.contains(QStringLiteral("no such table")), qPrintable(detail));
     }
 
     void storedLanguageAppliesFromTheFirstFrame()

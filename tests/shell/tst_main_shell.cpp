@@ -6,7 +6,9 @@
 #include "support/item_tree.h"
 #include "support/qml_test_support.h"
 
+#include "app/core/farm_state.h"
 #include "app/shell/main_shell_model.h"
+#include "app/shell/tillory_app.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -218,7 +220,7 @@ private slots:
             << 1300 << 8 << "Settings" << 500 << 0 << "Dashboard";
         QTest::newRow("Finances (5) falls back to the dashboard") << 900 << 5 << "Finances" << 599 << 0 << "Dashboard";
         QTest::newRow("My Farm (1) becomes Animals") << 900 << 1 << "My Farm" << 500 << 1 << "Animals";
-        QTest::newRow("Finances (3) becomes Crops") << 500 << 3 << "Finances" << 600 << 3 << "Crops";
+        QTest::newRow("Finances (3) becomes Crops") << 500 << 3 << "Finances" << 600 << 3 << "Crops & Garden";
         QTest::newRow("More (4) becomes Calendar") << 500 << 4 << "More" << 1300 << 4 << "Calendar";
     }
 
@@ -289,6 +291,29 @@ private slots:
         QVERIFY(!shell.env.find(QStringLiteral("screen_more")));
     }
 
+    void f5RefreshesTheShownScreenWhereverTheFocusIs()
+    {
+        Shell shell;
+        // A farm for the dashboard to show (without a place, so no weather is asked for).
+        shell.env.database.addFarm(QStringLiteral("Hillside"));
+        shell.env.app->farmState()->bootstrap();
+        QVERIFY(shell.load(900));
+        QQuickItem *list = shell.env.find(QStringLiteral("dashboardList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QSignalSpy refreshes(list, SIGNAL(refresh()));
+
+        // A mouse user's focus sits on the navigation rail, not in the list.
+        shell.nav(1)->forceActiveFocus();
+        QTest::keyClick(shell.env.window, Qt::Key_F5);
+        QCOMPARE(refreshes.size(), 1);
+
+        // The hidden dashboard no longer takes the key once another screen shows.
+        shell.env.click(shell.nav(2));
+        QTest::keyClick(shell.env.window, Qt::Key_F5);
+        QCOMPARE(refreshes.size(), 1);
+    }
+
     void labelsFollowALanguageChange()
     {
         Shell shell;
@@ -331,12 +356,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<bool>("backByEscape");
+        QTest::addColumn<QString>("screenTitle");
 
-        QTest::newRow("My Farm") << 0 << "My Farm" << "Property, soil, family & profile" << true;
-        QTest::newRow("Calendar") << 1 << "Calendar" << "Chores and farm events" << false;
-        QTest::newRow("Inventory") << 2 << "Inventory" << "Supplies and low-stock warnings" << true;
-        QTest::newRow("Learn") << 3 << "Learn" << "Farm knowledge library" << false;
-        QTest::newRow("Settings") << 4 << "Settings" << "Preferences, language and backup" << true;
+        QTest::newRow("My Farm") << 0 << "My Farm" << "Property, soil, family & profile" << true << "My Farm";
+        QTest::newRow("Calendar") << 1 << "Calendar" << "Chores and farm events" << false << "Calendar";
+        QTest::newRow("Inventory") << 2 << "Inventory" << "Supplies and low-stock warnings" << true << "Inventory";
+        QTest::newRow("Learn") << 3 << "Learn" << "Farm knowledge library" << false << "Farm Knowledge Library";
+        QTest::newRow("Settings") << 4 << "Settings" << "Preferences, language and backup" << true << "Settings";
     }
 
     void moreOpensAScreenOnTop()
@@ -345,6 +371,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
         QFETCH(bool, backByEscape);
+        QFETCH(QString, screenTitle);
 
         Shell shell;
         QVERIFY(shell.load(420));
@@ -362,7 +389,7 @@ private slots:
             QTRY_COMPARE(readProperty(shell.stack(), "depth").toInt(), 2);
             QTRY_VERIFY(!readProperty(shell.stack(), "busy").toBool());
             QQuickItem *opened = shell.topScreen();
-            QCOMPARE(shell.screenTitle(opened), title);
+            QCOMPARE(shell.screenTitle(opened), screenTitle);
             // It covers the whole shell, bottom bar included.
             QCOMPARE(sceneRect(opened), QRectF(0, 0, 420, 720));
             // A new instance each time.

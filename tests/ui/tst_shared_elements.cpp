@@ -95,7 +95,9 @@ private slots:
 
         QTest::newRow("Cancel") << "cancel" << false;
         QTest::newRow("confirm button") << "confirm" << true;
-        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("Enter on a fresh question keeps the data") << "enter" << false;
+        QTest::newRow("Tab to the confirm button, Enter") << "tab enter" << true;
+        QTest::newRow("Tab to the confirm button, Space") << "tab space" << true;
         QTest::newRow("Escape") << "escape" << false;
         QTest::newRow("back key") << "back" << false;
         QTest::newRow("click outside") << "outside" << false;
@@ -117,6 +119,10 @@ private slots:
         const QStringList shown = visibleTexts(window->contentItem());
         QVERIFY(shown.contains("Delete Henrietta?"));
         QVERIFY(shown.contains("Her health records go too."));
+        // A destructive question opens on Cancel, with the focus mark showing.
+        QQuickItem *cancel = env.find("confirmDialogCancel");
+        QTRY_VERIFY(cancel->hasActiveFocus());
+        QVERIFY(readProperty(cancel, "visualFocus").toBool());
 
         if (action == "cancel")
             env.click(env.find("confirmDialogCancel"));
@@ -124,6 +130,11 @@ private slots:
             env.click(env.find("confirmDialogConfirm"));
         else if (action == "enter")
             QTest::keyClick(window, Qt::Key_Return);
+        else if (action.startsWith("tab ")) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QTRY_VERIFY(env.find("confirmDialogConfirm")->hasActiveFocus());
+            QTest::keyClick(window, action == "tab enter" ? Qt::Key_Return : Qt::Key_Space);
+        }
         else if (action == "escape")
             QTest::keyClick(window, Qt::Key_Escape);
         else if (action == "back")
@@ -166,8 +177,14 @@ Item {
         QCOMPARE(env.find("confirmDialogConfirm")->property("text").toString(), "Reset");
         env.click(env.find("confirmDialogConfirm"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // A question that destroys nothing opens on its confirm button: Enter answers yes.
+        QMetaObject::invokeMethod(dialog, "open");
+        QTRY_VERIFY(env.find("confirmDialogConfirm")->hasActiveFocus());
+        QTest::keyClick(env.window, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
         env.settle(200);
-        QCOMPARE(env.root->property("answers").toList(), (QVariantList{false, true}));
+        QCOMPARE(env.root->property("answers").toList(), (QVariantList{false, true, true}));
     }
 
     void confirmLabelsFollowLanguage()
@@ -579,7 +596,7 @@ Item {
 
         QTest::newRow("F5 in the list") << "F5 list" << false << 1;
         QTest::newRow("F5 in a field of the screen") << "F5 page" << false << 1;
-        QTest::newRow("F5 with focus on another screen") << "F5 elsewhere" << false << 0;
+        QTest::newRow("F5 with the focus outside the list's screen") << "F5 elsewhere" << false << 1;
         QTest::newRow("drag past the threshold") << "long drag" << false << 1;
         QTest::newRow("drag short of the threshold") << "short drag" << false << 0;
         QTest::newRow("wheel turned up at the top") << "wheel up" << false << 1;
@@ -603,6 +620,29 @@ Item {
     id: root
     property int refreshes: 0
     property int hiddenRefreshes: 0
+    // A screen kept alive but hidden must not take the key.
+    RefreshableListView {
+        visible: false
+        model: 3
+        delegate: Text { required property int index; text: index }
+        onRefresh: root.hiddenRefreshes++
+    }
+    // Nor a tab scrolled out of its clipping view. Both come before the shown list in the tree.
+    Item {
+        x: parent.width / 2
+        y: 100
+        width: 200
+        height: 200
+        clip: true
+        RefreshableListView {
+            x: 200
+            width: 200
+            height: 200
+            model: 3
+            delegate: Text { required property int index; text: index }
+            onRefresh: root.hiddenRefreshes++
+        }
+    }
     Page {
         id: page
         width: parent.width / 2
@@ -610,7 +650,6 @@ Item {
         TextField { id: search; objectName: "search"; width: parent.width }
         RefreshableListView {
             objectName: "list"
-            keyScope: page
             anchors.top: search.bottom
             anchors.bottom: parent.bottom
             width: parent.width
@@ -624,13 +663,7 @@ Item {
         }
     }
     TextField { objectName: "otherField"; x: parent.width / 2 + 10; width: 200 }
-    // A screen kept alive but hidden must not take the key.
-    RefreshableListView {
-        visible: false
-        model: 3
-        delegate: Text { required property int index; text: index }
-        onRefresh: root.hiddenRefreshes++
-    }
+    RefreshShortcut { scope: root }
 }
 )", 800, 600);
         QVERIFY(window);

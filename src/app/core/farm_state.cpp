@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/farm_state.h"
 
+#include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "data/seed/breed_seed.h"
 #include "data/seed/demo_farm_seed.h"
+
+#include <SQLiteCpp/Transaction.h>
 
 FarmState::FarmState(const AppRepositories &repositories, QObject *parent)
     : QObject(parent)
@@ -30,9 +33,15 @@ void FarmState::loadDemoFarm()
     _setFarm(seedDemoFarm(_repos));
 }
 
-void FarmState::completeOnboarding(const Farm &farm)
+void FarmState::completeOnboarding(const Farm &farm, const QList<PropertyArea> &areas)
 {
-    _repos.farms.saveFarm(farm);
+    {
+        SQLite::Transaction transaction(_repos.db.database());
+        _repos.farms.saveFarm(farm);
+        for (const PropertyArea &area : areas)
+            _repos.farms.upsertArea(area);
+        transaction.commit();
+    }
     _setFarm(farm);
 }
 

@@ -10,7 +10,8 @@ struct AppRepositories;
 /// The one application-wide holder of the current farm. Every change goes through it; it runs the
 /// database work first and only then replaces `farm`, so a failing step leaves `farm` as it was
 /// and the error (an exception) reaches the caller. `changed` tells screens that `farm` may have
-/// changed.
+/// changed; `recordsChanged` that a screen changed records of the farm (supplies, chores...), so
+/// that views summing them up (the dashboard) can follow without waiting for a refresh.
 class FarmState : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,9 @@ public:
     void bootstrap();
     /// Creates the demo farm and makes it current.
     void loadDemoFarm();
-    /// Stores the farm the onboarding built and makes it current.
-    void completeOnboarding(const Farm &farm);
+    /// Stores the farm the onboarding built with its land areas in one transaction; only then is
+    /// the farm current, so a failure leaves nothing stored and nothing shown half done.
+    void completeOnboarding(const Farm &farm, const QList<PropertyArea> &areas = {});
     /// Stores the edited profile and makes it current.
     void updateFarm(const Farm &farm);
     /// Wipes the current farm (if any) and loads the demo farm in its place; notifies once.
@@ -41,6 +43,8 @@ public:
 
 signals:
     void changed();
+    /// A screen stored or deleted records of the current farm; `farm` itself is unchanged.
+    void recordsChanged();
 
 private:
     void _setFarm(std::optional<Farm> farm);

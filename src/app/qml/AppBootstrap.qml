@@ -19,17 +19,9 @@ Item {
         id: content
         anchors.fill: parent
         active: bootstrapModel.stage === AppBootstrapModel.Ready
-        sourceComponent: bootstrapModel.hasFarm ? shellComponent : onboardingComponent
-    }
-
-    Component {
-        id: shellComponent
-        MainShell {}
-    }
-
-    Component {
-        id: onboardingComponent
-        OnboardingFlow {}
+        // By file, not by type: a type named here would be compiled with this file at start-up,
+        // the wizard's pages too when a farm is stored and only the shell is wanted.
+        source: bootstrapModel.hasFarm ? "MainShell.qml" : "OnboardingFlow.qml"
     }
 
     Rectangle {
@@ -70,7 +62,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: "#F7F1E3"
-                text: qsTr("Tillory could not open your farm records. Check that your Documents folder exists and can be written to, then try again.")
+                text: bootstrapModel.failure === AppBootstrapModel.ReadFailed
+                    ? qsTr("Tillory opened your farm file but could not read the records in it. Try again; if this keeps happening, keep a copy of the file before changing anything.")
+                    : qsTr("Tillory could not open your farm records. Check that your Documents folder exists and can be written to, then try again.")
             }
             Label {
                 objectName: "startFailedDetail"
@@ -90,6 +84,8 @@ Item {
                 highlighted: true
                 Material.accent: "#D9A441"
                 onClicked: bootstrapModel.start()
+                Keys.onReturnPressed: bootstrapModel.start()
+                Keys.onEnterPressed: bootstrapModel.start()
             }
         }
     }

@@ -46,27 +46,27 @@ Item {
     }
     Component {
         id: animalsScreen
-        ScreenPlaceholder { title: qsTr("Animals") }
+        AnimalsScreen {}
     }
     Component {
         id: cropsScreen
-        ScreenPlaceholder { title: qsTr("Crops") }
+        CropsScreen {}
     }
     Component {
         id: calendarScreen
-        ScreenPlaceholder { title: qsTr("Calendar") }
+        CalendarScreen {}
     }
     Component {
         id: financesScreen
-        ScreenPlaceholder { title: qsTr("Finances") }
+        FinancesScreen {}
     }
     Component {
         id: inventoryScreen
-        ScreenPlaceholder { title: qsTr("Inventory") }
+        InventoryScreen {}
     }
     Component {
         id: learnScreen
-        ScreenPlaceholder { title: qsTr("Learn") }
+        LearnScreen {}
     }
     Component {
         id: settingsScreen
@@ -117,6 +117,11 @@ Item {
             else
                 event.accepted = false
         }
+    }
+
+    // F5 reloads the list of the screen on top, wherever the keyboard focus is.
+    RefreshShortcut {
+        scope: stack.currentItem
     }
 
     Item {
@@ -275,6 +280,8 @@ Item {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTab
         Accessible.name: navButton.label
+        Keys.onReturnPressed: navButton.clicked()
+        Keys.onEnterPressed: navButton.clicked()
         // Room for a label that wraps onto a second line under the icon.
         implicitHeight: navButton.beside ? 56 : Math.max(navButton.mode === MainShellModel.BottomBar ? 80 : 72,
                                                            caption.y + caption.height + 6)
@@ -291,6 +298,11 @@ Item {
             color: navButton.checked ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.18)
                  : navButton.hovered || navButton.visualFocus ? Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.08)
                  : "transparent"
+
+            FocusRing {
+                shown: navButton.visualFocus
+                innerRadius: pill.radius
+            }
         }
         FarmIcon {
             id: glyph

@@ -70,6 +70,8 @@ Page {
             text: entry.label
             Accessible.name: entry.label
             Accessible.description: entry.subtitle
+            Keys.onReturnPressed: entry.clicked()
+            Keys.onEnterPressed: entry.clicked()
 
             contentItem: RowLayout {
                 spacing: 16

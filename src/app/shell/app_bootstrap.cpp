@@ -2,6 +2,8 @@
 #include "app/shell/app_bootstrap.h"
 
 #include "app/core/farm_state.h"
+#include "data/db/app_database.h"
+#include "data/repositories/app_repositories.h"
 #include "utils/source_binding.h"
 
 #include <QTimer>
@@ -29,13 +31,19 @@ void AppBootstrapModel::start()
 {
     if (!_farmState || _stage == Ready)
         return;
+    // Opening the file first tells a missing or unwritable file from records that cannot be read.
+    Failure failure = OpenFailed;
     try {
+        _farmState->repositories().db.database();
+        failure = ReadFailed;
         _farmState->bootstrap();
         _error.clear();
         _stage = Ready;
+        _failure = NoFailure;
     } catch (const std::exception &e) {
         _error = QString::fromUtf8(e.what());
         _stage = Failed;
+        _failure = failure;
     }
     emit stageChanged();
     emit errorDetailChanged();

@@ -16,6 +16,8 @@ class AppBootstrapModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
+    /// What failed, when the stage is Failed: opening the file or reading the records in it.
+    Q_PROPERTY(Failure failure READ failure NOTIFY stageChanged)
     /// What went wrong, when the stage is Failed.
     Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorDetailChanged)
     /// Ready and a farm is stored: the shell is shown; ready without one: the onboarding flow.
@@ -24,12 +26,15 @@ class AppBootstrapModel : public QObject
 public:
     enum Stage { Starting, Failed, Ready };
     Q_ENUM(Stage)
+    enum Failure { NoFailure, OpenFailed, ReadFailed };
+    Q_ENUM(Failure)
 
     explicit AppBootstrapModel(QObject *parent = nullptr);
 
     FarmState *farmState() const { return _farmState; }
     void setFarmState(FarmState *state);
     Stage stage() const { return _stage; }
+    Failure failure() const { return _failure; }
     QString errorDetail() const { return _error; }
     bool hasFarm() const { return _hasFarm; }
 
@@ -51,6 +56,7 @@ private:
 
     QPointer<FarmState> _farmState;
     Stage _stage = Starting;
+    Failure _failure = NoFailure;
     QString _error;
     bool _hasFarm = false;
 };

@@ -292,11 +292,15 @@ CREATE INDEX idx_tasks_farm ON tasks(farm_id, completed);
 CREATE INDEX idx_calendar_farm_date ON calendar_events(farm_id, event_date);
 )sql";
 
-// Indexes on the columns that point at another row and lack one of their own. Without them every
-// cascade or SET NULL of a deleted parent scans the whole child table: deleting the sample rows of
-// a ten-year farm took over a second. Created on every open of a file this program knows, so
-// files made before they existed get them too; the schema version does not change.
-const char kForeignKeyIndexes[] = R"sql(
+// Indexes added after version 2 was fixed, made on every open of a file of this version (or one
+// just upgraded to it), whether it was created before them or after; the version does not change.
+//
+// The columns that point at another row and lack an index of their own: without them every
+// cascade or SET NULL of a deleted parent scans the whole child table (deleting the sample rows of
+// a ten-year farm took over a second).
+//
+// The ledgers' category lists, counts and refiling look records up by farm and category.
+const char kAddedIndexes[] = R"sql(
 CREATE INDEX IF NOT EXISTS idx_property_areas_farm ON property_areas(farm_id);
 CREATE INDEX IF NOT EXISTS idx_family_members_farm ON family_members(farm_id);
 CREATE INDEX IF NOT EXISTS idx_animals_breed ON animals(breed_id);
@@ -317,6 +321,8 @@ CREATE INDEX IF NOT EXISTS idx_expenses_crop ON expenses(crop_id);
 CREATE INDEX IF NOT EXISTS idx_sales_farm ON sales(farm_id);
 CREATE INDEX IF NOT EXISTS idx_inventory_items_farm ON inventory_items(farm_id);
 CREATE INDEX IF NOT EXISTS idx_weather_cache_farm ON weather_cache(farm_id);
+CREATE INDEX IF NOT EXISTS idx_expenses_farm_category ON expenses(farm_id, category);
+CREATE INDEX IF NOT EXISTS idx_income_farm_category ON income(farm_id, category);
 )sql";
 
 const std::string &creationScript()
@@ -351,9 +357,9 @@ const char *AppDatabase::creationSql()
     return creationScript().c_str();
 }
 
-const char *AppDatabase::foreignKeyIndexesSql()
+const char *AppDatabase::addedIndexesSql()
 {
-    return kForeignKeyIndexes;
+    return kAddedIndexes;
 }
 
 const char *AppDatabase::financeCategoriesSql()
@@ -403,7 +409,7 @@ void AppDatabase::_open()
         if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         if (version <= schemaVersion)
-            db->exec(kForeignKeyIndexes);
+            db->exec(kAddedIndexes);
         tx.commit();
     }
 

@@ -45,9 +45,9 @@ public:
 
     /// Every CREATE TABLE and CREATE INDEX of the current schema, in creation order.
     static const char *creationSql();
-    /// The indexes on the remaining foreign-key columns, created (when missing) on every open of a
-    /// file of this schema version or older.
-    static const char *foreignKeyIndexesSql();
+    /// The indexes added after this schema version was fixed (the remaining foreign-key columns,
+    /// the ledgers' categories), created when missing on every open of a file of this version or older.
+    static const char *addedIndexesSql();
     /// The statement that adds the custom finance categories to a version 1 file.
     static const char *financeCategoriesSql();
 

@@ -4,6 +4,8 @@
 #include "data/db/app_database.h"
 #include "data/db/sql.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 QList<Crop> CropRepository::getAll(const QString &farmId) const
 {
     return sql::query<Crop>(_db.database(), "SELECT * FROM crops WHERE farm_id = ? ORDER BY name", farmId);
@@ -46,6 +48,23 @@ QList<Harvest> CropRepository::getHarvests(const QString &farmId, const QString 
 void CropRepository::upsertHarvest(const Harvest &harvest) const
 {
     sql::upsert(_db.database(), harvest);
+}
+
+void CropRepository::recordHarvest(const Harvest &harvest, const Planting &planting) const
+{
+    SQLite::Database &db = _db.database();
+    SQLite::Transaction tx(db);
+    sql::upsert(db, harvest);
+    sql::upsert(db, planting);
+    tx.commit();
+}
+
+QList<Harvest> CropRepository::getCropHarvests(const QString &farmId, const QString &cropId) const
+{
+    return sql::query<Harvest>(_db.database(),
+                               "SELECT harvests.* FROM harvests JOIN plantings ON plantings.id = harvests.planting_id "
+                               "WHERE harvests.farm_id = ? AND plantings.crop_id = ? ORDER BY harvests.harvest_date DESC",
+                               farmId, cropId);
 }
 
 QList<SoilTest> CropRepository::getSoilTests(const QString &farmId) const

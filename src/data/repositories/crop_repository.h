@@ -23,6 +23,12 @@ public:
     /// Newest first.
     QList<Harvest> getHarvests(const QString &farmId, const QString &plantingId) const;
     void upsertHarvest(const Harvest &harvest) const;
+    /// Stores a harvest together with its planting as it now stands (marked harvested), in one
+    /// transaction: either both are written or neither.
+    void recordHarvest(const Harvest &harvest, const Planting &planting) const;
+    /// The harvests of every planting of a crop in one read, newest first: what a crop's page
+    /// shows, without a query per planting.
+    QList<Harvest> getCropHarvests(const QString &farmId, const QString &cropId) const;
     /// Newest first.
     QList<SoilTest> getSoilTests(const QString &farmId) const;
     void upsertSoilTest(const SoilTest &test) const;

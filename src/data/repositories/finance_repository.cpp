@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 const QString kOther = QStringLiteral("Other");
@@ -23,13 +25,47 @@ std::string ledgerTable(const QString &kind)
     return isIncome(kind) ? "income" : "expenses";
 }
 
+// Records of the same moment come latest stored first. That is the order in which SQLite walks the
+// (farm_id, date) index backwards anyway; naming it makes the full lists and their pages agree.
+const char kNewestFirst[] = " ORDER BY date DESC, rowid DESC";
+
 template<class R>
 QList<R> dated(AppDatabase &db, const char *table, const QString &farmId, const std::optional<LocalDateTime> &from)
 {
     const std::string base = std::string("SELECT * FROM ") + table + " WHERE farm_id = ?";
     if (from)
-        return sql::query<R>(db.database(), base + " AND date >= ? ORDER BY date DESC", farmId, *from);
-    return sql::query<R>(db.database(), base + " ORDER BY date DESC", farmId);
+        return sql::query<R>(db.database(), base + " AND date >= ?" + kNewestFirst, farmId, *from);
+    return sql::query<R>(db.database(), base + kNewestFirst, farmId);
+}
+
+template<class R>
+LedgerPage<R> page(AppDatabase &db, const QString &farmId, int offset, int limit)
+{
+    LedgerPage<R> out;
+    if (limit <= 0)
+        return out;
+    // One row more than asked for tells whether the ledger goes on.
+    SQLite::Statement stmt(db.database(), std::string("SELECT * FROM ") + R::table + " WHERE farm_id = ?"
+                                              + kNewestFirst + " LIMIT ? OFFSET ?");
+    sql::bindAll(stmt, farmId, limit + 1, std::max(offset, 0));
+    rec::LeftOutRows leftOut(R::table);
+    std::vector<int> indexes;
+    while (stmt.executeStep()) {
+        if (out.covered == limit) {
+            out.more = true;
+            break;
+        }
+        ++out.covered;
+        if (indexes.empty())
+            indexes = sql::resultIndexes<R>(stmt);
+        try {
+            out.rows.push_back(rec::fromStatement<R>(stmt, indexes));
+        } catch (const RecordFormatError &error) {
+            leftOut.add(error);
+        }
+    }
+    leftOut.report();
+    return out;
 }
 
 } // namespace
@@ -72,6 +108,47 @@ QList<Income> FinanceRepository::getIncome(const QString &farmId, const std::opt
 QList<Sale> FinanceRepository::getSales(const QString &farmId, const LocalDateTime &from) const
 {
     return dated<Sale>(_db, "sales", farmId, from);
+}
+
+LedgerPage<Expense> FinanceRepository::getExpensesPage(const QString &farmId, int offset, int limit) const
+{
+    return page<Expense>(_db, farmId, offset, limit);
+}
+
+LedgerPage<Income> FinanceRepository::getIncomePage(const QString &farmId, int offset, int limit) const
+{
+    return page<Income>(_db, farmId, offset, limit);
+}
+
+QList<LedgerAmount> FinanceRepository::getLedgerAmounts(const QString &farmId, const QString &kind,
+                                                        const LocalDateTime &from) const
+{
+    const char *table = isIncome(kind) ? Income::table : Expense::table;
+    SQLite::Statement stmt(_db.database(), std::string("SELECT date, category, amount FROM ") + table
+                                               + " WHERE farm_id = ? AND date >= ?" + kNewestFirst);
+    sql::bindAll(stmt, farmId, from);
+    QList<LedgerAmount> out;
+    rec::LeftOutRows leftOut(table);
+    while (stmt.executeStep()) {
+        // The same reading rules as the full records: a row is left out for a value it needs.
+        if (!rec::toDate(rec::Value::fromStatement(stmt, 0))) {
+            leftOut.add(RecordFormatError(table, "date"));
+            continue;
+        }
+        std::optional<QString> category = rec::toText(rec::Value::fromStatement(stmt, 1), rec::Flag::None);
+        if (!category) {
+            leftOut.add(RecordFormatError(table, "category"));
+            continue;
+        }
+        const std::optional<double> amount = rec::toReal(rec::Value::fromStatement(stmt, 2));
+        if (!amount) {
+            leftOut.add(RecordFormatError(table, "amount"));
+            continue;
+        }
+        out.push_back({std::move(*category), *amount});
+    }
+    leftOut.report();
+    return out;
 }
 
 void FinanceRepository::upsertExpense(const Expense &expense) const

@@ -6,6 +6,26 @@
 
 class AppDatabase;
 
+/// A stretch of a ledger read as the list scrolls, in the order of the full getters.
+template<class R>
+struct LedgerPage
+{
+    /// The readable rows of the stretch; a row whose needed value cannot be read is left out.
+    QList<R> rows;
+    /// How many rows the stretch covered, left-out ones included: the next page starts that many
+    /// rows further on.
+    int covered = 0;
+    /// Whether rows follow after the stretch.
+    bool more = false;
+};
+
+/// One ledger record's category and amount, as the sums of the finance overview need them.
+struct LedgerAmount
+{
+    QString category;
+    double amount = 0;
+};
+
 /// Expenses, income, sales and the farm's own ledger categories.
 class FinanceRepository
 {
@@ -19,6 +39,14 @@ public:
     QList<Expense> getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
     QList<Income> getIncome(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
     QList<Sale> getSales(const QString &farmId, const LocalDateTime &from) const;
+    /// At most `limit` records of the farm after the first `offset`, in the order of
+    /// getExpenses/getIncome (newest first; records of the same moment latest stored first).
+    LedgerPage<Expense> getExpensesPage(const QString &farmId, int offset, int limit) const;
+    LedgerPage<Income> getIncomePage(const QString &farmId, int offset, int limit) const;
+    /// The category and amount of every record of the kind dated at or after `from`, newest
+    /// first as getExpenses/getIncome order them; records whose date, category or amount cannot
+    /// be read are left out, as those getters leave them out.
+    QList<LedgerAmount> getLedgerAmounts(const QString &farmId, const QString &kind, const LocalDateTime &from) const;
     void upsertExpense(const Expense &expense) const;
     void upsertIncome(const Income &income) const;
     void upsertSale(const Sale &sale) const;

@@ -52,7 +52,8 @@ Page {
             Label {
                 objectName: "screenTitle"
                 Layout.fillWidth: true
-                Layout.leftMargin: backButton.visible ? 8 : 20
+                // In line with the cards below, which fill the width 16 pixels in.
+                Layout.leftMargin: backButton.visible ? 8 : 16
                 Layout.rightMargin: 20
                 text: root.title
                 color: FarmTheme.text
@@ -120,7 +121,6 @@ Page {
         objectName: "dashboardList"
         anchors.fill: parent
         visible: !dashboardModel.loading && dashboardModel.loadError.length === 0
-        keyScope: root
         topMargin: 16
         bottomMargin: 16
         onRefresh: dashboardModel.refresh()

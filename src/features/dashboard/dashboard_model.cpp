@@ -92,21 +92,21 @@ DashboardModel::~DashboardModel() = default;
 
 void DashboardModel::setFarmState(FarmState *farmState)
 {
-    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, &DashboardModel::_farmChanged))
+    // A replaced farm (demo reset, sample rows removed, a restore) is shown at once once the
+    // screen has loaded, also while it is kept alive but hidden.
+    if (!rebindSource(this, _farmState, farmState, &FarmState::changed, [this] {
+            emit titleChanged();
+            if (_loadNumber > 0)
+                load();
+        }))
         return;
+    // Records changed on another screen (a chore ticked off, a supply used up) show at once.
+    if (_farmState)
+        connect(_farmState, &FarmState::recordsChanged, this, &DashboardModel::_followRecords);
     // The service reads and writes the cache through the farm state's repositories.
     _resetWeatherService();
     emit farmStateChanged();
     emit titleChanged();
-}
-
-void DashboardModel::_farmChanged()
-{
-    emit titleChanged();
-    // A farm replaced by a restore or the demo data, or sample rows removed: shown at once once
-    // the screen has loaded.
-    if (!_loading)
-        load();
 }
 
 void DashboardModel::setLocaleController(LocaleController *locale)
@@ -210,18 +210,38 @@ void DashboardModel::load()
     _setLoadError(std::nullopt);
 
     const LocalDateTime now = _clock();
+    if (!_readRecords(farm, now)) {
+        if (_weatherLoading) {
+            _weatherLoading = false;
+            emit weatherChanged();
+        }
+        return;
+    }
+
+    // A signal handler above may have started another load; that one asks for the weather.
+    if (loadNumber == _loadNumber)
+        _startWeather(farm, now);
+}
+
+void DashboardModel::_followRecords()
+{
+    // Before the first load there is nothing shown to bring up to date. The weather stays.
+    if (_loading || !_farmState || !_farmState->farm())
+        return;
+    _setLoadError(std::nullopt);
+    _readRecords(*_farmState->farm(), _clock());
+}
+
+bool DashboardModel::_readRecords(const Farm &farm, const LocalDateTime &now)
+{
     DashboardData data;
     try {
         data = readDashboard(_farmState->repositories(), farm.id, now);
     } catch (const std::exception &e) {
         // The figures of the load before stay; the screen shows the message and a retry.
-        if (_weatherLoading) {
-            _weatherLoading = false;
-            emit weatherChanged();
-        }
         _setLoadError(QString::fromUtf8(e.what()));
         _setLoading(false);
-        return;
+        return false;
     }
 
     if (data.figures != figures()) {
@@ -231,10 +251,7 @@ void DashboardModel::load()
     _chores.setTasks(std::move(data.chores));
     _events.setEvents(std::move(data.events));
     _setLoading(false);
-
-    // A signal handler above may have started another load; that one asks for the weather.
-    if (loadNumber == _loadNumber)
-        _startWeather(farm, now);
+    return true;
 }
 
 void DashboardModel::_startWeather(const Farm &farm, const LocalDateTime &now)

@@ -137,9 +137,12 @@ signals:
     void weatherChanged();
 
 private:
-    void _farmChanged();
     void _setLoading(bool loading);
     void _setLoadError(const std::optional<QString> &message);
+    /// Reads and shows the figures, chores and events; false (with `loadError`) when a read failed.
+    bool _readRecords(const Farm &farm, const LocalDateTime &now);
+    /// Reads the records again after another screen changed them, leaving the weather as it is.
+    void _followRecords();
     void _startWeather(const Farm &farm, const LocalDateTime &now);
     void _resetWeatherService();
     void _retranslate();

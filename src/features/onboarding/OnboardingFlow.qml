@@ -107,7 +107,7 @@ Page {
             }
         }
 
-        // Why the farm could not be stored, and the way to try again.
+        // Why the farm could not be stored, and the way to try again; or why an answer is refused.
         Rectangle {
             objectName: "onboardingError"
             Layout.fillWidth: true
@@ -136,6 +136,7 @@ Page {
                 }
                 FarmTextButton {
                     objectName: "onboardingRetryButton"
+                    visible: wizard.canRetry
                     text: qsTr("Try again")
                     labelColor: FarmTheme.error
                     onClicked: wizard.retry()
@@ -143,11 +144,12 @@ Page {
             }
         }
 
-        // As wide as the pages' content, so the buttons stay near it on wide windows.
+        // As wide as the pages' content, so the buttons line up with it at every width.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: false
-            Layout.preferredWidth: Math.min(root.width - 32, 656)
+            // The pages' column (OnboardingPage), so the buttons end where the content ends.
+            Layout.preferredWidth: Math.min(root.width - 48, 640)
             Layout.topMargin: 8
             Layout.bottomMargin: 16
             visible: wizard.step > 0

@@ -84,6 +84,10 @@ Choices animalChoices()
             english(QT_TR_NOOP("Bees"))};
 }
 
+// The steps with acreage fields.
+constexpr int propertyStep = 1;
+constexpr int characteristicsStep = 2;
+
 } // namespace
 
 OnboardingModel::OnboardingModel(QObject *parent)
@@ -171,10 +175,28 @@ void OnboardingModel::setSellExcess(bool value)
 
 void OnboardingModel::next()
 {
+    if (!_acreagesAllowed(_step))
+        return;
     if (_step < stepCount() - 1)
         _setStep(_step + 1);
     else
         finish();
+}
+
+bool OnboardingModel::_acreagesAllowed(int step)
+{
+    bool allowed = step < propertyStep || typedNumberWithin(_fields.acreageText(), -maxTypedAcres, maxTypedAcres);
+    if (step >= characteristicsStep)
+        for (const QString &code : LandUseCategory::broadCodes())
+            allowed = allowed && typedNumberWithin(_landUses.textOf(code), -maxTypedAcres, maxTypedAcres);
+    if (allowed) {
+        if (_failed == Action::None)
+            _setError({});
+        return true;
+    }
+    _failed = Action::None;
+    _setError(::tr(QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.")));
+    return false;
 }
 
 void OnboardingModel::back()
@@ -247,7 +269,7 @@ QList<PropertyArea> OnboardingModel::buildAreas(const QString &farmId) const
 
 bool OnboardingModel::finish()
 {
-    if (!_farmState || _busy)
+    if (!_farmState || _busy || !_acreagesAllowed(stepCount() - 1))
         return false;
     _setError({});
     _setBusy(true);
@@ -258,26 +280,12 @@ bool OnboardingModel::finish()
     // replace the wizard, and this model with it, before the land areas are stored.
     const Farm farm = buildFarm();
     const QList<PropertyArea> areas = buildAreas(farm.id);
-    QStringList withdrawn; // areas an earlier attempt may have stored whose acreage is now 0
-    if (_attempted)
-        for (const QString &code : LandUseCategory::broadCodes())
-            if (acreage(code) <= 0)
-                withdrawn.append(_areaIds.value(code));
-    _attempted = true;
-    FarmState *state = _farmState;
-    const FarmRepository &farms = state->repositories().farms;
     const QPointer<OnboardingModel> self(this);
 
     try {
-        const std::optional<Farm> stored = farms.getFarm();
-        if (stored && stored->id == farm.id)
-            state->updateFarm(farm);
-        else
-            state->completeOnboarding(farm);
-        for (const PropertyArea &area : areas)
-            farms.upsertArea(area);
-        for (const QString &id : withdrawn)
-            farms.deleteArea(id);
+        // The farm becomes current, and the gate may replace the wizard, only once the farm and
+        // its land areas are all stored.
+        _farmState->completeOnboarding(farm, areas);
     } catch (const std::exception &e) {
         if (self) {
             _failed = Action::Finish;

@@ -67,6 +67,8 @@ class OnboardingModel : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /// Why the last `finish` or `skipToDemo` failed; empty otherwise.
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    /// The error is a failed store that `retry` runs again (not a refused answer).
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY errorTextChanged)
 
 public:
     static constexpr int stepCount() { return 5; }
@@ -100,8 +102,11 @@ public:
 
     bool busy() const { return _busy; }
     QString errorText() const { return _errorText; }
+    bool canRetry() const { return _failed != Action::None; }
 
     /// Advances one step; on the last step runs `finish`.
+    /// Moves on a step, or finishes on the last one. An acreage that cannot be taken keeps the
+    /// wizard on its step with `errorText` saying why.
     Q_INVOKABLE void next();
     /// Returns one step; nothing on the first.
     Q_INVOKABLE void back();
@@ -136,6 +141,8 @@ private:
     void _setStep(int step);
     void _setBusy(bool busy);
     void _setError(const QString &text);
+    /// Whether the acreage fields up to `step` can be stored; else sets the error saying why.
+    bool _acreagesAllowed(int step);
     bool _flag(const char *code) const;
 
     QPointer<FarmState> _farmState;
@@ -154,7 +161,6 @@ private:
     QString _farmId;
     std::optional<LocalDateTime> _createdAt;
     QHash<QString, QString> _areaIds;
-    bool _attempted = false;
     // The action the last failure came from, which `retry` runs again.
     enum class Action { None, Finish, Demo };
     Action _failed = Action::None;

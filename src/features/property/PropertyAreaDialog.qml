@@ -6,7 +6,7 @@ import Tillory
 
 // Adds or edits a land area: its category, acres and notes, all held by the land area editor.
 // A failed save keeps the dialog open with what was typed.
-PropertyDialog {
+FormDialog {
     id: root
 
     required property LandAreaEditor editor

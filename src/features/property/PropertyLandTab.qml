@@ -161,11 +161,15 @@ RecordListPage {
                         wrapMode: Text.Wrap
                     }
                 }
+                // A stored acreage of any size stays on its side of the buttons: at most a third
+                // of the row, elided beyond.
                 Text {
                     objectName: "areaAcres"
+                    Layout.maximumWidth: card.availableWidth / 3
                     text: area.acresText
                     font: FarmTheme.titleMediumFont
                     color: FarmTheme.text
+                    elide: Text.ElideRight
                 }
                 FarmIconButton {
                     objectName: "editAreaButton"

@@ -6,7 +6,7 @@ import Tillory
 
 // Adds a family member by name. An empty name adds nothing; a failed save keeps the dialog open
 // with the name typed.
-PropertyDialog {
+FormDialog {
     id: root
 
     required property FamilyMemberEditor editor

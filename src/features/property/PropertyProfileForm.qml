@@ -35,7 +35,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: PropertyTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         canGoBack: root.StackView.index > 0
         onBackClicked: root.close()

@@ -40,7 +40,7 @@ Item {
             color: FarmTheme.surface
         }
 
-        header: PropertyTitleBar {
+        header: ScreenTitleBar {
             title: tabsPage.title
             // Only a screen pushed onto the shell's stack has somewhere to go back to.
             canGoBack: root.StackView.index > 0
@@ -55,19 +55,21 @@ Item {
                 id: tabs
                 objectName: "propertyTabs"
                 Layout.fillWidth: true
+                // The first tab's label starts in line with the title and the cards.
+                leftPadding: Math.max(0, FarmTheme.columnX(width, FarmTheme.columnMaxWidth) - 12)
                 Material.background: FarmTheme.surface
                 Material.accent: FarmTheme.primary
                 Material.elevation: 0
 
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "landTabButton"
                     text: qsTr("Land & Acreage")
                 }
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "soilTabButton"
                     text: qsTr("Soil")
                 }
-                PropertyTabButton {
+                FarmTabButton {
                     objectName: "familyTabButton"
                     text: qsTr("Family & Profile")
                 }
@@ -107,22 +109,5 @@ Item {
 
     FarmSnackBar {
         objectName: "propertySnackBar"
-    }
-
-    // A tab as wide as its label, which is shown as written ("&" is no shortcut mark here).
-    component PropertyTabButton: TabButton {
-        id: tab
-
-        width: implicitWidth
-        Accessible.name: tab.text
-
-        contentItem: Text {
-            text: tab.text
-            font: FarmTheme.labelLargeFont
-            color: tab.checked ? FarmTheme.primary : FarmTheme.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 }

@@ -22,7 +22,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: PropertyTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         canGoBack: true
         onBackClicked: root.closeRequested()
@@ -144,7 +144,7 @@ Page {
                 text: root.editor.potassium
                 onTextEdited: root.editor.potassium = text
             }
-            PropertyNotesArea {
+            FarmTextArea {
                 objectName: "testNotesField"
                 Layout.fillWidth: true
                 label: qsTr("Notes")

@@ -185,6 +185,7 @@ private slots:
     void lowStock_data();
     void lowStock();
     void saleRaisesIncomeWithoutIncomeRecords();
+    void replacedFarmIsShownWithoutAPull();
     void chores_data();
     void chores();
     void choreSubtitle();
@@ -289,6 +290,26 @@ void TestDashboardModel::saleRaisesIncomeWithoutIncomeRecords()
     QCOMPARE(f.model->incomeThisMonth(), 42.75);
     QCOMPARE(f.model->incomeText(), QStringLiteral("$42.75"));
     QCOMPARE(f.model->stats()->index(4).data(DashboardStatModel::ValueRole).toString(), QStringLiteral("$42.75"));
+}
+
+void TestDashboardModel::replacedFarmIsShownWithoutAPull()
+{
+    Fixture f;
+    // Not loaded yet: a change of farm reads nothing.
+    f.state.loadDemoFarm();
+    QCOMPARE(f.model->activeAnimals(), 0);
+
+    f.model->load();
+    const int demoAnimals = f.model->activeAnimals();
+    QVERIFY(demoAnimals > 0);
+    QCOMPARE(f.model->title(), QStringLiteral("Maple Lane Family Farm"));
+
+    // Removing the sample rows and resetting the demo farm both show at once.
+    f.state.deleteSampleData();
+    QCOMPARE(f.model->activeAnimals(), 0);
+    f.state.resetToDemoData();
+    QCOMPARE(f.model->activeAnimals(), demoAnimals);
+    QVERIFY(f.waitForWeather());
 }
 
 void TestDashboardModel::chores_data()

@@ -49,12 +49,13 @@ struct Dashboard
     QmlTestEnvironment env;
     QPointer<DashboardModel> model;
 
-    /// Shows an empty window that will hold the screen.
+    /// Shows an empty window that will hold the screen, with F5 wired as the shell does.
     bool load(int width = 1000, int height = 900)
     {
         return env.load("import QtQuick\nimport Tillory\n"
-                        "Loader { objectName: \"dashboardLoader\"; active: false;\n"
-                        "         sourceComponent: DashboardScreen {} }\n",
+                        "Loader { id: loader; objectName: \"dashboardLoader\"; active: false;\n"
+                        "         sourceComponent: DashboardScreen {}\n"
+                        "         RefreshShortcut { scope: loader } }\n",
                         width, height);
     }
 

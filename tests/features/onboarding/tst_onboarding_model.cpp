@@ -247,6 +247,46 @@ private slots:
         QVERIFY(w.state.hasFarm());
     }
 
+    void impossibleAcreagesKeepTheWizardOnItsStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("text");
+
+        for (const char *text : {"1e308", "inf", "nan", "-1000001"}) {
+            QTest::newRow(qPrintable(QStringLiteral("total %1").arg(text))) << 1 << text;
+            QTest::newRow(qPrintable(QStringLiteral("pasture %1").arg(text))) << 2 << text;
+        }
+    }
+
+    void impossibleAcreagesKeepTheWizardOnItsStep()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, text);
+        Wizard w;
+        for (int i = 0; i < step; ++i)
+            w.model.next();
+        QCOMPARE(w.model.step(), step);
+        const auto type = [&](const QString &typed) {
+            if (step == 1)
+                w.model.fields()->setProperty("acreageText", typed);
+            else
+                w.model.landUses()->setText(QStringLiteral("pasture"), typed);
+        };
+        type(text);
+        w.model.next();
+        QCOMPARE(w.model.step(), step);
+        QCOMPARE(w.model.errorText(), QStringLiteral("Enter an acreage of at most 1,000,000 acres."));
+        QVERIFY(!w.model.canRetry());
+        // Nor can the last step finish with it.
+        QVERIFY(!w.model.finish());
+        QCOMPARE(w.t.count("farms"), 0);
+
+        type(QStringLiteral("12"));
+        w.model.next();
+        QCOMPARE(w.model.step(), step + 1);
+        QCOMPARE(w.model.errorText(), QString());
+    }
+
     void failedFinishCanBeRetried_data()
     {
         QTest::addColumn<WriteRefusal>("refusal");
@@ -259,7 +299,7 @@ private slots:
         QTest::newRow("second area refused")
             << WriteRefusal(QStringLiteral("property_areas"), QStringLiteral("INSERT"),
                             QStringLiteral("NEW.category = 'buildings'"))
-            << 1 << 1;
+            << 0 << 0;
     }
 
     void failedFinishCanBeRetried()
@@ -278,6 +318,8 @@ private slots:
         QVERIFY2(w.model.errorText().contains(QStringLiteral("disk is full")), qPrintable(w.model.errorText()));
         QTEST(w.t.count("farms"), "farmsAfterFailure");
         QTEST(w.t.count("property_areas"), "areasAfterFailure");
+        // Nothing half stored is shown: the wizard stays with its message and its retry.
+        QVERIFY(!w.state.hasFarm());
 
         w.t.allowWrites();
         w.model.fields()->setProperty("name", QStringLiteral("Second try"));
@@ -301,7 +343,7 @@ private slots:
         w.t.refuseWrites({QStringLiteral("property_areas"), QStringLiteral("INSERT"),
                           QStringLiteral("NEW.category = 'buildings'")});
         QVERIFY(!w.model.finish());
-        QCOMPARE(w.t.count("property_areas", "category = 'pasture'"), 1);
+        QCOMPARE(w.t.count("property_areas"), 0);
 
         w.t.allowWrites();
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("0"));
@@ -345,7 +387,7 @@ private slots:
         w.model.landUses()->setText(QStringLiteral("pasture"), QStringLiteral("10"));
         w.t.refuseWrites({QStringLiteral("property_areas"), QStringLiteral("INSERT"), QStringLiteral("NEW.is_sample = 0")});
         QVERIFY(!w.model.finish());
-        QCOMPARE(w.t.count("farms"), 1);
+        QCOMPARE(w.t.count("farms"), 0);
 
         QVERIFY(w.model.skipToDemo());
         QCOMPARE(w.t.count("farms"), 1);

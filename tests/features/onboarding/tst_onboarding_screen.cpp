@@ -282,6 +282,45 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("allocatedSentence"))), QStringLiteral("Allocated: 0.0 ac of 5.0 ac"));
     }
 
+    void keyboardAndNumberFields()
+    {
+        Wizard w;
+        QVERIFY(w.start());
+        // Enter presses the focused button, on the welcome page and in the button row.
+        QQuickItem *build = w.item(QStringLiteral("buildProfileButton"));
+        build->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.env.window, Qt::Key_Return);
+        QTRY_COMPARE(w.position(), 1.0);
+
+        // Clicking a number field selects what it shows, so "6" typed over "5" reads 6, not 56.
+        QQuickItem *total = w.item(QStringLiteral("totalAcreageField"));
+        QCOMPARE(textOf(total), QStringLiteral("5"));
+        reveal(total);
+        w.env.click(total);
+        QTRY_VERIFY(total->hasActiveFocus());
+        QTest::keyClick(w.env.window, Qt::Key_6);
+        QCOMPARE(textOf(total), QStringLiteral("6"));
+
+        // A refused acreage keeps the step and says why, with no retry offered.
+        for (char key : {'e', '3', '0', '8'})
+            QTest::keyClick(w.env.window, key);
+        QQuickItem *next = w.item(QStringLiteral("onboardingNextButton"));
+        next->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.env.window, Qt::Key_Enter);
+        w.env.settle(300);
+        QCOMPARE(w.position(), 1.0);
+        QVERIFY(w.shown(QStringLiteral("onboardingErrorText")));
+        QCOMPARE(textOf(w.item(QStringLiteral("onboardingErrorText"))),
+                 QStringLiteral("Enter an acreage of at most 1,000,000 acres."));
+        QVERIFY(!w.shown(QStringLiteral("onboardingRetryButton")));
+
+        w.type(QStringLiteral("totalAcreageField"), QStringLiteral("6"));
+        next->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.env.window, Qt::Key_Space);
+        QTRY_COMPARE(w.position(), 2.0);
+        QVERIFY(!w.shown(QStringLiteral("onboardingErrorText")));
+    }
+
     void spanishOnTheWelcomePageSwitchesTheWizard()
     {
         Wizard w;
@@ -296,7 +335,7 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("onboardingBackButton"))), QStringLiteral("Atrás"));
         w.next();
         QCOMPARE(textOf(w.item(QStringLiteral("totalSentence"))),
-                 QStringLiteral("Aproximadamente, ¿qué parte de tus 5.0 acres es:"));
+                 QStringLiteral("Reparto aproximado de tus 5.0 acres:"));
         QCOMPARE(textOf(w.item(QStringLiteral("flag_pond"))), QStringLiteral("Estanque"));
         QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
                  QStringLiteral("No sé qué tipo de suelo tengo"));

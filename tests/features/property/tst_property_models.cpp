@@ -18,6 +18,7 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
+#include <memory>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -224,8 +225,8 @@ private slots:
         QTest::newRow("not a number, blank notes") << "two" << "   " << 0.0 << std::optional<QString>();
         QTest::newRow("decimal comma") << "1,5" << "" << 0.0 << std::optional<QString>();
         QTest::newRow("exponent") << "1e2" << "" << 100.0 << std::optional<QString>();
-        QTest::newRow("nan") << "nan" << "" << 0.0 << std::optional<QString>();
         QTest::newRow("negative taken as typed") << "-1" << "" << -1.0 << std::optional<QString>();
+        QTest::newRow("the largest acreage") << "1000000" << "" << 1e6 << std::optional<QString>();
     }
 
     void newAreaReadsItsTexts()
@@ -339,6 +340,8 @@ private slots:
                                << std::optional<QString>("12 ppm");
         QTest::newRow("pH not a number, blanks") << "neutral" << "   " << std::optional<double>()
                                                  << std::optional<QString>();
+        QTest::newRow("pH at the top of the scale") << "14" << "" << std::optional<double>(14)
+                                                    << std::optional<QString>();
     }
 
     void soilFormSaves()
@@ -532,6 +535,63 @@ private slots:
         QCOMPARE(stored.goals_json, before.goals_json);
         QCOMPARE(stored.created_at, before.created_at);
         QCOMPARE(land.totalText(), QStringLiteral("Total Property: ") + FarmFormat::acres(stored.total_acres));
+    }
+
+    void impossibleNumbersAreRefused_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("text");
+
+        for (const char *form : {"area", "profile"}) {
+            for (const char *text : {"1e308", "inf", "-inf", "nan", "-1000001", "1000000.5"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, text))) << form << text;
+        }
+        for (const char *text : {"15", "-0.1", "1e308", "inf"})
+            QTest::newRow(qPrintable(QStringLiteral("soil pH %1").arg(text))) << "soil" << text;
+    }
+
+    void impossibleNumbersAreRefused()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, text);
+        Property p;
+        const Farm before = p.farm();
+        std::unique_ptr<FarmEditor> editor;
+        std::function<bool()> save;
+        QString expected = QStringLiteral("Enter an acreage of at most 1,000,000 acres.");
+        if (form == QLatin1String("area")) {
+            auto *area = new LandAreaEditor;
+            editor.reset(area);
+            attach(*area, p);
+            area->openNew();
+            area->setProperty("acresText", text);
+            save = [area] { return area->save(); };
+        } else if (form == QLatin1String("profile")) {
+            auto *profile = new FarmProfileEditor;
+            editor.reset(profile);
+            attach(*profile, p);
+            profile->load();
+            profile->fields()->setProperty("acreageText", text);
+            save = [profile] { return profile->save(); };
+        } else {
+            auto *soil = new SoilTestEditor;
+            editor.reset(soil);
+            attach(*soil, p);
+            soil->openNew();
+            soil->setProperty("ph", text);
+            save = [soil] { return soil->save(); };
+            expected = QStringLiteral("Enter a pH between 0 and 14.");
+        }
+        QSignalSpy errors(editor.get(), &FarmEditor::errorOccurred);
+        QSignalSpy saved(editor.get(), &FarmEditor::saved);
+
+        QVERIFY(!save());
+        QCOMPARE(editor->errorText(), expected);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(p.t.count("property_areas"), 0);
+        QCOMPARE(p.t.count("soil_tests"), 0);
+        QCOMPARE(*p.t.repos.farms.getFarm(), before);
     }
 
     void failedSavesKeepTheInput()

@@ -8,7 +8,7 @@ import Tillory
 // confirm button at the bottom. Escape, a click outside and "Cancel" close it; the confirm button
 // and Enter ask the owner to store (`confirmRequested`), who closes it only when that succeeded.
 // The dialog's content handles Enter pressed in a field (Keys.onReturnPressed).
-Dialog {
+FarmDialog {
     id: root
 
     /// The confirm button's text.
@@ -17,21 +17,10 @@ Dialog {
     /// The user asked to store what the dialog holds.
     signal confirmRequested()
 
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: Overlay.overlay
     width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 32 : 440)
     padding: 24
     topPadding: 20
     bottomPadding: 8
-
-    background: Rectangle {
-        color: FarmTheme.surface
-        radius: FarmTheme.cardRadius
-        border.width: 1
-        border.color: FarmTheme.border
-    }
 
     header: Label {
         objectName: "dialogTitle"
@@ -46,12 +35,12 @@ Dialog {
 
     footer: Item {
         implicitHeight: buttons.implicitHeight + 24
-        implicitWidth: buttons.implicitWidth + 32
+        implicitWidth: buttons.implicitWidth + 48
 
         RowLayout {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: 24
             anchors.top: parent.top
             spacing: 8
 
@@ -59,15 +48,11 @@ Dialog {
                 objectName: "dialogCancelButton"
                 text: qsTr("Cancel")
                 onClicked: root.close()
-                Keys.onReturnPressed: root.close()
-                Keys.onEnterPressed: root.close()
             }
             FarmButton {
                 objectName: "dialogConfirmButton"
                 text: root.confirmText
                 onClicked: root.confirmRequested()
-                Keys.onReturnPressed: root.confirmRequested()
-                Keys.onEnterPressed: root.confirmRequested()
             }
         }
     }

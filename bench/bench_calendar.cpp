@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Times the calendar screen's first load on the ten-year farm, one figure per tab: the chores
+// list model reading every chore and keeping the open ones, and the events list model reading
+// every event. Beside each, in the same run and taking turns with it, the baseline: the same
+// query through the plain sqlite3 C API, read into plain structs, with the same filter. Only the
+// ratio carries over between machines.
+//
+// Usage: bench_calendar [--runs N]
+
+#include "bench_support.h"
+#include "large_farm.h"
+
+#include "app/core/farm_state.h"
+#include "data/db/app_database.h"
+#include "data/repositories/app_repositories.h"
+#include "features/calendar/calendar_chore_list_model.h"
+#include "features/calendar/calendar_event_list_model.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bench;
+
+Figure judged(const std::string &name, const Timings &t)
+{
+    Figure f;
+    f.name = name;
+    f.value = t.value;
+    f.baseline = t.baseline;
+    f.goal = "ratio <= 1.5, < 20 ms";
+    f.met = f.ratio() <= 1.5 && f.value < 20;
+    return f;
+}
+
+int run(int runs)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail("no temporary folder");
+    std::fprintf(stderr, "Generating the large farm...\n");
+    AppDatabase database(dir.path());
+    const AppRepositories repos(database);
+    const Farm farm = generateLargeFarm(repos, LocalDateTime::now());
+    const std::string farmId = farm.id.toStdString();
+    FarmState state(repos);
+    state.bootstrap();
+    if (!state.farm() || state.farm()->id != farm.id)
+        fail("the farm state did not read the large farm");
+    RawDb raw(databaseFile(dir.path()).toStdString());
+
+    // Chores: all of them are read; the tab shows the open ones.
+    std::unique_ptr<ChoreListModel> chores;
+    Side choresApp{
+        [&] {
+            chores = std::make_unique<ChoreListModel>();
+            chores->setFarmState(&state);
+        },
+        [&] { chores->load(); },
+        {},
+    };
+    std::vector<RawTask> openTasks;
+    Side choresBase{{},
+                    [&] {
+                        openTasks.clear();
+                        for (RawTask &task : rawQuery<RawTask>(raw.get(),
+                                                               "SELECT * FROM tasks WHERE farm_id = ? ORDER BY "
+                                                               "due_date IS NULL, due_date ASC",
+                                                               farmId))
+                            if (!task.completed)
+                                openTasks.push_back(std::move(task));
+                    },
+                    {}};
+
+    std::unique_ptr<CalendarEventListModel> events;
+    Side eventsApp{
+        [&] {
+            events = std::make_unique<CalendarEventListModel>();
+            events->setFarmState(&state);
+        },
+        [&] { events->load(); },
+        {},
+    };
+    std::vector<RawEvent> allEvents;
+    Side eventsBase{{},
+                    [&] {
+                        allEvents = rawQuery<RawEvent>(
+                            raw.get(), "SELECT * FROM calendar_events WHERE farm_id = ? ORDER BY event_date ASC", farmId);
+                    },
+                    {}};
+
+    std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
+    const Timings choreTimes = measureInTurns(runs, choresApp, choresBase);
+    const Timings eventTimes = measureInTurns(runs, eventsApp, eventsBase);
+
+    // A benchmark of different work means nothing: both sides must have seen the same.
+    if (chores->count() != int(openTasks.size()) || events->count() != int(allEvents.size()))
+        fail("the two sides differ");
+
+    std::printf("Calendar benchmark: %d runs per side (median), large farm of %d years\n", runs, largefarm::kYears);
+    std::printf("First loads read %d chores (%d open) and %d events\n", int(chores->tasks().size()), chores->count(),
+                events->count());
+    printFigures({judged("calendar_chores_first_load", choreTimes), judged("calendar_events_first_load", eventTimes)},
+                 28);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return run(runsFromArguments(QCoreApplication::arguments(), 21));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_calendar: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Adds or edits one animal or group, and for a stored one shows its health log, to which records
+// are added through a dialog (stored at once, whatever else is being edited). Saving or deleting
+// closes the form with `changed`; going back stores nothing. A failed save keeps everything typed.
+Page {
+    id: root
+    objectName: "animalForm"
+
+    required property AnimalEditor editor
+
+    /// The form is done; `changed` when it saved or deleted the animal.
+    signal closeRequested(bool changed)
+
+    title: root.editor.title
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    header: AnimalsTitleBar {
+        title: root.title
+        canGoBack: true
+        actionIcon: root.editor.isNew ? "" : "delete"
+        actionToolTip: qsTr("Delete")
+        onBackClicked: root.closeRequested(false)
+        onActionClicked: FarmDialogs.confirm(root, {
+            title: qsTr("Delete Animal"),
+            message: root.editor.removalMessage
+        }, confirmed => {
+            if (confirmed && root.editor.remove())
+                root.closeRequested(true)
+        })
+    }
+
+    HealthRecordListModel {
+        id: healthLog
+        farmState: FarmState
+        localeController: LocaleController
+        animalId: root.editor.animalId
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        Component.onCompleted: healthLog.loadSoon()
+    }
+
+    HealthRecordEditor {
+        id: healthEditor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: healthLog.load()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: (flick.width - width) / 2
+            y: 16
+            width: Math.min(flick.width - 32, 640)
+            spacing: 16
+
+            FarmTextField {
+                objectName: "animalNameField"
+                Layout.fillWidth: true
+                label: qsTr("Name / Flock Name")
+                text: root.editor.name
+                onTextEdited: root.editor.name = text
+            }
+            FormComboBox {
+                objectName: "animalSpeciesBox"
+                Layout.fillWidth: true
+                label: qsTr("Species")
+                model: root.editor.speciesOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.speciesOptions.indexOf(root.editor.species)
+                onActivated: index => root.editor.species = root.editor.speciesOptions.codeAt(index)
+            }
+            FormComboBox {
+                objectName: "animalBreedBox"
+                Layout.fillWidth: true
+                visible: root.editor.hasCatalogueBreeds
+                label: qsTr("Breed (optional)")
+                model: root.editor.breedOptions
+                textRole: "label"
+                currentIndex: root.editor.breedIndex
+                onActivated: index => root.editor.breedIndex = index
+            }
+            FarmTextField {
+                objectName: "animalBreedField"
+                Layout.fillWidth: true
+                visible: !root.editor.hasCatalogueBreeds
+                label: qsTr("Breed (optional)")
+                text: root.editor.breedOverride
+                onTextEdited: root.editor.breedOverride = text
+            }
+            Switch {
+                id: groupSwitch
+                objectName: "animalGroupSwitch"
+                Layout.fillWidth: true
+                text: qsTr("This is a group / flock")
+                checked: root.editor.isGroup
+                onToggled: root.editor.isGroup = groupSwitch.checked
+                Accessible.name: groupSwitch.text
+                font.family: FarmTheme.fontFamily
+                font.pixelSize: FarmTheme.bodyLarge
+            }
+            NumberField {
+                objectName: "animalCountField"
+                Layout.fillWidth: true
+                visible: root.editor.isGroup
+                label: qsTr("Number of animals")
+                text: root.editor.groupCountText
+                onTextEdited: root.editor.groupCountText = text
+            }
+            FormComboBox {
+                objectName: "animalSexBox"
+                Layout.fillWidth: true
+                label: qsTr("Sex")
+                model: root.editor.sexOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.sexOptions.indexOf(root.editor.sex)
+                onActivated: index => root.editor.sex = root.editor.sexOptions.codeAt(index)
+            }
+            DateRow {
+                objectName: "birthDateButton"
+                Layout.fillWidth: true
+                text: qsTr("Birth / Hatch Date")
+                dateText: root.editor.birthDateText
+                onClicked: {
+                    datePicker.target = "birth"
+                    datePicker.selectedDate = root.editor.pickerStart(root.editor.birthDate)
+                    datePicker.open()
+                }
+            }
+            DateRow {
+                objectName: "acquisitionDateButton"
+                Layout.fillWidth: true
+                text: qsTr("Acquisition Date")
+                dateText: root.editor.acquisitionDateText
+                onClicked: {
+                    datePicker.target = "acquisition"
+                    datePicker.selectedDate = root.editor.pickerStart(root.editor.acquisitionDate)
+                    datePicker.open()
+                }
+            }
+            FarmTextField {
+                objectName: "animalSourceField"
+                Layout.fillWidth: true
+                label: qsTr("Source")
+                text: root.editor.sourceText
+                onTextEdited: root.editor.sourceText = text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                NumberField {
+                    objectName: "animalPriceField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTr("Purchase Price")
+                    text: root.editor.priceText
+                    onTextEdited: root.editor.priceText = text
+                }
+                NumberField {
+                    objectName: "animalWeightField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTr("Weight (kg)")
+                    text: root.editor.weightText
+                    onTextEdited: root.editor.weightText = text
+                }
+            }
+            FormComboBox {
+                objectName: "animalStatusBox"
+                Layout.fillWidth: true
+                label: qsTr("Status")
+                model: root.editor.statusOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.statusOptions.indexOf(root.editor.status)
+                onActivated: index => root.editor.status = root.editor.statusOptions.codeAt(index)
+            }
+            NotesArea {
+                objectName: "animalNotesField"
+                Layout.fillWidth: true
+                label: qsTr("Notes")
+                text: root.editor.notesText
+                onTextChanged: root.editor.notesText = text
+            }
+            FarmButton {
+                objectName: "saveAnimalButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTr("Save Animal")
+                onClicked: {
+                    if (root.editor.save())
+                        root.closeRequested(true)
+                }
+            }
+
+            // The health log of a stored animal.
+            SectionHeader {
+                objectName: "healthSectionHeader"
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                visible: !root.editor.isNew
+                title: qsTr("Health Records")
+                actionText: qsTr("Add")
+                onActionTriggered: {
+                    if (healthEditor.openFor(root.editor.animalId, root.editor.farmId))
+                        healthDialog.open()
+                }
+            }
+            Text {
+                objectName: "noHealthRecords"
+                Layout.fillWidth: true
+                visible: !root.editor.isNew && !healthLog.loading && healthLog.count === 0
+                text: qsTr("No health records yet.")
+                font: FarmTheme.bodyMediumFont
+                color: FarmTheme.mutedText
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: root.editor.isNew ? null : healthLog
+
+                delegate: FarmCard {
+                    id: record
+
+                    required property int index
+                    required property string title
+                    required property string subtitle
+
+                    objectName: "healthCard_" + record.index
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        spacing: 2
+
+                        Text {
+                            objectName: "healthTitle"
+                            Layout.fillWidth: true
+                            text: record.title
+                            font: FarmTheme.titleMediumFont
+                            color: FarmTheme.text
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            objectName: "healthSubtitle"
+                            Layout.fillWidth: true
+                            text: record.subtitle
+                            font: FarmTheme.bodySmallFont
+                            lineHeight: FarmTheme.bodySmallLineHeight
+                            color: FarmTheme.mutedText
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FarmDatePicker {
+        id: datePicker
+        objectName: "animalDatePicker"
+
+        /// Which date the picker sets: "birth" or "acquisition".
+        property string target
+
+        firstDate: root.editor.earliestDate
+        lastDate: root.editor.latestDate
+        onPicked: date => {
+            if (datePicker.target === "birth")
+                root.editor.birthDate = date
+            else
+                root.editor.acquisitionDate = date
+        }
+    }
+
+    AnimalsHealthDialog {
+        id: healthDialog
+        editor: healthEditor
+    }
+
+    // A text field for a number (the shared text field selects it on focus, so typing replaces it).
+    component NumberField: FarmTextField {
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+    }
+
+    // A date and its label in an outlined row; clicking it opens the date picker.
+    component DateRow: AbstractButton {
+        id: dateRow
+
+        property string dateText
+
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 8
+        bottomPadding: 8
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: dateRow.text + ": " + dateRow.dateText
+
+        background: Rectangle {
+            radius: FarmTheme.fieldRadius
+            color: dateRow.down || dateRow.hovered ? FarmTheme.card : FarmTheme.surface
+            border.width: dateRow.visualFocus ? 2 : 1
+            border.color: dateRow.visualFocus ? FarmTheme.primary : FarmTheme.border
+        }
+        contentItem: RowLayout {
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    Layout.fillWidth: true
+                    text: dateRow.text
+                    font: FarmTheme.labelSmallFont
+                    color: FarmTheme.mutedText
+                }
+                Text {
+                    objectName: "dateRowText"
+                    Layout.fillWidth: true
+                    text: dateRow.dateText
+                    font: FarmTheme.bodyLargeFont
+                    color: FarmTheme.text
+                }
+            }
+            FarmIcon {
+                Layout.preferredWidth: 24
+                horizontalAlignment: Text.AlignHCenter
+                name: "calendar_today"
+                size: 22
+            }
+        }
+    }
+
+    // Three lines of notes in the look of the program's text fields, with a floating label.
+    component NotesArea: TextArea {
+        id: notes
+
+        property string label
+
+        readonly property bool labelFloating: notes.activeFocus || notes.length > 0 || notes.preeditText.length > 0
+
+        padding: 16
+        wrapMode: TextEdit.Wrap
+        color: FarmTheme.text
+        font.family: FarmTheme.fontFamily
+        font.pixelSize: FarmTheme.bodyLarge
+        selectByMouse: true
+        // Tab moves on to the next control instead of being typed.
+        Keys.onTabPressed: event => {
+            notes.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+        }
+        Keys.onBacktabPressed: event => {
+            notes.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            event.accepted = true
+        }
+        Accessible.name: notes.label
+
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: notes.topPadding + notes.bottomPadding + 3 * notes.font.pixelSize * 1.4
+            color: FarmTheme.surface
+            radius: FarmTheme.fieldRadius
+            border.width: notes.activeFocus ? 2 : 1
+            border.color: notes.activeFocus ? FarmTheme.primary : FarmTheme.border
+        }
+
+        // A break in the outline behind the floating label.
+        Rectangle {
+            x: notesLabel.x - 4
+            y: 0
+            width: notesLabel.width + 8
+            height: 2
+            visible: notes.labelFloating
+            color: FarmTheme.surface
+        }
+        Text {
+            id: notesLabel
+            x: notes.leftPadding
+            y: notes.labelFloating ? -height / 2 : notes.topPadding
+            text: notes.label
+            font.family: FarmTheme.fontFamily
+            font.pixelSize: notes.labelFloating ? FarmTheme.labelSmall : notes.font.pixelSize
+            color: notes.activeFocus ? FarmTheme.primary : FarmTheme.mutedText
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, notes.width - notes.leftPadding - notes.rightPadding)
+        }
+    }
+}

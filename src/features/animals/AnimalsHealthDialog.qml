@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// "Add Health Record": the type, a description and an optional cost. "Save" (or Enter) stores
+// the record and closes; an empty description closes without storing anything. A failed save
+// keeps the dialog open with what was typed. "Cancel", Escape and a click outside store nothing.
+FormDialog {
+    id: root
+
+    required property HealthRecordEditor editor
+
+    objectName: "healthDialog"
+    title: qsTr("Add Health Record")
+    confirmText: qsTr("Save")
+    onConfirmRequested: root._save()
+
+    function _save() {
+        if (root.editor.save())
+            root.close()
+    }
+
+    onOpened: typeBox.forceActiveFocus()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Keys.onReturnPressed: root._save()
+        Keys.onEnterPressed: root._save()
+
+        FormComboBox {
+            id: typeBox
+            objectName: "healthTypeBox"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Type")
+            model: root.editor.typeOptions
+            textRole: "label"
+            valueRole: "code"
+            currentIndex: root.editor.typeOptions.indexOf(root.editor.type)
+            onActivated: index => root.editor.type = root.editor.typeOptions.codeAt(index)
+        }
+        FarmTextField {
+            objectName: "healthDescriptionField"
+            Layout.fillWidth: true
+            label: qsTr("Description")
+            text: root.editor.descriptionText
+            onTextEdited: root.editor.descriptionText = text
+        }
+        FarmTextField {
+            id: costField
+            objectName: "healthCostField"
+            Layout.fillWidth: true
+            label: qsTr("Cost (optional)")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: root.editor.costText
+            onTextEdited: root.editor.costText = text
+        }
+    }
+}

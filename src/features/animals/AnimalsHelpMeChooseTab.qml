@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
+// "Help Me Choose": the farm's land and water at a glance, two answers of the user (family labour
+// per day and sturdy fencing), and ten species rated for the farm from them. Nothing is stored.
+RecordListPage {
+    id: root
+    objectName: "adviceTab"
+
+    model: advisor
+    listName: "adviceList"
+    loadingName: "adviceLoading"
+    emptyName: "adviceEmptyState"
+
+    LivestockAdvisorModel {
+        id: advisor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    // The header's height settles only once its texts are laid out at the list's width; the list
+    // then starts at its top again instead of keeping the first card in place.
+    Connections {
+        target: advisor
+        function onLoadingChanged() {
+            toTop.restart()
+        }
+    }
+    // Once the current events are handled, as the header's layout needs them.
+    Timer {
+        id: toTop
+        interval: 0
+        onTriggered: root.list.positionViewAtBeginning()
+    }
+
+    header: ColumnLayout {
+        spacing: 12
+
+        FarmCard {
+            objectName: "propertySnapshot"
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 8
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Your Property Snapshot")
+                    font: FarmTheme.titleMediumFont
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "snapshotAcreage"
+                    Layout.fillWidth: true
+                    text: advisor.acreageLine
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "snapshotFacilities"
+                    Layout.fillWidth: true
+                    text: advisor.facilitiesLine
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    id: labourCaption
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    text: qsTr("Available family labor per day")
+                    font: FarmTheme.bodySmallFont
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Slider {
+                        id: labourSlider
+                        objectName: "labourSlider"
+                        Layout.fillWidth: true
+                        from: 0
+                        to: 16
+                        stepSize: 1
+                        snapMode: Slider.SnapAlways
+                        value: advisor.labourHours
+                        Accessible.name: labourCaption.text
+                        onMoved: advisor.setLabourFromSlider(labourSlider.value)
+                    }
+                    Text {
+                        objectName: "labourValue"
+                        Layout.minimumWidth: 48
+                        text: advisor.labourText
+                        font: FarmTheme.labelLargeFont
+                        color: FarmTheme.text
+                        horizontalAlignment: Text.AlignRight
+                    }
+                }
+                CheckBox {
+                    id: fencingBox
+                    objectName: "fencingCheckBox"
+                    Layout.fillWidth: true
+                    text: qsTr("I have (or will install) sturdy livestock fencing")
+                    checked: advisor.sturdyFencing
+                    onToggled: advisor.sturdyFencing = fencingBox.checked
+                    Accessible.name: fencingBox.text
+                    font.family: FarmTheme.fontFamily
+                    font.pixelSize: FarmTheme.bodyMedium
+                    contentItem: Text {
+                        leftPadding: fencingBox.indicator.width + fencingBox.spacing
+                        text: fencingBox.text
+                        font: fencingBox.font
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "adviceNote"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 4
+            text: qsTr("Based on your acreage, pasture, water, buildings and available family labor — not a guarantee. Always confirm local zoning/bylaws before adding livestock.")
+            font: FarmTheme.bodySmallFont
+            lineHeight: FarmTheme.bodySmallLineHeight
+            color: FarmTheme.mutedText
+            wrapMode: Text.Wrap
+        }
+    }
+
+    delegate: Item {
+        id: suggestion
+
+        required property int index
+        required property string label
+        required property string fit
+        required property string badgeText
+        required property string reason
+
+        readonly property color fitColor: suggestion.fit === "good_fit" ? "#3E8E5A"
+            : suggestion.fit === "possible" ? "#C97A1E" : FarmTheme.error
+
+        width: root.width
+        implicitHeight: card.implicitHeight
+
+        FarmCard {
+            id: card
+            objectName: "suggestionCard_" + suggestion.index
+            x: root.columnX
+            width: root.columnWidth
+
+            ColumnLayout {
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    FarmIcon {
+                        objectName: "fitIcon"
+                        name: suggestion.fit === "good_fit" ? "check_circle"
+                            : suggestion.fit === "possible" ? "info" : "block"
+                        color: suggestion.fitColor
+                    }
+                    Text {
+                        objectName: "suggestionSpecies"
+                        text: suggestion.label
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                    }
+                    Rectangle {
+                        objectName: "fitBadge"
+                        implicitWidth: badgeLabel.implicitWidth + 16
+                        implicitHeight: badgeLabel.implicitHeight + 6
+                        radius: height / 2
+                        color: Qt.rgba(suggestion.fitColor.r, suggestion.fitColor.g, suggestion.fitColor.b, 0.15)
+
+                        Text {
+                            id: badgeLabel
+                            objectName: "fitBadgeText"
+                            anchors.centerIn: parent
+                            text: suggestion.badgeText
+                            font: FarmTheme.labelSmallFont
+                            color: suggestion.fitColor
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                }
+                Text {
+                    objectName: "suggestionReason"
+                    Layout.fillWidth: true
+                    text: suggestion.reason
+                    font: FarmTheme.bodyMediumFont
+                    lineHeight: FarmTheme.bodyLineHeight
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/animals/animals_editor.h"
+
+#include "data/models/animal_kinds.h"
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "ui/farm_action.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+#include "features/animals/animals_number_field.h"
+#include "utils/typed_input.h"
+
+namespace {
+
+QList<ChoiceListModel::Choice> speciesChoices()
+{
+    QList<ChoiceListModel::Choice> choices;
+    for (const QString &code : AnimalSpecies::codes())
+        choices.append({code, QString::fromLatin1(AnimalSpecies::sourceLabel(code))});
+    return choices;
+}
+
+QList<ChoiceListModel::Choice> sexChoices()
+{
+    // Labels are keys of the translation table; QT_TR_NOOP marks them for the table check.
+    return {{QString(), QStringLiteral(QT_TR_NOOP("Not specified"))},
+            {QStringLiteral("female"), QStringLiteral(QT_TR_NOOP("Female"))},
+            {QStringLiteral("male"), QStringLiteral(QT_TR_NOOP("Male"))},
+            {QStringLiteral("mixed"), QStringLiteral(QT_TR_NOOP("Mixed (group)"))}};
+}
+
+QList<ChoiceListModel::Choice> statusChoices()
+{
+    return {{QStringLiteral("active"), QStringLiteral(QT_TR_NOOP("Active"))},
+            {QStringLiteral("sold"), QStringLiteral(QT_TR_NOOP("Sold"))},
+            {QStringLiteral("processed"), QStringLiteral(QT_TR_NOOP("Processed"))},
+            {QStringLiteral("deceased"), QStringLiteral(QT_TR_NOOP("Deceased"))}};
+}
+
+QString dateText(const std::optional<LocalDateTime> &date)
+{
+    return date ? FarmFormat::date(*date) : ::tr("Not set");
+}
+
+/// Takes a picked day unless it is the day already chosen, whose stored time stays.
+bool pickDay(std::optional<LocalDateTime> &member, const QDateTime &day)
+{
+    const QDate date = day.date();
+    if (!date.isValid() || (member && member->date() == date))
+        return false;
+    member = LocalDateTime::startOfDay(date);
+    return true;
+}
+
+} // namespace
+
+AnimalEditor::AnimalEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _speciesChoices(speciesChoices())
+    , _sexChoices(sexChoices())
+    , _statusChoices(statusChoices())
+{
+}
+
+void AnimalEditor::_retranslate()
+{
+    _speciesChoices.retranslate();
+    _sexChoices.retranslate();
+    _statusChoices.retranslate();
+    emit titleChanged();
+    emit breedOptionsChanged();
+    emit datesChanged();
+}
+
+QString AnimalEditor::title() const
+{
+    return isNew() ? ::tr("Add Animal") : ::tr("Edit Animal");
+}
+
+QString AnimalEditor::removalMessage() const
+{
+    return trf("Delete \"{0}\" and its health records? This cannot be undone.", _editing ? _editing->name : QString());
+}
+
+void AnimalEditor::openNew()
+{
+    const Farm *farm = _farm();
+    _open(std::nullopt, farm ? farm->id : QString());
+}
+
+void AnimalEditor::openAnimal(const QVariantMap &record)
+{
+    if (record.isEmpty())
+        return;
+    const Animal animal = Animal::fromMap(record);
+    _open(animal, animal.farm_id);
+}
+
+void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
+{
+    _editing = std::move(animal);
+    _farmId = std::move(farmId);
+    _newId = newId();
+    _latest = QDateTime::currentDateTime().addSecs(86'400);
+    const Animal blank;
+    const Animal &a = _editing ? *_editing : blank;
+    _name = a.name;
+    _species = _editing ? a.species : QStringLiteral("chicken");
+    _breedId = a.breed_id;
+    _breedOverride = a.breed_name_override.value_or(QString());
+    _isGroup = a.is_group;
+    _groupCountText = a.group_count ? QString::number(*a.group_count) : QString();
+    _sex = a.sex.value_or(QString());
+    _birth = a.birth_date;
+    _acquisition = a.acquisition_date;
+    _source = a.source.value_or(QString());
+    _price = a.purchase_price ? editableNumber(*a.purchase_price) : QString();
+    _weight = a.weight ? editableNumber(*a.weight) : QString();
+    _status = _editing ? a.status : QStringLiteral("active");
+    _notes = a.notes.value_or(QString());
+    _loadBreeds();
+    emit opened();
+    emit titleChanged();
+    emit nameChanged();
+    emit speciesChanged();
+    emit breedChanged();
+    emit breedOverrideChanged();
+    emit isGroupChanged();
+    emit groupCountTextChanged();
+    emit sexChanged();
+    emit datesChanged();
+    emit sourceTextChanged();
+    emit priceTextChanged();
+    emit weightTextChanged();
+    emit statusChanged();
+    emit notesTextChanged();
+}
+
+void AnimalEditor::_loadBreeds()
+{
+    QList<BreedChoice> breeds;
+    const std::optional<QString> failure = failureOf(QT_TR_NOOP("The breeds could not be read: {0}"), [&] {
+        if (!farmState())
+            return;
+        for (const Breed &breed : farmState()->repositories().breeds.getBySpecies(_species))
+            breeds.append({breed.id, breed.name});
+    });
+    _breeds = std::move(breeds);
+    emit breedOptionsChanged();
+    emit breedChanged();
+    if (failure)
+        emit errorOccurred(*failure);
+}
+
+void AnimalEditor::setSpecies(const QString &code)
+{
+    if (code.isEmpty() || code == _species)
+        return;
+    _species = code;
+    _breedId.reset();
+    emit speciesChanged();
+    _loadBreeds();
+}
+
+QVariantList AnimalEditor::breedOptions() const
+{
+    QVariantList options{QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("label"), ::tr("Not specified")}}};
+    for (const BreedChoice &breed : _breeds)
+        options.append(QVariantMap{{QStringLiteral("code"), breed.id}, {QStringLiteral("label"), breed.name}});
+    return options;
+}
+
+int AnimalEditor::breedIndex() const
+{
+    if (!_breedId)
+        return 0;
+    for (qsizetype i = 0; i < _breeds.size(); ++i)
+        if (_breeds[i].id == *_breedId)
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+void AnimalEditor::setBreedIndex(int row)
+{
+    if (row < 0 || row > _breeds.size() || row == breedIndex())
+        return;
+    _breedId = row == 0 ? std::nullopt : std::optional<QString>(_breeds[row - 1].id);
+    emit breedChanged();
+}
+
+QDateTime AnimalEditor::birthDate() const
+{
+    return _birth ? _birth->toQDateTime() : QDateTime();
+}
+
+QDateTime AnimalEditor::acquisitionDate() const
+{
+    return _acquisition ? _acquisition->toQDateTime() : QDateTime();
+}
+
+void AnimalEditor::setBirthDate(const QDateTime &day)
+{
+    if (pickDay(_birth, day))
+        emit datesChanged();
+}
+
+void AnimalEditor::setAcquisitionDate(const QDateTime &day)
+{
+    if (pickDay(_acquisition, day))
+        emit datesChanged();
+}
+
+QDateTime AnimalEditor::pickerStart(const QDateTime &date) const
+{
+    return date.isValid() ? date : QDate::currentDate().startOfDay();
+}
+
+QString AnimalEditor::birthDateText() const
+{
+    return dateText(_birth);
+}
+
+QString AnimalEditor::acquisitionDateText() const
+{
+    return dateText(_acquisition);
+}
+
+std::optional<Animal> AnimalEditor::edited()
+{
+    const std::optional<QString> name = trimmedOrNone(_name);
+    if (!name) {
+        _refuse(QT_TR_NOOP("Enter a name for this animal or flock."));
+        return std::nullopt;
+    }
+    // Empty or unreadable numbers are stored as absent; impossible ones are refused.
+    std::optional<double> count, price, weight;
+    const struct
+    {
+        NumberField field;
+        const char *refusal;
+        std::optional<double> *out;
+    } numbers[] = {
+        {_isGroup ? NumberField::whole(_groupCountText, 0, maxGroupCount) : NumberField{},
+         QT_TR_NOOP("Number of animals: enter a whole number from 0 to 10,000,000."), &count},
+        {NumberField::decimal(_price, 0, maxPrice),
+         QT_TR_NOOP("Purchase Price: enter an amount from 0 to 1,000,000,000."), &price},
+        {NumberField::decimal(_weight, 0, maxWeightKg), QT_TR_NOOP("Weight (kg): enter a number from 0 to 10,000."),
+         &weight},
+    };
+    for (const auto &number : numbers) {
+        if (number.field.state == NumberField::State::OutOfRange) {
+            _refuse(number.refusal);
+            return std::nullopt;
+        }
+        if (number.field.state == NumberField::State::Value)
+            *number.out = number.field.value;
+    }
+
+    const LocalDateTime now = LocalDateTime::now();
+    Animal a;
+    a.id = _editing ? _editing->id : _newId;
+    a.farm_id = _farmId;
+    a.name = *name;
+    a.species = _species;
+    a.breed_id = _breedId;
+    a.breed_name_override = trimmedOrNone(_breedOverride);
+    a.is_group = _isGroup;
+    if (count)
+        a.group_count = static_cast<int>(*count);
+    a.sex = _sex.isEmpty() ? std::nullopt : std::optional<QString>(_sex);
+    a.birth_date = _birth;
+    a.acquisition_date = _acquisition;
+    a.source = trimmedOrNone(_source);
+    a.purchase_price = price;
+    a.weight = weight;
+    a.status = _status;
+    a.notes = trimmedOrNone(_notes);
+    // The form has no photo field, but a photo stored by other means stays with the animal.
+    a.photo_path = _editing ? _editing->photo_path : std::nullopt;
+    a.is_sample = _editing && _editing->is_sample;
+    a.created_at = _editing ? _editing->created_at : now;
+    a.updated_at = now;
+    return a;
+}
+
+bool AnimalEditor::save()
+{
+    if (!farmState() || _farmId.isEmpty())
+        return false;
+    const std::optional<Animal> animal = edited();
+    if (!animal)
+        return false;
+    return _store(QT_TR_NOOP("The animal could not be saved: {0}"),
+                  [&] { farmState()->repositories().animals.upsert(*animal); });
+}
+
+bool AnimalEditor::remove()
+{
+    if (!farmState() || !_editing)
+        return false;
+    const QString id = _editing->id;
+    return _store(QT_TR_NOOP("The animal could not be deleted: {0}"),
+                  [&] { farmState()->repositories().animals.remove(id); });
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/choice_list_model.h"
+#include "ui/farm_editor.h"
+
+/// The "Add Health Record" dialog: the type, a description and an optional cost of a new record
+/// in a stored animal's health log, dated at the moment it is saved.
+class HealthRecordEditor : public FarmEditor
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// Note, vet visit, vaccination, treatment (roles code, label).
+    Q_PROPERTY(ChoiceListModel *typeOptions READ typeOptions CONSTANT)
+    Q_PROPERTY(QString type MEMBER _type NOTIFY typeChanged)
+    Q_PROPERTY(QString descriptionText MEMBER _description NOTIFY descriptionTextChanged)
+    Q_PROPERTY(QString costText MEMBER _cost NOTIFY costTextChanged)
+
+public:
+    static constexpr double maxCost = 1'000'000'000;
+
+    explicit HealthRecordEditor(QObject *parent = nullptr);
+
+    ChoiceListModel *typeOptions() { return &_types; }
+
+    /// Prepares a new record of a stored animal ("note", nothing typed). For an animal not yet
+    /// stored (empty id) it reports that the animal must be saved first and gives false.
+    Q_INVOKABLE bool openFor(const QString &animalId, const QString &farmId);
+    /// Stores the record unless its description is empty (then nothing is stored, and the dialog
+    /// still closes). False (with `errorText`) for an impossible cost or a failed save.
+    Q_INVOKABLE bool save();
+
+signals:
+    void typeChanged();
+    void descriptionTextChanged();
+    void costTextChanged();
+
+protected:
+    void _retranslate() override { _types.retranslate(); }
+
+private:
+    ChoiceListModel _types;
+    QString _animalId;
+    QString _farmId;
+    // Kept across failed saves, so a retry cannot store the record twice.
+    QString _recordId;
+    QString _type = QStringLiteral("note");
+    QString _description;
+    QString _cost;
+};

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Adds a chore: what is to be done, whom it is assigned to, how often it repeats, its priority
+// and an optional due date, all held by the chore editor. A failed save keeps the dialog open.
+FormDialog {
+    id: root
+
+    required property ChoreEditor editor
+
+    objectName: "choreDialog"
+    title: qsTr("Add Chore")
+    confirmText: qsTr("Save")
+    // A short window scrolls the fields.
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
+
+    onOpened: {
+        fields.contentY = 0
+        titleField.forceActiveFocus()
+    }
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    Flickable {
+        id: fields
+        anchors.fill: parent
+        implicitHeight: column.implicitHeight
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: fields.width
+            spacing: 16
+
+            Keys.onReturnPressed: root.confirmRequested()
+            Keys.onEnterPressed: root.confirmRequested()
+
+            FarmTextField {
+                id: titleField
+                objectName: "choreTitleField"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                label: qsTr("Chore")
+                text: root.editor.title
+                onTextEdited: root.editor.title = text
+            }
+            FormComboBox {
+                objectName: "chorePersonBox"
+                Layout.fillWidth: true
+                label: qsTr("Assigned to")
+                model: root.editor.personOptions
+                currentIndex: root.editor.personIndex
+                onActivated: index => root.editor.personIndex = index
+            }
+            FormComboBox {
+                objectName: "choreRepeatBox"
+                Layout.fillWidth: true
+                label: qsTr("Repeat")
+                model: root.editor.repeatOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.repeatIndex
+                onActivated: index => root.editor.repeatIndex = index
+            }
+            FormComboBox {
+                objectName: "chorePriorityBox"
+                Layout.fillWidth: true
+                label: qsTr("Priority")
+                model: root.editor.priorityOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.priorityIndex
+                onActivated: index => root.editor.priorityIndex = index
+            }
+            FarmDateField {
+                objectName: "choreDueDateButton"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                label: qsTr("Due Date (optional)")
+                valueName: "choreDueDateText"
+                pickerName: "choreDatePicker"
+                dateText: root.editor.dueDateText
+                // The picker opens on today; a date once set can only be replaced.
+                date: new Date()
+                firstDate: root.editor.earliestDate
+                lastDate: root.editor.latestDate
+                onPicked: day => root.editor.dueDate = day
+            }
+        }
+    }
+}

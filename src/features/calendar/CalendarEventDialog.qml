@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// Adds a calendar event: its title, category and date, all held by the event editor. The date
+// starts as the moment the dialog opened; a picked day replaces it.
+FormDialog {
+    id: root
+
+    required property CalendarEventEditor editor
+
+    objectName: "eventDialog"
+    title: qsTr("Add Calendar Event")
+    confirmText: qsTr("Save")
+
+    onOpened: titleField.forceActiveFocus()
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Keys.onReturnPressed: root.confirmRequested()
+        Keys.onEnterPressed: root.confirmRequested()
+
+        FarmTextField {
+            id: titleField
+            objectName: "eventTitleField"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Event")
+            text: root.editor.title
+            onTextEdited: root.editor.title = text
+        }
+        FormComboBox {
+            objectName: "eventCategoryBox"
+            Layout.fillWidth: true
+            label: qsTr("Category")
+            model: root.editor.categoryOptions
+            textRole: "label"
+            valueRole: "code"
+            currentIndex: root.editor.categoryIndex
+            onActivated: index => root.editor.categoryIndex = index
+        }
+        FarmDateField {
+            objectName: "eventDateButton"
+            Layout.fillWidth: true
+            label: qsTr("Date")
+            valueName: "eventDateText"
+            pickerName: "eventDatePicker"
+            dateText: root.editor.dateText
+            date: root.editor.date
+            firstDate: root.editor.earliestDate
+            lastDate: root.editor.latestDate
+            onPicked: day => root.editor.date = day
+        }
+    }
+}

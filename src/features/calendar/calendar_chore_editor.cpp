@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/calendar/calendar_chore_editor.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "ui/farm_action.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+
+namespace {
+
+const QString noRepeat = QStringLiteral("none");
+const QString normalPriority = QStringLiteral("normal");
+
+} // namespace
+
+ChoreEditor::ChoreEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _repeats({{noRepeat, QStringLiteral(QT_TR_NOOP("One-time"))},
+                {QStringLiteral("daily"), QStringLiteral(QT_TR_NOOP("Daily"))},
+                {QStringLiteral("weekly"), QStringLiteral(QT_TR_NOOP("Weekly"))},
+                {QStringLiteral("monthly"), QStringLiteral(QT_TR_NOOP("Monthly"))}})
+    , _priorities({{QStringLiteral("low"), QStringLiteral(QT_TR_NOOP("Low"))},
+                   {normalPriority, QStringLiteral(QT_TR_NOOP("Normal"))},
+                   {QStringLiteral("high"), QStringLiteral(QT_TR_NOOP("High"))}})
+    , _newId(newId())
+    , _repeat(noRepeat)
+    , _priority(normalPriority)
+{
+}
+
+void ChoreEditor::_retranslate()
+{
+    _repeats.retranslate();
+    _priorities.retranslate();
+    emit personOptionsChanged();
+    emit dueDateChanged();
+}
+
+QStringList ChoreEditor::personOptions() const
+{
+    // Names are shown as typed; only the first entry is a text of the program.
+    return QStringList{::tr("Unassigned")} + _members;
+}
+
+void ChoreEditor::setPersonIndex(int row)
+{
+    if (row < 0 || row > _members.size() || row == _personIndex)
+        return;
+    _personIndex = row;
+    emit personChanged();
+}
+
+void ChoreEditor::setRepeatIndex(int row)
+{
+    const QString code = _repeats.codeAt(row);
+    if (code.isEmpty() || code == _repeat)
+        return;
+    _repeat = code;
+    emit repeatChanged();
+}
+
+void ChoreEditor::setPriorityIndex(int row)
+{
+    const QString code = _priorities.codeAt(row);
+    if (code.isEmpty() || code == _priority)
+        return;
+    _priority = code;
+    emit priorityChanged();
+}
+
+QDateTime ChoreEditor::dueDate() const
+{
+    return _dueDate ? _dueDate->toQDateTime() : QDateTime();
+}
+
+void ChoreEditor::setDueDate(const QDateTime &moment)
+{
+    // A picked day carries no time of day; an invalid one (nothing picked) changes nothing.
+    const QDate day = moment.date();
+    if (!day.isValid() || (_dueDate && _dueDate->date() == day))
+        return;
+    _dueDate = LocalDateTime::startOfDay(day);
+    emit dueDateChanged();
+}
+
+QString ChoreEditor::dueDateText() const
+{
+    return _dueDate ? FarmFormat::date(*_dueDate) : ::tr("Not set");
+}
+
+QDateTime ChoreEditor::earliestDate()
+{
+    return QDate(2000, 1, 1).startOfDay();
+}
+
+QDateTime ChoreEditor::latestDate()
+{
+    return QDate(2100, 1, 1).startOfDay();
+}
+
+void ChoreEditor::openNew()
+{
+    const Farm *farm = _farm();
+    _farmId = farm ? farm->id : QString();
+    _title.clear();
+    _members.clear();
+    _personIndex = 0;
+    _repeat = noRepeat;
+    _priority = normalPriority;
+    _dueDate.reset();
+    if (farm) {
+        const std::optional<QString> failure =
+            failureOf(QT_TR_NOOP("The family members could not be read: {0}"), [&] {
+                for (const FamilyMember &member : farmState()->repositories().farms.getFamilyMembers(farm->id))
+                    _members.append(member.name);
+            });
+        if (failure) {
+            _members.clear();
+            emit errorOccurred(*failure);
+        }
+    }
+    emit titleChanged();
+    emit personOptionsChanged();
+    emit personChanged();
+    emit repeatChanged();
+    emit priorityChanged();
+    emit dueDateChanged();
+}
+
+bool ChoreEditor::save()
+{
+    const QString title = _title.trimmed();
+    if (title.isEmpty())
+        return true;
+    if (!farmState() || _farmId.isEmpty())
+        return false;
+    FarmTask task;
+    task.id = _newId;
+    task.farm_id = _farmId;
+    if (_personIndex > 0)
+        task.person = _members.value(_personIndex - 1);
+    task.title = title;
+    task.priority = _priority;
+    task.due_date = _dueDate;
+    task.repeat_interval = _repeat;
+    task.completed = false;
+    task.is_sample = false;
+    if (!_store(QT_TR_NOOP("The chore could not be saved: {0}"),
+                [&] { farmState()->repositories().taskCalendar.upsertTask(task); }))
+        return false;
+    _newId = newId();
+    emit farmState()->recordsChanged();
+    return true;
+}

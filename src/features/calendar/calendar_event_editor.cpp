@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/calendar/calendar_event_editor.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+
+namespace {
+
+const QString otherCategory = QStringLiteral("other");
+
+// The labels are the code labels of these codes, keys of the translation table.
+QList<ChoiceListModel::Choice> categoryChoices()
+{
+    return {
+        {QStringLiteral("planting"), QStringLiteral(QT_TR_NOOP("Planting"))},
+        {QStringLiteral("harvest"), QStringLiteral(QT_TR_NOOP("Harvest"))},
+        {QStringLiteral("breeding"), QStringLiteral(QT_TR_NOOP("Breeding"))},
+        {QStringLiteral("birth"), QStringLiteral(QT_TR_NOOP("Birth"))},
+        {QStringLiteral("vet"), QStringLiteral(QT_TR_NOOP("Vet Visit"))},
+        {QStringLiteral("coop_clean"), QStringLiteral(QT_TR_NOOP("Coop Cleaning"))},
+        {QStringLiteral("feed_purchase"), QStringLiteral(QT_TR_NOOP("Feed Purchase"))},
+        {QStringLiteral("fence"), QStringLiteral(QT_TR_NOOP("Fencing"))},
+        {QStringLiteral("equipment"), QStringLiteral(QT_TR_NOOP("Equipment"))},
+        {QStringLiteral("soil_test"), QStringLiteral(QT_TR_NOOP("Soil Test"))},
+        {QStringLiteral("market"), QStringLiteral(QT_TR_NOOP("Market"))},
+        {otherCategory, QStringLiteral(QT_TR_NOOP("Other"))},
+    };
+}
+
+} // namespace
+
+CalendarEventEditor::CalendarEventEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _categories(categoryChoices())
+    , _clock(&LocalDateTime::now)
+    , _newId(newId())
+    , _category(otherCategory)
+    , _date(LocalDateTime::now())
+{
+}
+
+void CalendarEventEditor::_retranslate()
+{
+    _categories.retranslate();
+    emit dateChanged();
+}
+
+void CalendarEventEditor::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+void CalendarEventEditor::setCategoryIndex(int row)
+{
+    const QString code = _categories.codeAt(row);
+    if (code.isEmpty() || code == _category)
+        return;
+    _category = code;
+    emit categoryChanged();
+}
+
+void CalendarEventEditor::setDate(const QDateTime &moment)
+{
+    const QDate day = moment.date();
+    if (!day.isValid())
+        return;
+    // A picked day has no time of day, even when it is the day already shown.
+    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
+    if (midnight == _date)
+        return;
+    _date = midnight;
+    emit dateChanged();
+}
+
+QString CalendarEventEditor::dateText() const
+{
+    return FarmFormat::date(_date);
+}
+
+QDateTime CalendarEventEditor::earliestDate()
+{
+    return QDate(2000, 1, 1).startOfDay();
+}
+
+QDateTime CalendarEventEditor::latestDate()
+{
+    return QDate(2100, 1, 1).startOfDay();
+}
+
+void CalendarEventEditor::openNew()
+{
+    const Farm *farm = _farm();
+    _farmId = farm ? farm->id : QString();
+    _title.clear();
+    _category = otherCategory;
+    _date = _clock();
+    emit titleChanged();
+    emit categoryChanged();
+    emit dateChanged();
+}
+
+bool CalendarEventEditor::save()
+{
+    const QString title = _title.trimmed();
+    if (title.isEmpty())
+        return true;
+    if (!farmState() || _farmId.isEmpty())
+        return false;
+    CalendarEvent event;
+    event.id = _newId;
+    event.farm_id = _farmId;
+    event.title = title;
+    event.category = _category;
+    event.event_date = _date;
+    event.completed = false;
+    event.is_sample = false;
+    if (!_store(QT_TR_NOOP("The event could not be saved: {0}"),
+                [&] { farmState()->repositories().taskCalendar.upsertEvent(event); }))
+        return false;
+    _newId = newId();
+    emit farmState()->recordsChanged();
+    return true;
+}

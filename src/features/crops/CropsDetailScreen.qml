@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
+// One crop plan: its growing notes and its plantings, newest first, each with its harvests. New
+// plantings and harvests are recorded through dialogs; the pencil edits the crop through the crop
+// form, the bin deletes it with its whole history after asking.
+Page {
+    id: root
+    objectName: "cropDetailScreen"
+
+    /// The crop shown, as its stored columns.
+    property alias crop: detail.crop
+
+    /// The user asked to edit the crop shown (`record`: its stored columns).
+    signal editRequested(var record)
+    /// The screen is done (the crop was deleted, or the user went back).
+    signal closeRequested()
+
+    /// The crop form saved the crop: show the stored version.
+    function cropEdited() {
+        detail.refreshCrop()
+    }
+
+    title: detail.title
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    CropPlantingListModel {
+        id: detail
+        objectName: "cropPlantingListModel"
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    CropPlantingEditor {
+        id: plantingEditor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: detail.load()
+    }
+
+    CropHarvestEditor {
+        id: harvestEditor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: detail.load()
+    }
+
+    header: ScreenTitleBar {
+        title: root.title
+        canGoBack: true
+        onBackClicked: root.closeRequested()
+        actions: [
+            FarmIconButton {
+                objectName: "editCropButton"
+                iconName: "edit"
+                iconColor: FarmTheme.text
+                toolTip: qsTr("Edit")
+                onClicked: root.editRequested(detail.crop)
+            },
+            FarmIconButton {
+                objectName: "deleteCropButton"
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                onClicked: FarmDialogs.confirm(root, {
+                    title: qsTr("Delete Crop"),
+                    message: detail.deletionMessage
+                }, confirmed => {
+                    if (confirmed && detail.deleteCrop())
+                        root.closeRequested()
+                })
+            }
+        ]
+    }
+
+    RecordListPage {
+        id: list
+        anchors.fill: parent
+        model: detail
+        listName: "plantingList"
+        loadingName: "cropDetailLoading"
+        emptyName: "plantingsEmptyState"
+        bottomSpace: 88
+        emptyIcon: "grass"
+        emptyTitle: qsTr("No plantings yet")
+        emptyMessage: qsTr("Record a planting to track growth and harvest.")
+
+        header: ColumnLayout {
+            spacing: 16
+
+            // One line per stored growing note; a crop without any shows the card empty.
+            FarmCard {
+                objectName: "growingCard"
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 6
+
+                    Repeater {
+                        model: detail.growingLines
+
+                        delegate: Text {
+                            id: line
+
+                            required property int index
+                            required property string modelData
+
+                            objectName: "growingLine_" + line.index
+                            Layout.fillWidth: true
+                            text: line.modelData
+                            font: FarmTheme.bodyMediumFont
+                            lineHeight: FarmTheme.bodyLineHeight
+                            color: FarmTheme.text
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+            SectionHeader {
+                objectName: "plantingsHeader"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                title: qsTr("Plantings")
+            }
+        }
+
+        delegate: Item {
+            id: planting
+
+            required property int index
+            required property string title
+            required property string subtitle
+            required property bool canRecordHarvest
+            required property var harvestLines
+
+            width: list.width
+            implicitHeight: card.implicitHeight
+
+            FarmCard {
+                id: card
+                objectName: "plantingCard_" + planting.index
+                x: list.columnX
+                width: list.columnWidth
+                rightPadding: 8
+
+                ColumnLayout {
+                    spacing: 4
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            spacing: 2
+
+                            Text {
+                                objectName: "plantingTitle"
+                                Layout.fillWidth: true
+                                text: planting.title
+                                font: FarmTheme.titleMediumFont
+                                color: FarmTheme.text
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                objectName: "plantingSubtitle"
+                                Layout.fillWidth: true
+                                text: planting.subtitle
+                                font: FarmTheme.bodySmallFont
+                                lineHeight: FarmTheme.bodySmallLineHeight
+                                color: FarmTheme.mutedText
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        FarmTextButton {
+                            objectName: "recordHarvestButton"
+                            visible: planting.canRecordHarvest
+                            small: true
+                            text: qsTr("Record Harvest")
+                            Accessible.name: qsTr("Record Harvest")
+                            onClicked: {
+                                harvestEditor.openFor(detail.plantingAt(planting.index))
+                                harvestDialog.open()
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: planting.harvestLines
+
+                        delegate: RowLayout {
+                            id: harvest
+
+                            required property int index
+                            required property string modelData
+
+                            Layout.fillWidth: true
+                            spacing: 6
+
+                            FarmIcon {
+                                name: "agriculture"
+                                size: 16
+                                color: FarmTheme.secondary
+                            }
+                            Text {
+                                objectName: "harvestLine_" + harvest.index
+                                Layout.fillWidth: true
+                                text: harvest.modelData
+                                font: FarmTheme.bodySmallFont
+                                color: FarmTheme.text
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FloatingAddButton {
+        objectName: "newPlantingButton"
+        text: qsTr("New Planting")
+        onClicked: {
+            plantingEditor.openNew(detail.crop)
+            plantingDialog.open()
+        }
+    }
+
+    CropsPlantingDialog {
+        id: plantingDialog
+        editor: plantingEditor
+    }
+
+    CropsHarvestDialog {
+        id: harvestDialog
+        editor: harvestEditor
+    }
+}

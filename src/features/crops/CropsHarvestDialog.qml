@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// Records a harvest of one planting: how much, and in what unit ("lb" at first). A quantity that
+// is empty, not a number, zero or negative closes the dialog without storing anything; one no
+// harvest can have, or a failed save, keeps it open with what was typed.
+FormDialog {
+    id: root
+
+    required property CropHarvestEditor editor
+
+    objectName: "harvestDialog"
+    title: qsTr("Record Harvest")
+    confirmText: qsTr("Save")
+
+    onOpened: quantityField.forceActiveFocus()
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Keys.onReturnPressed: root.confirmRequested()
+        Keys.onEnterPressed: root.confirmRequested()
+
+        FarmTextField {
+            id: quantityField
+            objectName: "harvestQuantityField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.topMargin: 8
+            label: qsTr("Quantity")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: root.editor.quantity
+            onTextEdited: root.editor.quantity = text
+        }
+        FarmTextField {
+            objectName: "harvestUnitField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.topMargin: 8
+            label: qsTr("Unit")
+            text: root.editor.unit
+            onTextEdited: root.editor.unit = text
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// Records a new planting of the crop: the day planted (today at first, from the date picker) and
+// a free description of the amount. Nothing is required. A failed save keeps the dialog open.
+FormDialog {
+    id: root
+
+    required property CropPlantingEditor editor
+
+    objectName: "plantingDialog"
+    title: qsTr("New Planting")
+    confirmText: qsTr("Save")
+
+    onOpened: quantityField.forceActiveFocus()
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Keys.onReturnPressed: root.confirmRequested()
+        Keys.onEnterPressed: root.confirmRequested()
+
+        FarmDateField {
+            objectName: "plantedDateField"
+            pickerName: "plantedDatePicker"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Planted Date")
+            dateText: root.editor.dateText
+            date: root.editor.date
+            firstDate: root.editor.earliestDate
+            lastDate: root.editor.latestDate
+            onPicked: day => root.editor.date = day
+        }
+        FarmTextField {
+            id: quantityField
+            objectName: "plantingQuantityField"
+            Layout.fillWidth: true
+            label: qsTr("Quantity (e.g. 12 plants, 2 rows)")
+            text: root.editor.quantity
+            onTextEdited: root.editor.quantity = text
+        }
+    }
+}

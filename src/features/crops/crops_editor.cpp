@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/crops/crops_editor.h"
+
+#include "data/models/crop_category.h"
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "utils/id_gen.h"
+#include "utils/typed_input.h"
+
+#include <cmath>
+
+namespace {
+
+QList<ChoiceListModel::Choice> categoryChoices()
+{
+    QList<ChoiceListModel::Choice> choices;
+    for (const QString &code : CropCategory::codes())
+        choices.append({code, QString::fromLatin1(CropCategory::sourceLabel(code))});
+    return choices;
+}
+
+const QString defaultCategory = QStringLiteral("vegetable");
+
+} // namespace
+
+CropEditor::MaturityReading CropEditor::readMaturityDays(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool whole = false;
+    const int days = trimmed.toInt(&whole);
+    if (whole)
+        return days >= 0 && days <= maxMaturityDays ? MaturityReading{days, false} : MaturityReading{{}, true};
+    bool number = false;
+    const double value = trimmed.toDouble(&number);
+    // Words and fractions within the range are simply not a whole number of days.
+    if (!number || (std::isfinite(value) && value >= 0 && value <= maxMaturityDays))
+        return {};
+    return {{}, true};
+}
+
+CropEditor::CropEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _categories(categoryChoices())
+{
+    openNew();
+}
+
+void CropEditor::_retranslate()
+{
+    _categories.retranslate();
+    emit titleChanged();
+}
+
+QString CropEditor::title() const
+{
+    return isNew() ? ::tr("Add Crop") : ::tr("Edit Crop");
+}
+
+void CropEditor::setCategoryIndex(int row)
+{
+    const QString code = _categories.codeAt(row);
+    if (code.isEmpty() || code == _category)
+        return;
+    _category = code;
+    emit categoryChanged();
+}
+
+void CropEditor::openNew()
+{
+    const Farm *farm = _farm();
+    _open(std::nullopt, farm ? farm->id : QString());
+}
+
+void CropEditor::openCrop(const QVariantMap &record)
+{
+    if (record.isEmpty())
+        return;
+    const Crop crop = Crop::fromMap(record);
+    _open(crop, crop.farm_id);
+}
+
+std::vector<std::pair<QString *, void (CropEditor::*)()>> CropEditor::_texts()
+{
+    return {{&_name, &CropEditor::nameChanged},
+            {&_plantingPeriod, &CropEditor::plantingPeriodChanged},
+            {&_harvestPeriod, &CropEditor::harvestPeriodChanged},
+            {&_soilPreference, &CropEditor::soilPreferenceChanged},
+            {&_sunRequirement, &CropEditor::sunRequirementChanged},
+            {&_waterRequirement, &CropEditor::waterRequirementChanged},
+            {&_spacing, &CropEditor::spacingChanged},
+            {&_maturityDays, &CropEditor::maturityDaysChanged},
+            {&_companions, &CropEditor::companionsChanged},
+            {&_rotationNotes, &CropEditor::rotationNotesChanged},
+            {&_commonProblems, &CropEditor::commonProblemsChanged},
+            {&_storageInfo, &CropEditor::storageInfoChanged},
+            {&_notes, &CropEditor::notesChanged}};
+}
+
+void CropEditor::_open(std::optional<Crop> crop, QString farmId)
+{
+    _editing = std::move(crop);
+    _farmId = std::move(farmId);
+    _newId = newId();
+    const auto text = [this](const std::optional<QString> Crop::*member) {
+        return _editing ? ((*_editing).*member).value_or(QString()) : QString();
+    };
+    _category = _editing && !_editing->category.isEmpty() ? _editing->category : defaultCategory;
+    _name = _editing ? _editing->name : QString();
+    _plantingPeriod = text(&Crop::planting_period);
+    _harvestPeriod = text(&Crop::harvest_period);
+    _soilPreference = text(&Crop::soil_preference);
+    _sunRequirement = text(&Crop::sun_requirement);
+    _waterRequirement = text(&Crop::water_requirement);
+    _spacing = text(&Crop::spacing);
+    _maturityDays = _editing && _editing->maturity_days ? QString::number(*_editing->maturity_days) : QString();
+    _companions = text(&Crop::companions);
+    _rotationNotes = text(&Crop::rotation_notes);
+    _commonProblems = text(&Crop::common_problems);
+    _storageInfo = text(&Crop::storage_info);
+    _notes = text(&Crop::notes);
+    emit opened();
+    emit titleChanged();
+    emit categoryChanged();
+    for (const auto &[field, changed] : _texts())
+        emit(this->*changed)();
+}
+
+Crop CropEditor::edited() const
+{
+    Crop crop;
+    crop.id = _editing ? _editing->id : _newId;
+    crop.farm_id = _farmId;
+    crop.name = _name.trimmed();
+    crop.category = _category;
+    crop.planting_period = trimmedOrNone(_plantingPeriod);
+    crop.harvest_period = trimmedOrNone(_harvestPeriod);
+    crop.soil_preference = trimmedOrNone(_soilPreference);
+    crop.sun_requirement = trimmedOrNone(_sunRequirement);
+    crop.water_requirement = trimmedOrNone(_waterRequirement);
+    crop.spacing = trimmedOrNone(_spacing);
+    crop.maturity_days = readMaturityDays(_maturityDays).days;
+    crop.companions = trimmedOrNone(_companions);
+    crop.rotation_notes = trimmedOrNone(_rotationNotes);
+    crop.common_problems = trimmedOrNone(_commonProblems);
+    crop.storage_info = trimmedOrNone(_storageInfo);
+    crop.notes = trimmedOrNone(_notes);
+    crop.is_sample = _editing && _editing->is_sample;
+    return crop;
+}
+
+bool CropEditor::save()
+{
+    if (_name.trimmed().isEmpty())
+        return _refuse(QT_TR_NOOP("Enter a crop name."));
+    if (readMaturityDays(_maturityDays).impossible)
+        return _refuse(QT_TR_NOOP("Days to maturity must be a whole number from 0 to 3650."));
+    if (!farmState() || _farmId.isEmpty())
+        return false;
+    const Crop crop = edited();
+    return _store(QT_TR_NOOP("The crop could not be saved: {0}"), [&] {
+        farmState()->repositories().crops.upsert(crop);
+        _saved = crop;
+    });
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/crops/crops_planting_editor.h"
+
+#include "data/repositories/app_repositories.h"
+#include "features/crops/crops_editor.h"
+#include "utils/formatters.h"
+#include "utils/id_gen.h"
+#include "utils/typed_input.h"
+
+CropPlantingEditor::CropPlantingEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _date(LocalDateTime::now())
+{
+}
+
+void CropPlantingEditor::setDate(const QDateTime &moment)
+{
+    const QDate day = moment.date();
+    if (!day.isValid())
+        return;
+    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
+    if (midnight == _date)
+        return;
+    _date = midnight;
+    emit dateChanged();
+}
+
+QString CropPlantingEditor::dateText() const
+{
+    return FarmFormat::date(_date);
+}
+
+std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDateTime &planted,
+                                                                 std::optional<int> maturityDays)
+{
+    // A stored count the form would refuse (written by hand or by an older program) sets no date
+    // rather than one centuries away.
+    if (!maturityDays || *maturityDays < 0 || *maturityDays > CropEditor::maxMaturityDays)
+        return std::nullopt;
+    // Calendar days at the same time of day: counting 24-hour periods instead would put a
+    // planting made at midnight before a change back from summer time on the day before.
+    const QDate day = planted.date().addDays(*maturityDays);
+    LocalDateTime expected = planted;
+    expected.year = day.year();
+    expected.month = day.month();
+    expected.day = day.day();
+    return expected;
+}
+
+void CropPlantingEditor::openNew(const QVariantMap &crop)
+{
+    _crop = crop.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(crop));
+    _plantingId = newId();
+    _date = LocalDateTime::now();
+    _quantity.clear();
+    emit dateChanged();
+    emit quantityChanged();
+}
+
+bool CropPlantingEditor::save()
+{
+    if (!farmState() || !_crop)
+        return false;
+    Planting planting;
+    planting.id = _plantingId;
+    planting.farm_id = _crop->farm_id;
+    planting.crop_id = _crop->id;
+    planting.planted_date = _date;
+    planting.expected_harvest_date = expectedHarvest(_date, _crop->maturity_days);
+    planting.quantity = trimmedOrNone(_quantity);
+    planting.status = QStringLiteral("growing");
+    return _store(QT_TR_NOOP("The planting could not be saved: {0}"),
+                  [&] { farmState()->repositories().crops.upsertPlanting(planting); });
+}

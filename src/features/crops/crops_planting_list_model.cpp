@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/crops/crops_planting_list_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/code_labels.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/typed_input.h"
+
+#include <cmath>
+
+namespace {
+
+/// A harvested quantity in its shortest decimal form, a whole one with ".0" ("12.0", "2.25",
+/// "1000000.0"); only beyond 10^21 does it take an exponent.
+QString quantityText(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e21)
+        return editableNumber(value);
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+} // namespace
+
+CropPlantingListModel::CropPlantingListModel(QObject *parent)
+    : FarmListModel(parent)
+{
+}
+
+void CropPlantingListModel::setCrop(const QVariantMap &record)
+{
+    _showCrop(record.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(record)));
+}
+
+void CropPlantingListModel::_showCrop(std::optional<Crop> crop)
+{
+    if (crop == _crop)
+        return;
+    _crop = std::move(crop);
+    emit cropChanged();
+    emit cropTextsChanged();
+}
+
+void CropPlantingListModel::_read(const Farm *)
+{
+    QList<Planting> plantings;
+    QHash<QString, QList<Harvest>> harvests;
+    if (_crop) {
+        const CropRepository &crops = farmState()->repositories().crops;
+        plantings = crops.getPlantings(_crop->farm_id, _crop->id);
+        // One read for the harvests of every planting; each keeps the newest-first order.
+        for (Harvest &harvest : crops.getCropHarvests(_crop->farm_id, _crop->id))
+            harvests[harvest.planting_id].append(std::move(harvest));
+    }
+    _resetRows([&] {
+        _plantings = std::move(plantings);
+        _harvests = std::move(harvests);
+    });
+}
+
+void CropPlantingListModel::_retranslate()
+{
+    FarmListModel::_retranslate();
+    emit cropTextsChanged();
+}
+
+QStringList CropPlantingListModel::growingLines() const
+{
+    return _crop ? growingLines(*_crop) : QStringList();
+}
+
+QStringList CropPlantingListModel::growingLines(const Crop &crop)
+{
+    QStringList lines;
+    const auto add = [&lines](const char *line, const std::optional<QString> &value) {
+        if (value && !value->isEmpty())
+            lines << trf(QString::fromUtf8(line), *value);
+    };
+    add(QT_TR_NOOP("Plant: {0}"), crop.planting_period);
+    add(QT_TR_NOOP("Harvest: {0}"), crop.harvest_period);
+    add(QT_TR_NOOP("Soil: {0}"), crop.soil_preference);
+    add(QT_TR_NOOP("Sun: {0}"), crop.sun_requirement);
+    add(QT_TR_NOOP("Water: {0}"), crop.water_requirement);
+    add(QT_TR_NOOP("Spacing: {0}"), crop.spacing);
+    if (crop.maturity_days)
+        lines << trf("Maturity: {0} days", *crop.maturity_days);
+    add(QT_TR_NOOP("Companions: {0}"), crop.companions);
+    add(QT_TR_NOOP("Rotation: {0}"), crop.rotation_notes);
+    add(QT_TR_NOOP("Common Problems: {0}"), crop.common_problems);
+    add(QT_TR_NOOP("Storage: {0}"), crop.storage_info);
+    add(QT_TR_NOOP("Notes: {0}"), crop.notes);
+    return lines;
+}
+
+QString CropPlantingListModel::deletionMessage() const
+{
+    return trf("Delete \"{0}\" and its planting/harvest history?", title());
+}
+
+QString CropPlantingListModel::plantingTitle(const Planting &planting)
+{
+    return trf("Planted {0}", FarmFormat::date(planting.planted_date));
+}
+
+QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
+{
+    QStringList parts;
+    if (planting.quantity && !planting.quantity->isEmpty())
+        parts << *planting.quantity;
+    if (planting.expected_harvest_date)
+        parts << trf("Expected harvest {0}", FarmFormat::date(*planting.expected_harvest_date));
+    parts << codeLabel(planting.status);
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString CropPlantingListModel::harvestLine(const Harvest &harvest)
+{
+    return trf("Harvested {0} {1} on {2}", quantityText(harvest.quantity), harvest.unit,
+               FarmFormat::date(harvest.harvest_date));
+}
+
+QVariantMap CropPlantingListModel::plantingAt(int row) const
+{
+    return row >= 0 && row < _plantings.size() ? _plantings[row].toMap() : QVariantMap();
+}
+
+bool CropPlantingListModel::refreshCrop()
+{
+    if (!farmState() || !_crop)
+        return false;
+    std::optional<Crop> stored;
+    const QString id = _crop->id;
+    if (!_attempt(QT_TR_NOOP("Your farm records could not be read: {0}"),
+                  [&] { stored = farmState()->repositories().crops.getById(id); }))
+        return false;
+    if (!stored)
+        return false;
+    _showCrop(std::move(stored));
+    return true;
+}
+
+bool CropPlantingListModel::deleteCrop()
+{
+    if (!farmState() || !_crop)
+        return false;
+    const QString id = _crop->id;
+    return _attempt(QT_TR_NOOP("The crop could not be deleted: {0}"),
+                    [&] { farmState()->repositories().crops.remove(id); });
+}
+
+int CropPlantingListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_plantings.size());
+}
+
+QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Planting &planting = _plantings[index.row()];
+    switch (role) {
+    case RecordIdRole:
+        return planting.id;
+    case TitleRole:
+    case Qt::DisplayRole:
+        return plantingTitle(planting);
+    case SubtitleRole:
+        return plantingSubtitle(planting);
+    case StatusRole:
+        return planting.status;
+    case CanRecordHarvestRole:
+        return planting.status != u"harvested";
+    case HarvestLinesRole: {
+        QStringList lines;
+        for (const Harvest &harvest : _harvests.value(planting.id))
+            lines << harvestLine(harvest);
+        return lines;
+    }
+    case IsSampleRole:
+        return planting.is_sample;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CropPlantingListModel::roleNames() const
+{
+    return {{RecordIdRole, "recordId"},
+            {TitleRole, "title"},
+            {SubtitleRole, "subtitle"},
+            {StatusRole, "status"},
+            {CanRecordHarvestRole, "canRecordHarvest"},
+            {HarvestLinesRole, "harvestLines"},
+            {IsSampleRole, "isSample"}};
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/crop_models.h"
+#include "ui/farm_list_model.h"
+
+#include <QHash>
+#include <QVariantMap>
+
+#include <optional>
+
+/// The crop detail screen: the crop shown with its growing notes, and its plantings newest first,
+/// each with its own harvests newest first. Plantings and harvests are added through
+/// `CropPlantingEditor` and `CropHarvestEditor`; the crop is edited through `CropEditor`, after
+/// which `refreshCrop` shows the stored version.
+class CropPlantingListModel : public FarmListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The crop shown, as its stored columns. Setting it shows that crop; its plantings are read
+    /// on the next `load`.
+    Q_PROPERTY(QVariantMap crop READ crop WRITE setCrop NOTIFY cropChanged)
+    /// The crop's name, the screen's title.
+    Q_PROPERTY(QString title READ title NOTIFY cropChanged)
+    /// The growing card: one line per stored growing note, values as stored.
+    Q_PROPERTY(QStringList growingLines READ growingLines NOTIFY cropTextsChanged)
+    /// The question asked before the crop is deleted.
+    Q_PROPERTY(QString deletionMessage READ deletionMessage NOTIFY cropTextsChanged)
+
+public:
+    enum Role {
+        RecordIdRole = Qt::UserRole + 1,
+        TitleRole,
+        SubtitleRole,
+        StatusRole,
+        /// Whether the card offers "Record Harvest": every status but "harvested".
+        CanRecordHarvestRole,
+        /// One line per harvest of the planting, newest first.
+        HarvestLinesRole,
+        IsSampleRole
+    };
+
+    explicit CropPlantingListModel(QObject *parent = nullptr);
+
+    QVariantMap crop() const { return _crop ? _crop->toMap() : QVariantMap(); }
+    void setCrop(const QVariantMap &record);
+    const std::optional<Crop> &shownCrop() const { return _crop; }
+    QString title() const { return _crop ? _crop->name : QString(); }
+    QStringList growingLines() const;
+    QString deletionMessage() const;
+    const QList<Planting> &plantings() const { return _plantings; }
+    /// The harvests of a planting, newest first.
+    QList<Harvest> harvestsOf(const QString &plantingId) const { return _harvests.value(plantingId); }
+
+    /// The growing card's lines of a crop, in their fixed order.
+    static QStringList growingLines(const Crop &crop);
+    /// A planting card's title, subtitle and harvest lines.
+    static QString plantingTitle(const Planting &planting);
+    static QString plantingSubtitle(const Planting &planting);
+    static QString harvestLine(const Harvest &harvest);
+
+    /// The planting at `row` as its stored columns, for the harvest dialog; empty outside the list.
+    Q_INVOKABLE QVariantMap plantingAt(int row) const;
+    /// Reads the crop again after it was edited and shows it; a crop that is gone, or a failed
+    /// read, leaves the shown one as it is. Plantings are not read again. Gives whether it was
+    /// replaced.
+    Q_INVOKABLE bool refreshCrop();
+    /// Deletes the crop with its plantings and harvests; false (with `errorText`) when that failed.
+    Q_INVOKABLE bool deleteCrop();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void cropChanged();
+    void cropTextsChanged();
+
+protected:
+    void _read(const Farm *farm) override;
+    void _retranslate() override;
+
+private:
+    void _showCrop(std::optional<Crop> crop);
+
+    std::optional<Crop> _crop;
+    QList<Planting> _plantings;
+    QHash<QString, QList<Harvest>> _harvests;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// Adds a feed type: its name and what it is for. A save without a name, or one that fails,
+// keeps the dialog open with what was typed.
+FormDialog {
+    id: root
+
+    required property FinancesFeedEditor editor
+
+    objectName: "feedDialog"
+    title: qsTr("Add Feed Type")
+    confirmText: qsTr("Save")
+
+    onOpened: nameField.forceActiveFocus()
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Keys.onReturnPressed: root.confirmRequested()
+        Keys.onEnterPressed: root.confirmRequested()
+
+        FarmTextField {
+            id: nameField
+            objectName: "feedNameField"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Feed Name")
+            text: root.editor.nameText
+            onTextEdited: root.editor.nameText = text
+        }
+        FarmTextField {
+            objectName: "feedForField"
+            Layout.fillWidth: true
+            label: qsTr("For (e.g. Chickens)")
+            text: root.editor.forText
+            onTextEdited: root.editor.forText = text
+        }
+        Text {
+            objectName: "feedInputError"
+            Layout.fillWidth: true
+            visible: root.editor.inputError.length > 0
+            text: root.editor.inputError
+            font: FarmTheme.bodyMediumFont
+            color: FarmTheme.error
+            wrapMode: Text.Wrap
+        }
+    }
+}

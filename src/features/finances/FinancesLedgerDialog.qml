@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Adds or edits a ledger entry: its category (with a name for a new one under "Other"), amount,
+// description and date, all held by the entry editor. An amount that is not a number greater than
+// zero keeps the dialog open with the error under the field; so does a failed save, with
+// everything typed.
+FormDialog {
+    id: root
+
+    required property FinancesLedgerEditor editor
+
+    title: root.editor.title
+    confirmText: qsTr("Save")
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
+
+    onOpened: {
+        flick.contentY = 0
+        categoryBox.forceActiveFocus()
+    }
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        implicitHeight: column.implicitHeight + 8
+        contentWidth: width
+        contentHeight: column.implicitHeight + 8
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            y: 8
+            width: flick.width
+            spacing: 16
+
+            Keys.onReturnPressed: root.confirmRequested()
+            Keys.onEnterPressed: root.confirmRequested()
+
+            FormComboBox {
+                id: categoryBox
+                objectName: "entryCategoryBox"
+                Layout.fillWidth: true
+                label: qsTr("Category")
+                model: root.editor.categoryOptions
+                textRole: "label"
+                valueRole: "code"
+                currentIndex: root.editor.categoryIndex
+                onActivated: index => root.editor.categoryIndex = index
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.editor.otherChosen
+                spacing: 4
+
+                FarmTextField {
+                    objectName: "entryNewCategoryField"
+                    Layout.fillWidth: true
+                    label: qsTr("Name this category (optional)")
+                    placeholderText: root.editor.newCategoryHint
+                    text: root.editor.newCategoryName
+                    onTextEdited: root.editor.newCategoryName = text
+                }
+                Text {
+                    objectName: "entryNewCategoryHelp"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    text: qsTr("Saved to your category list for next time.")
+                    font: FarmTheme.bodySmallFont
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                FarmTextField {
+                    id: amountField
+                    objectName: "entryAmountField"
+                    Layout.fillWidth: true
+                    label: qsTr("Amount")
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    text: root.editor.amountText
+                    onTextEdited: root.editor.amountText = text
+                }
+                Text {
+                    objectName: "entryAmountError"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    visible: root.editor.amountError.length > 0
+                    text: root.editor.amountError
+                    font: FarmTheme.bodySmallFont
+                    color: FarmTheme.error
+                    wrapMode: Text.Wrap
+                }
+            }
+            FarmTextField {
+                objectName: "entryDescriptionField"
+                Layout.fillWidth: true
+                label: qsTr("Description (optional)")
+                text: root.editor.descriptionText
+                onTextEdited: root.editor.descriptionText = text
+            }
+            AbstractButton {
+                id: dateRow
+                objectName: "entryDateButton"
+                Layout.fillWidth: true
+                leftPadding: 16
+                rightPadding: 16
+                topPadding: 8
+                bottomPadding: 8
+                hoverEnabled: true
+                focusPolicy: Qt.StrongFocus
+                text: qsTr("Date")
+                Accessible.name: dateRow.text + ": " + root.editor.dateText
+                Keys.onReturnPressed: dateRow.clicked()
+                Keys.onEnterPressed: dateRow.clicked()
+                onClicked: {
+                    datePicker.selectedDate = root.editor.date
+                    datePicker.open()
+                }
+
+                background: Rectangle {
+                    radius: FarmTheme.fieldRadius
+                    color: dateRow.down || dateRow.hovered ? FarmTheme.card : FarmTheme.surface
+                    border.width: dateRow.visualFocus ? 2 : 1
+                    border.color: dateRow.visualFocus ? FarmTheme.primary : FarmTheme.border
+                }
+                contentItem: RowLayout {
+                    spacing: 12
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: dateRow.text
+                            font: FarmTheme.labelSmallFont
+                            color: FarmTheme.mutedText
+                        }
+                        Text {
+                            objectName: "entryDateText"
+                            Layout.fillWidth: true
+                            text: root.editor.dateText
+                            font: FarmTheme.bodyLargeFont
+                            color: FarmTheme.text
+                        }
+                    }
+                    FarmIcon {
+                        Layout.preferredWidth: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        name: "calendar_today"
+                        size: 22
+                    }
+                }
+            }
+        }
+    }
+
+    FarmDatePicker {
+        id: datePicker
+        objectName: "entryDatePicker"
+        firstDate: root.editor.earliestDate
+        lastDate: root.editor.latestDate
+        onPicked: date => root.editor.date = date
+    }
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/farm_editor.h"
+#include "utils/local_date_time.h"
+
+#include <QDateTime>
+
+/// The "Record Eggs" dialog: one collection's date, eggs collected, broken and kept for the
+/// family, dozens sold and the price per dozen, as typed. Every Save adds a new record. A count
+/// that is no whole number reads as 0, dozens sold that are no number as 0, and a price that is
+/// no number as none ("1,5" is no number: a point separates decimals). A negative figure, or one
+/// no flock could reach ("1e308"), is refused with `inputError`.
+class FinancesEggsEditor : public FarmEditor
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The range the date picker offers (the first and the last day, at midnight).
+    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
+    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
+    /// The record's moment: now when opened, midnight of a picked day after a pick.
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(QString collectedText MEMBER _collectedText NOTIFY collectedTextChanged)
+    Q_PROPERTY(QString brokenText MEMBER _brokenText NOTIFY brokenTextChanged)
+    Q_PROPERTY(QString familyUseText MEMBER _familyUseText NOTIFY familyUseTextChanged)
+    Q_PROPERTY(QString soldDozensText MEMBER _soldDozensText NOTIFY soldDozensTextChanged)
+    Q_PROPERTY(QString pricePerDozenText MEMBER _pricePerDozenText NOTIFY pricePerDozenTextChanged)
+    /// Why the last Save was refused (shown in the dialog); empty otherwise.
+    Q_PROPERTY(QString inputError READ inputError NOTIFY inputErrorChanged)
+
+public:
+    /// The most eggs (or dozens) one record may count.
+    static constexpr double maxCount = 1e6;
+    /// The highest price per dozen.
+    static constexpr double maxPrice = 1e6;
+
+    explicit FinancesEggsEditor(QObject *parent = nullptr);
+
+    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
+    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
+    QDateTime date() const { return _date.toQDateTime(); }
+    /// Takes the day of `moment`, at midnight.
+    void setDate(const QDateTime &moment);
+    QString dateText() const;
+    QString inputError() const;
+
+    /// Prepares the dialog for a new record of the current farm: dated now, nothing collected,
+    /// "0" broken, for the family and sold, "6.00" a dozen.
+    Q_INVOKABLE void openNew();
+    /// Stores a new record; false when it was refused (`inputError`) or could not be stored
+    /// (`errorText`).
+    Q_INVOKABLE bool save();
+
+signals:
+    void dateChanged();
+    void collectedTextChanged();
+    void brokenTextChanged();
+    void familyUseTextChanged();
+    void soldDozensTextChanged();
+    void pricePerDozenTextChanged();
+    void inputErrorChanged();
+
+protected:
+    void _retranslate() override;
+
+private:
+    void _setInputError(const char *text, const char *field);
+
+    QString _farmId;
+    // Kept across failed saves, so a retry cannot store the record twice.
+    QString _recordId;
+    LocalDateTime _date;
+    QString _collectedText;
+    QString _brokenText;
+    QString _familyUseText;
+    QString _soldDozensText;
+    QString _pricePerDozenText;
+    // The untranslated message and field name, so that a change of language rewords them.
+    const char *_inputError = nullptr;
+    const char *_inputErrorField = nullptr;
+};

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/finances/finances_eggs_list_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "utils/formatters.h"
+#include "utils/typed_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+FinancesEggsChartPoints::FinancesEggsChartPoints(const FinancesEggsListModel &eggs)
+    : _eggs(eggs)
+{
+}
+
+int FinancesEggsChartPoints::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_eggs.records().size());
+}
+
+int FinancesEggsChartPoints::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FinancesEggsChartPoints::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    // The position, not the date, so that days without a record leave no gap.
+    return index.column() == 0 ? double(index.row()) : double(_eggs.records()[index.row()].collected);
+}
+
+void FinancesEggsChartPoints::reset(const std::function<void()> &replace)
+{
+    beginResetModel();
+    replace();
+    endResetModel();
+}
+
+FinancesEggsListModel::FinancesEggsListModel(QObject *parent)
+    : FarmListModel(parent)
+    , _clock(&LocalDateTime::now)
+{
+}
+
+void FinancesEggsListModel::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+void FinancesEggsListModel::_read(const Farm *farm)
+{
+    QList<EggRecord> records;
+    if (farm)
+        records = farmState()->repositories().feedEgg.getEggRecords(farm->id, _clock().addSecs(-windowSeconds));
+    // The store gives the newest first; the list and the chart run oldest first.
+    std::reverse(records.begin(), records.end());
+    _resetRows([&] { _points.reset([&] { _records = std::move(records); }); });
+    emit summaryChanged();
+}
+
+void FinancesEggsListModel::_retranslate()
+{
+    FarmListModel::_retranslate();
+    emit summaryChanged();
+}
+
+int FinancesEggsListModel::totalCollected() const
+{
+    qint64 total = 0;
+    for (const EggRecord &record : _records)
+        total += record.collected;
+    return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QString FinancesEggsListModel::totalText() const
+{
+    return trf("{0} eggs", totalCollected());
+}
+
+QString FinancesEggsListModel::averageText() const
+{
+    // Always over the whole window, however many days have a record.
+    return oneDecimal(double(totalCollected()) / windowDays);
+}
+
+double FinancesEggsListModel::revenueOf(const EggRecord &record)
+{
+    return record.sold_dozens * record.price_per_dozen.value_or(0);
+}
+
+double FinancesEggsListModel::revenue() const
+{
+    double sum = 0;
+    for (const EggRecord &record : _records)
+        sum += revenueOf(record);
+    return sum;
+}
+
+QString FinancesEggsListModel::revenueText() const
+{
+    return FarmFormat::currency(revenue());
+}
+
+double FinancesEggsListModel::chartMinimum() const
+{
+    if (_records.isEmpty())
+        return 0;
+    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cend(), [](const EggRecord &a, const EggRecord &b) {
+        return a.collected < b.collected;
+    });
+    // A flat line still gets a range to sit in.
+    return low->collected == high->collected ? low->collected - 1 : low->collected;
+}
+
+double FinancesEggsListModel::chartMaximum() const
+{
+    if (_records.isEmpty())
+        return 1;
+    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cend(), [](const EggRecord &a, const EggRecord &b) {
+        return a.collected < b.collected;
+    });
+    return low->collected == high->collected ? high->collected + 1 : high->collected;
+}
+
+double FinancesEggsListModel::chartTickInterval() const
+{
+    // A round step (1, 2 or 5 times a power of ten) giving at most four steps over the range.
+    const double range = std::max(1.0, chartMaximum() - chartMinimum());
+    double step = std::pow(10.0, std::floor(std::log10(range / 4)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (range / (step * factor) <= 4) {
+            step *= factor;
+            break;
+        }
+    }
+    return std::max(1.0, step);
+}
+
+int FinancesEggsListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_records.size());
+}
+
+QVariant FinancesEggsListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const EggRecord &record = _records[index.row()];
+    switch (role) {
+    case RecordIdRole:
+        return record.id;
+    case TitleRole:
+    case Qt::DisplayRole:
+        return trf("{0} · {1} collected", FarmFormat::date(record.date), record.collected);
+    case SubtitleRole: {
+        const double earned = revenueOf(record);
+        const QString revenuePart = earned > 0 ? QStringLiteral(" · ") + FarmFormat::currency(earned) : QString();
+        return trf("Broken {0} · Family {1} · Sold {2} dz{3}", record.broken, record.family_use,
+                   oneDecimal(record.sold_dozens), revenuePart);
+    }
+    case CollectedRole:
+        return record.collected;
+    case IsSampleRole:
+        return record.is_sample;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FinancesEggsListModel::roleNames() const
+{
+    return {{RecordIdRole, "recordId"},
+            {TitleRole, "title"},
+            {SubtitleRole, "subtitle"},
+            {CollectedRole, "collected"},
+            {IsSampleRole, "isSample"}};
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/models/feed_egg_models.h"
+#include "ui/farm_list_model.h"
+#include "utils/local_date_time.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+
+class FinancesEggsListModel;
+
+/// The egg chart's points as a two-column table for the chart's model mapper: the position of
+/// each record in time order (0, 1, 2, …) and its eggs collected.
+class FinancesEggsChartPoints : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit FinancesEggsChartPoints(const FinancesEggsListModel &eggs);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    /// Brackets a replacement of the records.
+    void reset(const std::function<void()> &replace);
+
+private:
+    const FinancesEggsListModel &_eggs;
+};
+
+/// The egg log's rows and figures: the farm's records of the last 30 days (30 × 24 hours back
+/// from the load), oldest first, with the 30-day total, the average per day (always over 30
+/// days) and the revenue from the dozens sold. New records come from `FinancesEggsEditor`.
+class FinancesEggsListModel : public FarmListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int totalCollected READ totalCollected NOTIFY summaryChanged)
+    /// "84 eggs".
+    Q_PROPERTY(QString totalText READ totalText NOTIFY summaryChanged)
+    /// The average per day with one decimal: "2.8".
+    Q_PROPERTY(QString averageText READ averageText NOTIFY summaryChanged)
+    Q_PROPERTY(double revenue READ revenue NOTIFY summaryChanged)
+    Q_PROPERTY(QString revenueText READ revenueText NOTIFY summaryChanged)
+    /// Whether the trend chart is drawn: two records or more.
+    Q_PROPERTY(bool showChart READ showChart NOTIFY summaryChanged)
+    /// The chart's points, one per record in time order.
+    Q_PROPERTY(QAbstractItemModel *chartPoints READ chartPoints CONSTANT)
+    /// The chart's axes: the last position, the vertical range fitted to the data, and the step
+    /// between the vertical axis's labels.
+    Q_PROPERTY(int chartLastIndex READ chartLastIndex NOTIFY summaryChanged)
+    Q_PROPERTY(double chartMinimum READ chartMinimum NOTIFY summaryChanged)
+    Q_PROPERTY(double chartMaximum READ chartMaximum NOTIFY summaryChanged)
+    Q_PROPERTY(double chartTickInterval READ chartTickInterval NOTIFY summaryChanged)
+
+public:
+    enum Role {
+        RecordIdRole = Qt::UserRole + 1,
+        /// "Dec 13, 2026 · 12 collected".
+        TitleRole,
+        /// "Broken 1 · Family 4 · Sold 2.5 dz · $15.00".
+        SubtitleRole,
+        CollectedRole,
+        IsSampleRole,
+    };
+
+    /// Gives the moment a load takes as "now".
+    using Clock = std::function<LocalDateTime()>;
+    /// How far back the log reaches: 30 days of 24 hours.
+    static constexpr qint64 windowSeconds = 30LL * 24 * 3600;
+    static constexpr int windowDays = 30;
+
+    explicit FinancesEggsListModel(QObject *parent = nullptr);
+
+    /// Replaces the clock (LocalDateTime::now by default); read once at the start of each load.
+    void setClock(Clock clock);
+
+    /// The records shown, oldest first.
+    const QList<EggRecord> &records() const { return _records; }
+    int totalCollected() const;
+    QString totalText() const;
+    QString averageText() const;
+    double revenue() const;
+    QString revenueText() const;
+    bool showChart() const { return _records.size() >= 2; }
+    QAbstractItemModel *chartPoints() { return &_points; }
+    int chartLastIndex() const { return int(_records.size()) - 1; }
+    double chartMinimum() const;
+    double chartMaximum() const;
+    double chartTickInterval() const;
+
+    /// What one record earned: dozens sold × price per dozen, no price counting as 0.
+    static double revenueOf(const EggRecord &record);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void summaryChanged();
+
+protected:
+    void _read(const Farm *farm) override;
+    void _retranslate() override;
+
+private:
+    Clock _clock;
+    QList<EggRecord> _records;
+    FinancesEggsChartPoints _points{*this};
+};

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/farm_editor.h"
+#include "utils/local_date_time.h"
+
+#include <QDateTime>
+#include <QVariantMap>
+
+/// The purchase dialog of one feed: quantity (in the feed's unit), price, supplier and date.
+/// Storing the purchase raises the feed's stock by the quantity in the same transaction.
+/// Quantity and price must both read as numbers (a point for decimals; zero and negative
+/// amounts are allowed and count as typed), within a billion either way; otherwise Save is
+/// refused with `inputError` and nothing is stored.
+class FinancesFeedPurchaseEditor : public FarmEditor
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// "Purchase: Layer Feed".
+    Q_PROPERTY(QString title READ title NOTIFY openedChanged)
+    /// "Quantity (kg)".
+    Q_PROPERTY(QString quantityLabel READ quantityLabel NOTIFY openedChanged)
+    /// The range the date picker offers (the first and the last day, at midnight).
+    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
+    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
+    /// The purchase moment: now when opened, midnight of a picked day after a pick.
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(QString quantityText MEMBER _quantityText NOTIFY quantityTextChanged)
+    Q_PROPERTY(QString priceText MEMBER _priceText NOTIFY priceTextChanged)
+    Q_PROPERTY(QString supplierText MEMBER _supplierText NOTIFY supplierTextChanged)
+    /// Why the last Save was refused (shown in the dialog); empty otherwise.
+    Q_PROPERTY(QString inputError READ inputError NOTIFY inputErrorChanged)
+
+public:
+    /// The largest quantity or price, either way of zero.
+    static constexpr double maxAmount = 1e9;
+
+    explicit FinancesFeedPurchaseEditor(QObject *parent = nullptr);
+
+    QString title() const;
+    QString quantityLabel() const;
+    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
+    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
+    QDateTime date() const { return _date.toQDateTime(); }
+    /// Takes the day of `moment`, at midnight.
+    void setDate(const QDateTime &moment);
+    QString dateText() const;
+    QString inputError() const;
+
+    /// Prepares the dialog for a purchase of the feed given as its stored columns
+    /// (`FinancesFeedListModel::feedAt`): empty fields, dated now.
+    Q_INVOKABLE void openFeed(const QVariantMap &feed);
+    /// Stores the purchase; false when it was refused (`inputError`) or could not be stored
+    /// (`errorText`).
+    Q_INVOKABLE bool save();
+
+signals:
+    void openedChanged();
+    void dateChanged();
+    void quantityTextChanged();
+    void priceTextChanged();
+    void supplierTextChanged();
+    void inputErrorChanged();
+
+protected:
+    void _retranslate() override;
+
+private:
+    void _setInputError(const char *text);
+
+    QString _feedId;
+    QString _farmId;
+    QString _feedName;
+    QString _bagUnit;
+    // Kept across failed saves, so a retry cannot store the purchase twice.
+    QString _purchaseId;
+    LocalDateTime _date;
+    QString _quantityText;
+    QString _priceText;
+    QString _supplierText;
+    const char *_inputError = nullptr;
+};

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/finances/finances_overview_model.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "ui/farm_action.h"
+#include "utils/formatters.h"
+#include "utils/source_binding.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Money to the cent. Sums of typed decimals carry binary noise (0.1 + 0.2 − 0.3 is not 0), which
+/// must not turn a break-even year red; "+ 0.0" leaves no "-0".
+double cents(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e13)
+        return value;
+    return std::round(value * 100) / 100 + 0.0;
+}
+
+} // namespace
+
+FinancesBreakdownListModel::FinancesBreakdownListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void FinancesBreakdownListModel::setRows(QList<FinancesBreakdownRow> rows)
+{
+    const int before = count();
+    beginResetModel();
+    _rows = std::move(rows);
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+int FinancesBreakdownListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant FinancesBreakdownListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FinancesBreakdownRow &row = _rows[index.row()];
+    switch (role) {
+    case LabelRole:
+    case Qt::DisplayRole:
+        return row.label;
+    case AmountRole:
+        return row.amount;
+    case AmountTextRole:
+        return FarmFormat::currency(row.amount);
+    case ShareRole:
+        return row.share;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FinancesBreakdownListModel::roleNames() const
+{
+    return {{LabelRole, "label"}, {AmountRole, "amount"}, {AmountTextRole, "amountText"}, {ShareRole, "share"}};
+}
+
+FinancesOverviewModel::FinancesOverviewModel(QObject *parent)
+    : QObject(parent)
+    , _clock(&LocalDateTime::now)
+    , _expenseRows(this)
+    , _incomeRows(this)
+{
+}
+
+void FinancesOverviewModel::setFarmState(FarmState *state)
+{
+    // A changed farm (the demo farm, removed sample rows, a restore) is shown at once.
+    if (rebindSource(this, _farmState, state, &FarmState::changed, [this] {
+            if (_loaded)
+                load();
+        }))
+        emit farmStateChanged();
+}
+
+void FinancesOverviewModel::setLocaleController(LocaleController *locale)
+{
+    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, [this] {
+            _rebuildBreakdowns();
+            emit figuresChanged();
+        }))
+        emit localeControllerChanged();
+}
+
+void FinancesOverviewModel::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+double FinancesOverviewModel::netResult() const
+{
+    return cents(_incomeTotal - _expenseTotal);
+}
+
+QString FinancesOverviewModel::incomeText() const
+{
+    return FarmFormat::currency(_incomeTotal);
+}
+
+QString FinancesOverviewModel::expenseText() const
+{
+    return FarmFormat::currency(_expenseTotal);
+}
+
+QString FinancesOverviewModel::netText() const
+{
+    return FarmFormat::currency(netResult());
+}
+
+LocalDateTime FinancesOverviewModel::yearStart(const LocalDateTime &now)
+{
+    return LocalDateTime{now.year, 1, 1, 0, 0, 0, 0};
+}
+
+QList<FinancesBreakdownRow> FinancesOverviewModel::breakdown(const FinancesCategorySums &sums, double total,
+                                                             const std::optional<QPair<QString, double>> &extra)
+{
+    QList<FinancesBreakdownRow> rows;
+    const auto add = [&rows](const QString &label, double amount) {
+        // Two names shown alike (a custom name equal to a built-in one's translation) are one
+        // row: it keeps the place of the first and carries both sums.
+        const auto same = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.label == label; });
+        if (same != rows.end())
+            same->amount += amount;
+        else
+            rows.append({label, amount, 0});
+    };
+    for (const auto &[name, amount] : sums)
+        add(::tr(name), amount);
+    if (extra)
+        add(extra->first, extra->second);
+
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.amount > b.amount; });
+    for (FinancesBreakdownRow &row : rows)
+        row.share = total > 0 ? std::clamp(row.amount / total, 0.0, 1.0) : 0.0;
+    return rows;
+}
+
+void FinancesOverviewModel::loadSoon()
+{
+    QTimer::singleShot(0, this, &FinancesOverviewModel::load);
+}
+
+void FinancesOverviewModel::load()
+{
+    if (!_farmState || !_farmState->farm())
+        return;
+    const QString farmId = _farmState->farm()->id;
+    const FinanceRepository &finance = _farmState->repositories().finance;
+    const LocalDateTime from = yearStart(_clock());
+
+    FinancesCategorySums expenseSums, incomeSums;
+    double salesTotal = 0;
+    const std::optional<QString> failure = failureOf(QT_TR_NOOP("Your farm records could not be read: {0}"), [&] {
+        expenseSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("expense"), from));
+        incomeSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("income"), from));
+        for (const Sale &sale : finance.getSales(farmId, from))
+            salesTotal += sale.total;
+    });
+
+    if (failure) {
+        reportError(this, _errorText, *failure);
+    } else {
+        reportError(this, _errorText, QString());
+        const auto total = [](const FinancesCategorySums &sums) {
+            double sum = 0;
+            for (const auto &entry : sums)
+                sum += entry.second;
+            return sum;
+        };
+        _expenseSums = std::move(expenseSums);
+        _incomeSums = std::move(incomeSums);
+        _salesTotal = salesTotal;
+        _expenseTotal = total(_expenseSums);
+        _incomeTotal = total(_incomeSums) + salesTotal;
+        _rebuildBreakdowns();
+        emit figuresChanged();
+    }
+    _loaded = true;
+    if (_loading) {
+        _loading = false;
+        emit loadingChanged();
+    }
+}
+
+void FinancesOverviewModel::_rebuildBreakdowns()
+{
+    _expenseRows.setRows(breakdown(_expenseSums, _expenseTotal));
+    std::optional<QPair<QString, double>> sales;
+    if (_salesTotal > 0)
+        sales = QPair<QString, double>(::tr("Product Sales"), _salesTotal);
+    _incomeRows.setRows(breakdown(_incomeSums, _incomeTotal, sales));
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/finances/finances_pricing_editor.h"
+
+#include "l10n/l10n.h"
+#include "utils/typed_input.h"
+
+namespace {
+
+constexpr const char *costLabel = QT_TR_NOOP("Production Cost");
+constexpr const char *markupLabel = QT_TR_NOOP("Markup %");
+constexpr const char *overrideLabel = QT_TR_NOOP("Override Price (optional)");
+constexpr const char *outOfRange = QT_TR_NOOP("{0}: that number is out of range.");
+
+} // namespace
+
+FinancesPricingEditor::FinancesPricingEditor(QObject *parent)
+    : FarmEditor(parent)
+{
+}
+
+void FinancesPricingEditor::setList(FinancesPricingListModel *list)
+{
+    if (_list == list)
+        return;
+    _list = list;
+    emit listChanged();
+}
+
+QString FinancesPricingEditor::title() const
+{
+    return isNew() ? ::tr("Add Product") : ::tr("Edit Product");
+}
+
+QString FinancesPricingEditor::inputError() const
+{
+    if (!_inputError)
+        return {};
+    return _inputErrorField ? trf(QString::fromUtf8(_inputError), ::tr(QString::fromUtf8(_inputErrorField)))
+                            : ::tr(QString::fromUtf8(_inputError));
+}
+
+void FinancesPricingEditor::_setInputError(const char *text, const char *field)
+{
+    if (_inputError == text && _inputErrorField == field)
+        return;
+    _inputError = text;
+    _inputErrorField = field;
+    emit inputErrorChanged();
+}
+
+void FinancesPricingEditor::_retranslate()
+{
+    emit titleChanged();
+    emit inputErrorChanged();
+}
+
+void FinancesPricingEditor::openNew()
+{
+    _open(-1, PriceEntry{}, QStringLiteral("30"));
+}
+
+void FinancesPricingEditor::openEntry(int row)
+{
+    if (!_list || row < 0 || row >= _list->entries().size())
+        return;
+    const PriceEntry &entry = _list->entries()[row];
+    _open(row, entry, editableNumber(entry.markupPercent));
+}
+
+void FinancesPricingEditor::_open(int row, const PriceEntry &entry, const QString &markupText)
+{
+    const bool editing = row >= 0;
+    _row = row;
+    _productText = entry.product;
+    _costText = editing ? editableNumber(entry.productionCost) : QString();
+    _markupText = markupText;
+    _overrideText = entry.overridePrice ? editableNumber(*entry.overridePrice) : QString();
+    _setInputError(nullptr);
+    emit opened();
+    emit titleChanged();
+    emit productTextChanged();
+    emit costTextChanged();
+    emit markupTextChanged();
+    emit overrideTextChanged();
+}
+
+bool FinancesPricingEditor::save()
+{
+    if (!_list || !farmState())
+        return false;
+    const QString product = _productText.trimmed();
+    if (product.isEmpty()) {
+        _setInputError(QT_TR_NOOP("Enter a product name."));
+        return false;
+    }
+    const BoundedNumber cost = readBoundedNumber(_costText, -PriceEntry::maxAmount, PriceEntry::maxAmount);
+    const BoundedNumber markup = readBoundedNumber(_markupText, -PriceEntry::maxMarkup, PriceEntry::maxMarkup);
+    const BoundedNumber override = readBoundedNumber(_overrideText, -PriceEntry::maxAmount, PriceEntry::maxAmount);
+    const std::pair<const BoundedNumber &, const char *> fields[] = {
+        {cost, costLabel}, {markup, markupLabel}, {override, overrideLabel}};
+    for (const auto &[number, label] : fields) {
+        if (number.outOfRange) {
+            _setInputError(outOfRange, label);
+            return false;
+        }
+    }
+    _setInputError(nullptr);
+    // Anything else that is no number counts as 0, or as no own price.
+    const PriceEntry entry{product, cost.value.value_or(0), markup.value.value_or(0), override.value};
+    return _store(QT_TR_NOOP("The price list could not be saved: {0}"), [&] { _list->putEntry(_row, entry); });
+}

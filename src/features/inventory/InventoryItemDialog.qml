@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Adds or edits an inventory item: its category, name, quantity and unit, low-stock threshold
+// and notes, all held by the item editor. A failed save keeps the dialog open with what was typed.
+FormDialog {
+    id: root
+
+    required property InventoryItemEditor editor
+
+    objectName: "itemDialog"
+    title: root.editor.title
+    confirmText: qsTr("Save")
+    // A short window scrolls the fields.
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
+
+    onOpened: {
+        fields.contentY = 0
+        categoryBox.forceActiveFocus()
+    }
+    onConfirmRequested: {
+        if (root.editor.save())
+            root.close()
+    }
+
+    Flickable {
+        id: fields
+        anchors.fill: parent
+        implicitHeight: column.implicitHeight
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: fields.width
+            spacing: 16
+
+            Keys.onReturnPressed: root.confirmRequested()
+            Keys.onEnterPressed: root.confirmRequested()
+
+            FormComboBox {
+                id: categoryBox
+                objectName: "itemCategoryBox"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                label: qsTr("Category")
+                model: root.editor.categoryOptions
+                textRole: "label"
+                valueRole: "code"
+                // -1 for an item whose category the list lacks: nothing is shown as chosen.
+                currentIndex: root.editor.categoryIndex
+                onActivated: index => root.editor.categoryIndex = index
+            }
+            FarmTextField {
+                objectName: "itemNameField"
+                Layout.fillWidth: true
+                label: qsTr("Item Name")
+                text: root.editor.name
+                onTextEdited: root.editor.name = text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                FarmTextField {
+                    objectName: "itemQuantityField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTr("Quantity")
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    text: root.editor.quantityText
+                    onTextEdited: root.editor.quantityText = text
+                }
+                FarmTextField {
+                    objectName: "itemUnitField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTr("Unit")
+                    text: root.editor.unit
+                    onTextEdited: root.editor.unit = text
+                }
+            }
+            FarmTextField {
+                objectName: "itemThresholdField"
+                Layout.fillWidth: true
+                label: qsTr("Low Stock Threshold (optional)")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                text: root.editor.thresholdText
+                onTextEdited: root.editor.thresholdText = text
+            }
+            FarmTextField {
+                objectName: "itemNotesField"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                label: qsTr("Notes")
+                text: root.editor.notes
+                onTextEdited: root.editor.notes = text
+            }
+        }
+    }
+}

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
+// The farm's supplies by category: a warning card naming every item at or below its low-stock
+// threshold, chips that limit the list to one category, and a card per item to edit or delete it.
+Page {
+    id: root
+    objectName: "inventoryScreen"
+
+    title: qsTr("Inventory")
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    header: ScreenTitleBar {
+        title: root.title
+        // Only a screen pushed onto the shell's stack has somewhere to go back to.
+        canGoBack: root.StackView.index > 0
+        onBackClicked: root.StackView.view.pop()
+    }
+
+    InventoryListModel {
+        id: inventory
+        objectName: "inventoryModel"
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    InventoryItemEditor {
+        id: itemEditor
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: inventory.load()
+    }
+
+    RecordListPage {
+        id: page
+        anchors.fill: parent
+
+        model: inventory
+        listName: "inventoryList"
+        loadingName: "inventoryLoading"
+        emptyName: "inventoryEmptyState"
+        // A category without items left shows an empty list under its chip, not the empty state.
+        empty: !inventory.hasItems
+        emptyIcon: "inventory_2"
+        emptyTitle: qsTr("No inventory items yet")
+        emptyMessage: qsTr("Track feed, seed, tools, medicine and other farm supplies.")
+
+        header: ColumnLayout {
+            spacing: 12
+
+            FarmCard {
+                objectName: "lowStockCard"
+                Layout.fillWidth: true
+                visible: inventory.lowStockNames.length > 0
+
+                background: Rectangle {
+                    radius: FarmTheme.cardRadius
+                    color: Qt.rgba(FarmTheme.errorContainer.r, FarmTheme.errorContainer.g, FarmTheme.errorContainer.b, 0.4)
+                }
+
+                ColumnLayout {
+                    spacing: 8
+
+                    RowLayout {
+                        spacing: 8
+
+                        FarmIcon {
+                            name: "warning"
+                            size: 22
+                            color: FarmTheme.error
+                        }
+                        Text {
+                            objectName: "lowStockHeading"
+                            Layout.fillWidth: true
+                            text: qsTr("Low Stock")
+                            font: FarmTheme.titleMediumFont
+                            color: FarmTheme.text
+                        }
+                    }
+                    Text {
+                        objectName: "lowStockNames"
+                        Layout.fillWidth: true
+                        text: inventory.lowStockNames
+                        font: FarmTheme.bodyMediumFont
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            // The category chips scroll sideways when they do not fit.
+            Flickable {
+                id: chipScroller
+                objectName: "categoryChips"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+                visible: inventory.hasItems
+                implicitHeight: chipRow.implicitHeight
+                contentWidth: chipRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Row {
+                    id: chipRow
+                    spacing: 8
+
+                    ChoiceChip {
+                        objectName: "categoryChipAll"
+                        text: qsTr("All")
+                        // Tapping a chip sets the filter; the filter alone decides what is selected.
+                        checkable: false
+                        checked: inventory.filter.length === 0
+                        onClicked: inventory.filter = ""
+                    }
+                    Repeater {
+                        model: inventory.categories
+
+                        delegate: ChoiceChip {
+                            id: chip
+
+                            required property int index
+                            required property string modelData
+
+                            objectName: "categoryChip_" + chip.index
+                            text: inventory.categoryLabels[chip.index] ?? chip.modelData
+                            checkable: false
+                            checked: inventory.filter === chip.modelData
+                            onClicked: inventory.filter = chip.modelData
+                        }
+                    }
+                }
+            }
+        }
+
+        delegate: Item {
+            id: item
+
+            required property int index
+            required property string recordId
+            required property string name
+            required property string subtitle
+            required property string quantityText
+            required property bool isLow
+            required property bool isSample
+
+            width: page.width
+            implicitHeight: card.implicitHeight
+
+            FarmCard {
+                id: card
+                objectName: "itemCard_" + item.index
+                x: page.columnX
+                width: page.columnWidth
+                topPadding: 12
+                bottomPadding: 12
+                rightPadding: 4
+
+                RowLayout {
+                    spacing: 12
+
+                    FarmIcon {
+                        objectName: "itemIcon"
+                        name: item.isLow ? "warning" : "inventory_2"
+                        size: 24
+                        color: item.isLow ? FarmTheme.error : FarmTheme.primary
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        spacing: 2
+
+                        TitleWithBadge {
+                            Layout.fillWidth: true
+                            titleName: "itemName"
+                            badgeName: "itemSampleBadge"
+                            text: item.name
+                            sample: item.isSample
+                        }
+                        Text {
+                            objectName: "itemSubtitle"
+                            Layout.fillWidth: true
+                            text: item.subtitle
+                            font: FarmTheme.bodySmallFont
+                            color: FarmTheme.mutedText
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Text {
+                        objectName: "itemQuantity"
+                        Layout.maximumWidth: 120
+                        text: item.quantityText
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                        elide: Text.ElideRight
+                    }
+                    FarmIconButton {
+                        objectName: "editItemButton"
+                        iconName: "edit"
+                        toolTip: qsTr("Edit")
+                        onClicked: {
+                            itemEditor.openItem(inventory.recordOf(item.recordId))
+                            itemDialog.open()
+                        }
+                    }
+                    FarmIconButton {
+                        objectName: "deleteItemButton"
+                        iconName: "delete"
+                        iconColor: FarmTheme.error
+                        toolTip: qsTr("Delete")
+                        onClicked: {
+                            const itemId = item.recordId
+                            FarmDialogs.confirm(root, {
+                                title: qsTr("Delete Item"),
+                                message: inventory.deletionMessage(itemId)
+                            }, confirmed => {
+                                if (confirmed)
+                                    inventory.deleteItem(itemId)
+                            })
+                        }
+                    }
+                }
+            }
+        }
+
+        // Room for the last card to scroll out from under the add button.
+        footer: Item {
+            implicitHeight: 56
+        }
+    }
+
+    FloatingAddButton {
+        objectName: "addItemButton"
+        visible: !inventory.loading
+        text: qsTr("Add Item")
+        onClicked: {
+            itemEditor.openNew()
+            itemDialog.open()
+        }
+    }
+
+    InventoryItemDialog {
+        id: itemDialog
+        editor: itemEditor
+    }
+
+    FarmSnackBar {
+        objectName: "inventorySnackBar"
+    }
+}

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/inventory/inventory_item_editor.h"
+
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
+#include "utils/id_gen.h"
+#include "utils/typed_input.h"
+
+#include <cmath>
+
+namespace {
+
+/// What a typed amount reads as.
+struct Amount
+{
+    /// None when the text is empty or not a number.
+    std::optional<double> value;
+    /// A number, but one no supply can have: infinite, not a number, or beyond the limit.
+    bool outOfRange = false;
+};
+
+Amount readAmount(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // An overflowing exponent ("1e400") does not read, but gives an infinity: too large, not a typo.
+    if (std::isinf(value) || std::isnan(value) || (ok && std::abs(value) > InventoryItemEditor::maxAmount))
+        return {std::nullopt, true};
+    return {readTypedNumber(text), false};
+}
+
+QList<ChoiceListModel::Choice> categoryChoices()
+{
+    QList<ChoiceListModel::Choice> choices;
+    for (const QString &name : InventoryItemEditor::categoryNames())
+        choices.append({name, name});
+    return choices;
+}
+
+} // namespace
+
+const QStringList &InventoryItemEditor::categoryNames()
+{
+    // Stored in English; the labels are keys of the translation table.
+    static const QStringList names{
+        QStringLiteral(QT_TR_NOOP("Feed")),           QStringLiteral(QT_TR_NOOP("Seed")),
+        QStringLiteral(QT_TR_NOOP("Fertilizer")),     QStringLiteral(QT_TR_NOOP("Soil Amendments")),
+        QStringLiteral(QT_TR_NOOP("Medicine")),       QStringLiteral(QT_TR_NOOP("Bedding")),
+        QStringLiteral(QT_TR_NOOP("Fencing")),        QStringLiteral(QT_TR_NOOP("Tools")),
+        QStringLiteral(QT_TR_NOOP("Equipment")),      QStringLiteral(QT_TR_NOOP("Packaging")),
+        QStringLiteral(QT_TR_NOOP("Preserved Food")), QStringLiteral(QT_TR_NOOP("Freezer Inventory")),
+        QStringLiteral(QT_TR_NOOP("Other")),
+    };
+    return names;
+}
+
+InventoryItemEditor::InventoryItemEditor(QObject *parent)
+    : FarmEditor(parent)
+    , _categories(categoryChoices())
+    , _clock(&LocalDateTime::now)
+{
+}
+
+void InventoryItemEditor::_retranslate()
+{
+    _categories.retranslate();
+    emit titleChanged();
+}
+
+void InventoryItemEditor::setClock(Clock clock)
+{
+    _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
+}
+
+QString InventoryItemEditor::title() const
+{
+    return isNew() ? ::tr("Add Inventory Item") : ::tr("Edit Inventory Item");
+}
+
+void InventoryItemEditor::setCategoryIndex(int row)
+{
+    const QString name = _categories.codeAt(row);
+    // Leaving the drop-down untouched keeps a category it does not offer.
+    if (name.isEmpty() || name == _category)
+        return;
+    _category = name;
+    emit categoryChanged();
+}
+
+void InventoryItemEditor::openNew()
+{
+    const Farm *farm = _farm();
+    _open(std::nullopt, farm ? farm->id : QString());
+}
+
+void InventoryItemEditor::openItem(const QVariantMap &record)
+{
+    if (record.isEmpty())
+        return;
+    const InventoryItem item = InventoryItem::fromMap(record);
+    _open(item, item.farm_id);
+}
+
+void InventoryItemEditor::_open(std::optional<InventoryItem> item, QString farmId)
+{
+    _editing = std::move(item);
+    _farmId = std::move(farmId);
+    _newId = newId();
+    _category = _editing ? _editing->category : categoryNames().first();
+    _name = _editing ? _editing->name : QString();
+    _quantityText = _editing ? editableNumber(_editing->quantity) : QString();
+    _unit = _editing ? _editing->unit : QString();
+    _thresholdText = _editing && _editing->low_stock_threshold ? editableNumber(*_editing->low_stock_threshold)
+                                                               : QString();
+    _notes = _editing ? _editing->notes.value_or(QString()) : QString();
+    emit opened();
+    emit titleChanged();
+    emit categoryChanged();
+    emit nameChanged();
+    emit quantityTextChanged();
+    emit unitChanged();
+    emit thresholdTextChanged();
+    emit notesChanged();
+}
+
+bool InventoryItemEditor::save()
+{
+    const QString name = _name.trimmed();
+    if (name.isEmpty())
+        return true;
+    if (!farmState() || _farmId.isEmpty())
+        return false;
+    const Amount quantity = readAmount(_quantityText);
+    if (quantity.outOfRange)
+        return _refuse(QT_TR_NOOP("The quantity is too large."));
+    const Amount threshold = readAmount(_thresholdText);
+    if (threshold.outOfRange)
+        return _refuse(QT_TR_NOOP("The low-stock threshold is too large."));
+
+    InventoryItem item;
+    item.id = _editing ? _editing->id : _newId;
+    item.farm_id = _farmId;
+    item.category = _category;
+    item.name = name;
+    item.quantity = quantity.value.value_or(0);
+    item.unit = trimmedOrNone(_unit).value_or(QStringLiteral("each"));
+    item.low_stock_threshold = threshold.value;
+    item.notes = trimmedOrNone(_notes);
+    item.is_sample = _editing && _editing->is_sample;
+    item.updated_at = _clock();
+    if (!_store(QT_TR_NOOP("The item could not be saved: {0}"),
+                [&] { farmState()->repositories().inventory.upsert(item); }))
+        return false;
+    emit farmState()->recordsChanged();
+    return true;
+}

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tillory
+
+// The farm knowledge library: the built-in articles, narrowed by a search over their titles and
+// bodies and by a row of category chips. Each article is a card that opens in place to show its
+// text; any number may be open at once. Nothing is stored: the search and the chosen category last
+// as long as the screen.
+Page {
+    id: root
+    objectName: "learnScreen"
+
+    /// The centred column of the search, the chips and the cards.
+    readonly property real columnWidth: Math.min(root.width - 32, 880)
+    readonly property real columnX: (root.width - root.columnWidth) / 2
+
+    title: qsTr("Farm Knowledge Library")
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    header: ScreenTitleBar {
+        title: root.title
+        // Only a screen pushed onto the shell's stack has somewhere to go back to.
+        canGoBack: root.StackView.index > 0
+        onBackClicked: root.StackView.view.pop()
+    }
+
+    LearnArticleListModel {
+        id: articles
+        objectName: "learnArticles"
+        localeController: LocaleController
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        FarmTextField {
+            id: search
+            objectName: "learnSearchField"
+            Layout.topMargin: 8
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: root.columnWidth
+            leftPadding: 48
+            // A hint inside the empty field, not a label that floats away.
+            placeholderText: qsTr("Search articles")
+            placeholderTextColor: FarmTheme.mutedText
+            Accessible.name: qsTr("Search articles")
+            onTextChanged: articles.searchText = search.text
+
+            FarmIcon {
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                name: "search"
+                color: FarmTheme.mutedText
+            }
+        }
+
+        Flickable {
+            id: chipRow
+            objectName: "learnChipRow"
+            Layout.topMargin: 12
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: root.columnWidth
+            Layout.preferredHeight: chips.implicitHeight
+            contentWidth: chips.implicitWidth
+            contentHeight: chips.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            /// Scrolls the row so that `chip` is wholly in sight.
+            function reveal(chip: Item) {
+                if (chip.x < chipRow.contentX)
+                    chipRow.contentX = chip.x
+                else if (chip.x + chip.width > chipRow.contentX + chipRow.width)
+                    chipRow.contentX = chip.x + chip.width - chipRow.width
+            }
+
+            Row {
+                id: chips
+                spacing: 8
+
+                Repeater {
+                    model: articles.categories
+
+                    delegate: ChoiceChip {
+                        id: chip
+
+                        required property int index
+                        required property string code
+                        required property string label
+                        required property bool selected
+
+                        objectName: "learnChip_" + chip.index
+                        text: chip.label
+                        // The model decides: clicking the chosen chip keeps it chosen.
+                        checkable: false
+                        checked: chip.selected
+                        onClicked: articles.selectCategory(chip.code)
+                        // A chip reached with the keyboard comes into sight, also once its
+                        // check mark has widened it.
+                        onActiveFocusChanged: {
+                            if (chip.activeFocus)
+                                chipRow.reveal(chip)
+                        }
+                        onWidthChanged: {
+                            if (chip.activeFocus)
+                                chipRow.reveal(chip)
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 8
+
+            ListView {
+                id: list
+                objectName: "articleList"
+                anchors.fill: parent
+                clip: true
+                visible: articles.count > 0
+                model: articles
+                spacing: 8
+                topMargin: 8
+                bottomMargin: 24
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Item {
+                    id: article
+
+                    required property int index
+                    required property string title
+                    required property string category
+                    required property string iconName
+                    required property string body
+                    required property bool expanded
+
+                    width: list.width
+                    implicitHeight: card.implicitHeight
+
+                    FarmCard {
+                        id: card
+                        objectName: "articleCard_" + article.index
+                        x: root.columnX
+                        width: root.columnWidth
+                        padding: 0
+
+                        ColumnLayout {
+                            spacing: 0
+
+                            // The always visible part; clicking it, or Space or Enter on it,
+                            // opens or closes the card.
+                            AbstractButton {
+                                id: toggle
+                                objectName: "articleToggle"
+                                Layout.fillWidth: true
+                                padding: 16
+                                hoverEnabled: true
+                                focusPolicy: Qt.StrongFocus
+                                text: article.title
+                                Accessible.role: Accessible.Button
+                                Accessible.name: article.title
+                                Accessible.description: article.category
+                                // An open card reads as a pressed toggle.
+                                Accessible.checkable: true
+                                Accessible.checked: article.expanded
+                                onClicked: articles.toggleExpanded(article.index)
+                                Keys.onReturnPressed: articles.toggleExpanded(article.index)
+                                Keys.onEnterPressed: articles.toggleExpanded(article.index)
+
+                                contentItem: RowLayout {
+                                    spacing: 16
+
+                                    FarmIcon {
+                                        objectName: "articleIcon"
+                                        Layout.alignment: Qt.AlignVCenter
+                                        name: article.iconName
+                                    }
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: 0
+                                        spacing: 2
+
+                                        Text {
+                                            objectName: "articleTitle"
+                                            Layout.fillWidth: true
+                                            text: article.title
+                                            font: FarmTheme.titleMediumFont
+                                            color: FarmTheme.text
+                                            wrapMode: Text.Wrap
+                                        }
+                                        Text {
+                                            objectName: "articleCategory"
+                                            Layout.fillWidth: true
+                                            text: article.category
+                                            font: FarmTheme.bodySmallFont
+                                            color: FarmTheme.mutedText
+                                            wrapMode: Text.Wrap
+                                        }
+                                    }
+                                    FarmIcon {
+                                        Layout.alignment: Qt.AlignVCenter
+                                        name: "expand_more"
+                                        color: FarmTheme.mutedText
+                                        rotation: article.expanded ? 180 : 0
+                                    }
+                                }
+
+                                background: Rectangle {
+                                    radius: FarmTheme.cardRadius
+                                    color: Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b,
+                                                   toggle.down ? 0.10 : toggle.hovered ? 0.05 : 0)
+                                    border.width: toggle.visualFocus ? 2 : 0
+                                    border.color: FarmTheme.primary
+                                }
+                            }
+                            Text {
+                                objectName: "articleBody"
+                                Layout.fillWidth: true
+                                visible: article.expanded
+                                leftPadding: 16
+                                rightPadding: 16
+                                bottomPadding: 16
+                                text: article.body
+                                font: FarmTheme.bodyMediumFont
+                                lineHeight: FarmTheme.bodyLineHeight
+                                color: FarmTheme.text
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                    }
+                }
+            }
+
+            EmptyState {
+                objectName: "learnEmptyState"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: articles.count === 0
+                icon: "search_off"
+                title: qsTr("No articles found")
+                message: qsTr("Try a different search or category.")
+            }
+        }
+    }
+}
