@@ -18,81 +18,34 @@ Item {
     id: root
     objectName: "mainShell"
 
-    // The screen of each destination, by its key. When a screen is built, its Component below
-    // replaces the placeholder; nothing else in the shell changes.
+    // The file of each destination's screen, by its key. Screens are loaded by file, so that a
+    // screen's code is read and compiled only when the screen is first shown, not with the shell.
     readonly property var screens: ({
-        "dashboard": dashboardScreen,
-        "property": propertyScreen,
-        "animals": animalsScreen,
-        "crops": cropsScreen,
-        "calendar": calendarScreen,
-        "finances": financesScreen,
-        "inventory": inventoryScreen,
-        "learn": learnScreen,
-        "settings": settingsScreen,
-        "more": moreScreen,
+        "dashboard": "DashboardScreen.qml",
+        "property": "PropertyScreen.qml",
+        "animals": "AnimalsScreen.qml",
+        "crops": "CropsScreen.qml",
+        "calendar": "CalendarScreen.qml",
+        "finances": "FinancesScreen.qml",
+        "inventory": "InventoryScreen.qml",
+        "learn": "LearnScreen.qml",
+        "settings": "SettingsScreen.qml",
+        "more": "MoreScreen.qml",
         // Screens that other screens open over the shell by key.
-        "farmProfile": farmProfileScreen,
-        "about": aboutScreen
+        "farmProfile": "PropertyProfileForm.qml",
+        "about": "SettingsAboutLegalScreen.qml"
     })
-
-    Component {
-        id: dashboardScreen
-        DashboardScreen {}
-    }
-    Component {
-        id: propertyScreen
-        PropertyScreen {}
-    }
-    Component {
-        id: animalsScreen
-        AnimalsScreen {}
-    }
-    Component {
-        id: cropsScreen
-        CropsScreen {}
-    }
-    Component {
-        id: calendarScreen
-        CalendarScreen {}
-    }
-    Component {
-        id: financesScreen
-        FinancesScreen {}
-    }
-    Component {
-        id: inventoryScreen
-        InventoryScreen {}
-    }
-    Component {
-        id: learnScreen
-        LearnScreen {}
-    }
-    Component {
-        id: settingsScreen
-        SettingsScreen {
-            onOpenRequested: key => root.openFullScreen(key)
-        }
-    }
-    Component {
-        id: farmProfileScreen
-        PropertyProfileForm {}
-    }
-    Component {
-        id: aboutScreen
-        SettingsAboutLegalScreen {}
-    }
-    Component {
-        id: moreScreen
-        MoreScreen {
-            onOpenRequested: key => root.openFullScreen(key)
-        }
-    }
 
     /// Opens a new instance of a destination's screen over the whole shell.
     function openFullScreen(key: string) {
-        stack.push(root.screens[key])
+        root.wire(stack.push(Qt.resolvedUrl(root.screens[key])))
         stack.forceActiveFocus()
+    }
+
+    /// Lets a screen that opens others by key (the More list, the settings) do so.
+    function wire(screen: Item) {
+        if (screen && screen.openRequested)
+            screen.openRequested.connect(root.openFullScreen)
     }
 
     MainShellModel {
@@ -168,7 +121,8 @@ Item {
 
                             objectName: "screen_" + destinationScreen.key
                             active: destinationScreen.visited || destinationScreen.current
-                            sourceComponent: root.screens[destinationScreen.key]
+                            source: root.screens[destinationScreen.key]
+                            onLoaded: root.wire(destinationScreen.item)
                             onCurrentChanged: {
                                 if (destinationScreen.current)
                                     destinationScreen.visited = true
