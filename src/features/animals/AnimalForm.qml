@@ -136,27 +136,27 @@ Page {
                 currentIndex: root.editor.sexOptions.indexOf(root.editor.sex)
                 onActivated: index => root.editor.sex = root.editor.sexOptions.codeAt(index)
             }
-            DateRow {
+            FarmDateField {
                 objectName: "birthDateButton"
                 Layout.fillWidth: true
-                text: qsTr("Birth / Hatch Date")
+                label: qsTr("Birth / Hatch Date")
                 dateText: root.editor.birthDateText
-                onClicked: {
-                    datePicker.target = "birth"
-                    datePicker.selectedDate = root.editor.pickerStart(root.editor.birthDate)
-                    datePicker.open()
-                }
+                date: root.editor.pickerStart(root.editor.birthDate)
+                firstDate: root.editor.earliestDate
+                lastDate: root.editor.latestDate
+                pickerName: "birthDatePicker"
+                onPicked: day => root.editor.birthDate = day
             }
-            DateRow {
+            FarmDateField {
                 objectName: "acquisitionDateButton"
                 Layout.fillWidth: true
-                text: qsTr("Acquisition Date")
+                label: qsTr("Acquisition Date")
                 dateText: root.editor.acquisitionDateText
-                onClicked: {
-                    datePicker.target = "acquisition"
-                    datePicker.selectedDate = root.editor.pickerStart(root.editor.acquisitionDate)
-                    datePicker.open()
-                }
+                date: root.editor.pickerStart(root.editor.acquisitionDate)
+                firstDate: root.editor.earliestDate
+                lastDate: root.editor.latestDate
+                pickerName: "acquisitionDatePicker"
+                onPicked: day => root.editor.acquisitionDate = day
             }
             FarmTextField {
                 objectName: "animalSourceField"
@@ -275,23 +275,6 @@ Page {
         }
     }
 
-    FarmDatePicker {
-        id: datePicker
-        objectName: "animalDatePicker"
-
-        /// Which date the picker sets: "birth" or "acquisition".
-        property string target
-
-        firstDate: root.editor.earliestDate
-        lastDate: root.editor.latestDate
-        onPicked: date => {
-            if (datePicker.target === "birth")
-                root.editor.birthDate = date
-            else
-                root.editor.acquisitionDate = date
-        }
-    }
-
     AnimalsHealthDialog {
         id: healthDialog
         editor: healthEditor
@@ -300,56 +283,6 @@ Page {
     // A text field for a number (the shared text field selects it on focus, so typing replaces it).
     component NumberField: FarmTextField {
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-    }
-
-    // A date and its label in an outlined row; clicking it opens the date picker.
-    component DateRow: AbstractButton {
-        id: dateRow
-
-        property string dateText
-
-        leftPadding: 16
-        rightPadding: 16
-        topPadding: 8
-        bottomPadding: 8
-        hoverEnabled: true
-        focusPolicy: Qt.StrongFocus
-        Accessible.name: dateRow.text + ": " + dateRow.dateText
-
-        background: Rectangle {
-            radius: FarmTheme.fieldRadius
-            color: dateRow.down || dateRow.hovered ? FarmTheme.card : FarmTheme.surface
-            border.width: dateRow.visualFocus ? 2 : 1
-            border.color: dateRow.visualFocus ? FarmTheme.primary : FarmTheme.border
-        }
-        contentItem: RowLayout {
-            spacing: 12
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                Text {
-                    Layout.fillWidth: true
-                    text: dateRow.text
-                    font: FarmTheme.labelSmallFont
-                    color: FarmTheme.mutedText
-                }
-                Text {
-                    objectName: "dateRowText"
-                    Layout.fillWidth: true
-                    text: dateRow.dateText
-                    font: FarmTheme.bodyLargeFont
-                    color: FarmTheme.text
-                }
-            }
-            FarmIcon {
-                Layout.preferredWidth: 24
-                horizontalAlignment: Text.AlignHCenter
-                name: "calendar_today"
-                size: 22
-            }
-        }
     }
 
     // Three lines of notes in the look of the program's text fields, with a floating label.

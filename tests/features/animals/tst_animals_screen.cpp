@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(s.accessibleName(s.item(QStringLiteral("animalGroupSwitch"))), QStringLiteral("This is a group / flock"));
         s.type(QStringLiteral("animalCountField"), QStringLiteral("3"));
         s.type(QStringLiteral("animalWeightField"), QStringLiteral("250"));
-        QCOMPARE(s.text(QStringLiteral("dateRowText"), QStringLiteral("birthDateButton")), QStringLiteral("Not set"));
+        QCOMPARE(s.text(QStringLiteral("dateFieldText"), QStringLiteral("birthDateButton")), QStringLiteral("Not set"));
         s.click(QStringLiteral("saveAnimalButton"));
         QVERIFY(s.formOpen(false));
 
