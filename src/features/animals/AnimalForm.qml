@@ -23,19 +23,26 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: AnimalsTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         canGoBack: true
-        actionIcon: root.editor.isNew ? "" : "delete"
-        actionToolTip: qsTr("Delete")
         onBackClicked: root.closeRequested(false)
-        onActionClicked: FarmDialogs.confirm(root, {
-            title: qsTr("Delete Animal"),
-            message: root.editor.removalMessage
-        }, confirmed => {
-            if (confirmed && root.editor.remove())
-                root.closeRequested(true)
-        })
+        actions: [
+            FarmIconButton {
+                objectName: "titleBarAction"
+                visible: !root.editor.isNew
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                onClicked: FarmDialogs.confirm(root, {
+                    title: qsTr("Delete Animal"),
+                    message: root.editor.removalMessage
+                }, confirmed => {
+                    if (confirmed && root.editor.remove())
+                        root.closeRequested(true)
+                })
+            }
+        ]
     }
 
     HealthRecordListModel {

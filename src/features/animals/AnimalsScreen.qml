@@ -40,7 +40,7 @@ Item {
             color: FarmTheme.surface
         }
 
-        header: AnimalsTitleBar {
+        header: ScreenTitleBar {
             title: tabsPage.title
             // Only a screen pushed onto the shell's stack has somewhere to go back to.
             canGoBack: root.StackView.index > 0

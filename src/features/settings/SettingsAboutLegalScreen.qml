@@ -21,7 +21,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: SettingsTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         canGoBack: root.StackView.index > 0
         onBackClicked: root.StackView.view.pop()

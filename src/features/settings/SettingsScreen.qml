@@ -44,7 +44,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    header: SettingsTitleBar {
+    header: ScreenTitleBar {
         title: root.title
         // Only a screen pushed onto the shell's stack has somewhere to go back to.
         canGoBack: root.StackView.index > 0
