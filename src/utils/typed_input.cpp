@@ -18,14 +18,7 @@ std::optional<double> readTypedNumber(const QString &text)
 
 bool typedNumberWithin(const QString &text, double lowest, double highest)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (ok) // "inf" and "nan" read too; nan fails both comparisons
-        return value >= lowest && value <= highest;
-    // A number too large for a double does not read either: refuse what has a number's form.
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    return !number.match(trimmed).hasMatch();
+    return !readBoundedNumber(text, lowest, highest).outOfRange;
 }
 
 std::optional<QString> trimmedOrNone(const QString &text)

@@ -7,7 +7,6 @@
 #include "ui/farm_action.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
-#include "features/animals/animals_number_field.h"
 #include "utils/typed_input.h"
 
 namespace {
@@ -236,24 +235,23 @@ std::optional<Animal> AnimalEditor::edited()
     std::optional<double> count, price, weight;
     const struct
     {
-        NumberField field;
+        BoundedNumber field;
         const char *refusal;
         std::optional<double> *out;
     } numbers[] = {
-        {_isGroup ? NumberField::whole(_groupCountText, 0, maxGroupCount) : NumberField{},
+        {_isGroup ? readBoundedWholeNumber(_groupCountText, 0, maxGroupCount) : BoundedNumber{},
          QT_TR_NOOP("Number of animals: enter a whole number from 0 to 10,000,000."), &count},
-        {NumberField::decimal(_price, 0, maxPrice),
+        {readBoundedNumber(_price, 0, maxPrice),
          QT_TR_NOOP("Purchase Price: enter an amount from 0 to 1,000,000,000."), &price},
-        {NumberField::decimal(_weight, 0, maxWeightKg), QT_TR_NOOP("Weight (kg): enter a number from 0 to 10,000."),
+        {readBoundedNumber(_weight, 0, maxWeightKg), QT_TR_NOOP("Weight (kg): enter a number from 0 to 10,000."),
          &weight},
     };
     for (const auto &number : numbers) {
-        if (number.field.state == NumberField::State::OutOfRange) {
+        if (number.field.outOfRange) {
             _refuse(number.refusal);
             return std::nullopt;
         }
-        if (number.field.state == NumberField::State::Value)
-            *number.out = number.field.value;
+        *number.out = number.field.value;
     }
 
     const LocalDateTime now = LocalDateTime::now();

@@ -4,7 +4,6 @@
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/id_gen.h"
-#include "features/animals/animals_number_field.h"
 #include "utils/typed_input.h"
 
 namespace {
@@ -49,8 +48,8 @@ bool HealthRecordEditor::save()
     const std::optional<QString> description = trimmedOrNone(_description);
     if (!description)
         return true;
-    const NumberField cost = NumberField::decimal(_cost, 0, maxCost);
-    if (cost.state == NumberField::State::OutOfRange)
+    const BoundedNumber cost = readBoundedNumber(_cost, 0, maxCost);
+    if (cost.outOfRange)
         return _refuse(QT_TR_NOOP("Cost: enter an amount from 0 to 1,000,000,000."));
 
     HealthRecord record;
@@ -60,8 +59,7 @@ bool HealthRecordEditor::save()
     record.date = LocalDateTime::now();
     record.type = _type;
     record.description = *description;
-    if (cost.state == NumberField::State::Value)
-        record.cost = cost.value;
+    record.cost = cost.value;
     return _store(QT_TR_NOOP("The health record could not be saved: {0}"),
                   [&] { farmState()->repositories().animals.upsertHealthRecord(record); });
 }

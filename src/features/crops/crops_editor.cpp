@@ -25,19 +25,11 @@ const QString defaultCategory = QStringLiteral("vegetable");
 
 CropEditor::MaturityReading CropEditor::readMaturityDays(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    bool whole = false;
-    const int days = trimmed.toInt(&whole);
-    if (whole)
-        return days >= 0 && days <= maxMaturityDays ? MaturityReading{days, false} : MaturityReading{{}, true};
-    bool number = false;
-    const double value = trimmed.toDouble(&number);
+    const BoundedNumber days = readBoundedWholeNumber(text, 0, maxMaturityDays);
+    if (days.value)
+        return {int(*days.value), false};
     // Words and fractions within the range are simply not a whole number of days.
-    if (!number || (std::isfinite(value) && value >= 0 && value <= maxMaturityDays))
-        return {};
-    return {{}, true};
+    return {{}, days.outOfRange || readBoundedNumber(text, 0, maxMaturityDays).outOfRange};
 }
 
 CropEditor::CropEditor(QObject *parent)

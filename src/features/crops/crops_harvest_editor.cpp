@@ -4,8 +4,9 @@
 #include "data/repositories/app_repositories.h"
 #include "utils/id_gen.h"
 #include "utils/local_date_time.h"
+#include "utils/typed_input.h"
 
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,15 +16,11 @@ const QString defaultUnit = QStringLiteral("lb");
 
 CropHarvestEditor::Reading CropHarvestEditor::readQuantity(const QString &text, double &value)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        value = 0;
-    if (std::isnan(value))
+    const BoundedNumber read = readBoundedNumber(text, std::numeric_limits<double>::lowest(), maxQuantity);
+    value = read.value.value_or(0);
+    if (read.outOfRange)
         return Reading::Refuse;
-    if (value <= 0)
-        return Reading::Ignore;
-    return value <= maxQuantity ? Reading::Store : Reading::Refuse;
+    return value > 0 ? Reading::Store : Reading::Ignore;
 }
 
 CropHarvestEditor::CropHarvestEditor(QObject *parent)

@@ -10,25 +10,6 @@
 
 namespace {
 
-/// What a typed amount reads as.
-struct Amount
-{
-    /// None when the text is empty or not a number.
-    std::optional<double> value;
-    /// A number, but one no supply can have: infinite, not a number, or beyond the limit.
-    bool outOfRange = false;
-};
-
-Amount readAmount(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    // An overflowing exponent ("1e400") does not read, but gives an infinity: too large, not a typo.
-    if (std::isinf(value) || std::isnan(value) || (ok && std::abs(value) > InventoryItemEditor::maxAmount))
-        return {std::nullopt, true};
-    return {readTypedNumber(text), false};
-}
-
 QList<ChoiceListModel::Choice> categoryChoices()
 {
     QList<ChoiceListModel::Choice> choices;
@@ -130,10 +111,10 @@ bool InventoryItemEditor::save()
         return true;
     if (!farmState() || _farmId.isEmpty())
         return false;
-    const Amount quantity = readAmount(_quantityText);
+    const BoundedNumber quantity = readBoundedNumber(_quantityText, -maxAmount, maxAmount);
     if (quantity.outOfRange)
         return _refuse(QT_TR_NOOP("The quantity is too large."));
-    const Amount threshold = readAmount(_thresholdText);
+    const BoundedNumber threshold = readBoundedNumber(_thresholdText, -maxAmount, maxAmount);
     if (threshold.outOfRange)
         return _refuse(QT_TR_NOOP("The low-stock threshold is too large."));
 

@@ -15,7 +15,6 @@
 #include "features/animals/animals_health_editor.h"
 #include "features/animals/animals_health_list_model.h"
 #include "features/animals/animals_list_model.h"
-#include "features/animals/animals_number_field.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
@@ -544,35 +543,6 @@ private slots:
         QVERIFY(editor.save());
         QCOMPARE(log.count(), 3);
         QVERIFY(!log.records().first().cost);
-    }
-
-    void numberFields_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("whole");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<double>("value");
-
-        const int empty = int(NumberField::State::Empty), unreadable = int(NumberField::State::Unreadable),
-                  value = int(NumberField::State::Value), outside = int(NumberField::State::OutOfRange);
-        QTest::newRow("blank") << "  " << false << empty << 0.0;
-        QTest::newRow("decimal") << " 2.5 " << false << value << 2.5;
-        QTest::newRow("nan") << "nan" << false << outside << 0.0;
-        QTest::newRow("hex is no number") << "0x10" << false << unreadable << 0.0;
-        QTest::newRow("above the range") << "101" << false << outside << 0.0;
-        QTest::newRow("whole") << "+42" << true << value << 42.0;
-        QTest::newRow("whole with decimals") << "42.0" << true << unreadable << 0.0;
-        QTest::newRow("a sign alone") << "-" << true << unreadable << 0.0;
-        QTest::newRow("negative whole") << "-1" << true << outside << 0.0;
-    }
-
-    void numberFields()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, whole);
-        const NumberField field = whole ? NumberField::whole(text, 0, 100) : NumberField::decimal(text, 0, 100);
-        QTEST(int(field.state), "state");
-        QTEST(field.value, "value");
     }
 
     void chickenFilters_data()
