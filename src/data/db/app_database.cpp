@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -325,6 +326,24 @@ CREATE INDEX IF NOT EXISTS idx_expenses_farm_category ON expenses(farm_id, categ
 CREATE INDEX IF NOT EXISTS idx_income_farm_category ON income(farm_id, category);
 )sql";
 
+/// Creates the added indexes that are missing. An index whose table is missing is left out: the
+/// file then fails where that table is read, with an error that names it, not here while opening.
+void createAddedIndexes(SQLite::Database &db)
+{
+    static const QRegularExpression onTable(QStringLiteral(R"(\bON (\w+)\()"));
+    SQLite::Statement tableExists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    for (const QString &statement : QString::fromLatin1(kAddedIndexes).split(u';', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch table = onTable.match(statement);
+        if (!table.hasMatch())
+            continue;
+        tableExists.bind(1, table.captured(1).toStdString());
+        const bool present = tableExists.executeStep();
+        tableExists.reset();
+        if (present)
+            db.exec(statement.toStdString());
+    }
+}
+
 const std::string &creationScript()
 {
     // Appended piece by piece: GCC 12 reports a false array-bounds error for operator+ chains here.
@@ -409,7 +428,7 @@ void AppDatabase::_open()
         if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         if (version <= schemaVersion)
-            db->exec(kAddedIndexes);
+            createAddedIndexes(*db);
         tx.commit();
     }
 
