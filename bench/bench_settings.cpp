@@ -84,7 +84,7 @@ QString copyDatabase(const QString &from, const QString &documentsFolder)
 
 Figure ratioFigure(const std::string &name, Timings t, double most)
 {
-    Figure f{name, t.value, t.baseline};
+    Figure f{name, t.value, t.baseline, "-", std::nullopt};
     f.goal = "ratio <= " + std::to_string(most).substr(0, 3);
     f.met = f.ratio() <= most;
     std::fprintf(stderr, "  %-20s done\n", name.c_str());
@@ -148,7 +148,7 @@ int run(int runs)
                           json parsed = json::parse(b.begin(), b.end());
                       }, {}};
     Timings checked = measureInTurns(runs, validateApp, validateBase);
-    figures.push_back({"validateBackupFile", checked.value, checked.baseline});
+    figures.push_back({"validateBackupFile", checked.value, checked.baseline, "-", std::nullopt});
     if (!backup)
         fail("the backup does not validate");
 
@@ -221,7 +221,7 @@ int run(int runs)
                         }
                     }, restoreBase.teardown};
     Timings deleted = measureInTurns(runs, deleteApp, deleteBase);
-    Figure f{"deleteSampleData", deleted.value, deleted.baseline};
+    Figure f{"deleteSampleData", deleted.value, deleted.baseline, "-", std::nullopt};
     f.goal = "< 300 ms";
     f.met = f.value < 300;
     figures.push_back(f);
