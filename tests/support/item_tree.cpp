@@ -81,11 +81,16 @@ void reveal(QQuickItem *item)
         if (!up->inherits("QQuickFlickable"))
             continue;
         auto *content = up->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal contentY = up->property("contentY").toReal();
-        if (top < contentY || top + item->height() > contentY + up->height()) {
+        // Layouts still settling (rows that just changed their texts) move the item and change
+        // the content's height after the first scroll, so scroll until it stays in sight.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal contentY = up->property("contentY").toReal();
+            if (top >= contentY && top + item->height() <= contentY + up->height())
+                return;
             const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
             up->setProperty("contentY", qBound(0.0, top - up->height() / 3, most));
+            QTest::qWait(20);
         }
         return;
     }
@@ -93,7 +98,13 @@ void reveal(QQuickItem *item)
 
 void clickCentre(QQuickWindow *window, QQuickItem *item)
 {
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(item).toPoint());
+    // A real pointer moves onto what it clicks. Without the move, Qt Quick may still hold the
+    // hover and press state of an item the previous click removed (a page popped by its own
+    // button), and the press goes nowhere.
+    const QPoint centre = sceneCentre(item).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::qWait(20);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void dragDown(QQuickWindow *window, QQuickItem *over, int distance)

@@ -161,7 +161,11 @@ private slots:
         QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
         s.click(QStringLiteral("nav_8"));
 
-        QObject *dashboard = s.env.findObject(QStringLiteral("dashboardModel"));
+        // The dashboard, built at the start and hidden since, keeps its model among its children.
+        QQuickItem *dashboardScreen = s.env.find(QStringLiteral("dashboardScreen"));
+        QVERIFY(dashboardScreen);
+        QObject *dashboard = dashboardScreen->findChild<QObject *>(QStringLiteral("dashboardModel"));
+        QVERIFY(dashboard);
         QTRY_VERIFY(readProperty(dashboard, "activeAnimals").toInt() > 0);
 
         const int areas = s.env.database.count("property_areas");
