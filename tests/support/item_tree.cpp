@@ -98,13 +98,7 @@ void reveal(QQuickItem *item)
 
 void clickCentre(QQuickWindow *window, QQuickItem *item)
 {
-    // A real pointer moves onto what it clicks. Without the move, Qt Quick may still hold the
-    // hover and press state of an item the previous click removed (a page popped by its own
-    // button), and the press goes nowhere.
-    const QPoint centre = sceneCentre(item).toPoint();
-    QTest::mouseMove(window, centre);
-    QTest::qWait(20);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(item).toPoint());
 }
 
 void dragDown(QQuickWindow *window, QQuickItem *over, int distance)

@@ -65,6 +65,11 @@ struct Shell
         QQuickItem *target = item(name);
         QVERIFY2(target, qPrintable(name));
         reveal(target);
+        // The pointer moves onto the row first, as a real one does: the profile form pops itself
+        // on the click of its save button, and until the pointer moves Qt Quick may still hold
+        // that button's press state and drop the next press.
+        QTest::mouseMove(env.window, sceneCentre(target).toPoint());
+        env.settle(20);
         env.click(target);
         env.settle(100);
     }
