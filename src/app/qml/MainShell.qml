@@ -43,9 +43,10 @@ Item {
     }
 
     /// Lets a screen that opens others by key (the More list, the settings) do so.
-    function wire(screen: Item) {
-        if (screen && screen.openRequested)
-            screen.openRequested.connect(root.openFullScreen)
+    function wire(screen: var) {
+        const request = screen ? screen.openRequested : undefined
+        if (request)
+            request.connect(root.openFullScreen)
     }
 
     MainShellModel {

@@ -57,11 +57,9 @@ Page {
             AboutSection {
                 objectName: "privacySection"
                 heading: qsTr("Privacy Policy")
-                body: [
-                    qsTr("Tillory stores your farm data (property details, animals, crops, finances, inventory, chores and calendar entries) locally on your device. No account is required and this app does not require you to create a login."),
-                    qsTr("Weather: if you enter a location, the app may request current weather from a third-party weather service (Open-Meteo) to show forecasts and farm alerts. Only your entered location text is sent for this lookup; no other farm data is transmitted."),
-                    qsTr("This app does not include advertising, and does not use analytics or crash-reporting services in this version. Backup files you create are stored where you choose to save them and are under your control.")
-                ].join("\n\n")
+                body: qsTr("Tillory stores your farm data (property details, animals, crops, finances, inventory, chores and calendar entries) locally on your device. No account is required and this app does not require you to create a login.") + "\n\n"
+                      + qsTr("Weather: if you enter a location, the app may request current weather from a third-party weather service (Open-Meteo) to show forecasts and farm alerts. Only your entered location text is sent for this lookup; no other farm data is transmitted.") + "\n\n"
+                      + qsTr("This app does not include advertising, and does not use analytics or crash-reporting services in this version. Backup files you create are stored where you choose to save them and are under your control.")
             }
             AboutSection {
                 objectName: "termsSection"

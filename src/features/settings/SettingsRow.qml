@@ -37,6 +37,10 @@ ItemDelegate {
              : "transparent"
     }
 
+    // The row's own parts and the trailing slot live in the content item from the start: the slot
+    // is named so that children declared on the row go into it, which makes the assignment
+    // immediate, as intended here.
+    // qmllint disable deferred-property-id
     contentItem: RowLayout {
         spacing: 16
 
