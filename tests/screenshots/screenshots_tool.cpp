@@ -114,6 +114,8 @@ void shootDialogs(QQuickWindow *window, const QString &prefix)
         if (clickIfShown(window, QStringLiteral("choreDueDateButton"))) {
             shoot(window, prefix + QStringLiteral("_choreDatePicker"));
             clickIfShown(window, QStringLiteral("datePickerCancel"));
+            // The picker fades out; until it has gone, its shade takes the next click.
+            settle(500);
         }
         // Closed by its own button, so that the keyboard focus cannot send Escape elsewhere.
         for (const char *cancel : {"dialogCancelButton", "confirmDialogCancel"})
