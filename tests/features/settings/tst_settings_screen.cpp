@@ -5,7 +5,7 @@
 // it opens over the shell, and the other screens following a replaced farm at once.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "services/backup_service.h"
 #include "ui/file_picker.h"
@@ -33,17 +33,21 @@ protected:
 
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 
-struct Shell
+struct Shell : ScreenHarness
 {
-    QmlTestEnvironment env;
+    // The shell keeps the screens it has shown alive under the current one: the helpers take only
+    // what a user sees.
+    Shell()
+        : ScreenHarness({.reading = Lookup::Seen, .acting = Lookup::Seen, .settleAfterClick = 100})
+    {
+    }
+
     StandInPicker picker;
 
     /// The demo farm, the shell at `width`, and the settings screen open.
     bool load(int width = 1300)
     {
-        env.app->farmState()->bootstrap();
-        env.app->farmState()->loadDemoFarm();
-        if (!env.load(shellScene, width, 900))
+        if (!start(shellScene, width, 900, true))
             return false;
         if (width >= 600)
             click(QStringLiteral("nav_8"));
@@ -54,20 +58,9 @@ struct Shell
         return QTest::qWaitFor([&] { return shown(QStringLiteral("profileRow")) && !busy(); });
     }
 
-    QQuickItem *item(const QString &name) const { return findVisibleItem(sceneRoot(env.window), name); }
-    bool shown(const QString &name) const { return item(name) != nullptr; }
-    QString text(const QString &name) const { return textOf(item(name)); }
     QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
     bool busy() const { return readProperty(stack(), "busy").toBool(); }
     int depth() const { return readProperty(stack(), "depth").toInt(); }
-    void click(const QString &name) const
-    {
-        QQuickItem *target = item(name);
-        QVERIFY2(target, qPrintable(name));
-        reveal(target);
-        env.click(target);
-        env.settle(100);
-    }
     /// Waits for the confirmation dialog and answers it.
     void answerDialog(bool confirm, const QString &title = {}, const QString &message = {}, const QString &button = {}) const
     {
@@ -82,10 +75,11 @@ struct Shell
         click(confirm ? QStringLiteral("confirmDialogConfirm") : QStringLiteral("confirmDialogCancel"));
         QTRY_VERIFY(!shown(QStringLiteral("confirmDialogConfirm")));
     }
+    /// The snack bar is looked up in sight or not: a hidden one reads as empty.
     QString snackBarText() const
     {
-        QQuickItem *bar = findItem(sceneRoot(env.window), QStringLiteral("settingsSnackBar"));
-        return readProperty(bar, "shown").toBool() ? readProperty(bar, "text").toString() : QString();
+        QQuickItem *bar = lookUp(QStringLiteral("settingsSnackBar"), Lookup::First);
+        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
     }
     QString rowText(const QString &row, const char *part) const
     {
