@@ -20,7 +20,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -128,11 +127,7 @@ class TestAnimalsModels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
+    void initTestCase() { initModelTests(); }
 
     void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 

@@ -16,7 +16,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <ctime>
@@ -115,8 +114,7 @@ class TestCropsModels : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
+        initModelTests();
         // A zone whose clocks go forward between 1 March and 30 April.
         qputenv("TZ", "America/New_York");
         tzset();

@@ -7,7 +7,6 @@
 #include "support/screen_harness.h"
 
 #include "utils/formatters.h"
-#include "utils/id_gen.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -36,40 +35,13 @@ struct Screen : ScreenHarness
 
     Expense addExpense(const QString &category, double amount, const LocalDateTime &date)
     {
-        Expense e;
-        e.id = newId();
-        e.farm_id = farmId;
-        e.category = category;
-        e.amount = amount;
-        e.date = date;
-        env.database.repos.finance.upsertExpense(e);
-        return e;
+        return env.database.addExpense(farmId, category, amount, date);
     }
-
     void addIncome(const QString &category, double amount, const LocalDateTime &date)
     {
-        Income i;
-        i.id = newId();
-        i.farm_id = farmId;
-        i.category = category;
-        i.amount = amount;
-        i.date = date;
-        env.database.repos.finance.upsertIncome(i);
+        env.database.addIncome(farmId, category, amount, date);
     }
-
-    void addSale(double total, const LocalDateTime &date)
-    {
-        Sale s;
-        s.id = newId();
-        s.farm_id = farmId;
-        s.date = date;
-        s.product = QStringLiteral("Eggs");
-        s.quantity = 1;
-        s.unit = QStringLiteral("dozen");
-        s.price_per_unit = total;
-        s.total = total;
-        env.database.repos.finance.upsertSale(s);
-    }
+    void addSale(double total, const LocalDateTime &date) { env.database.addEggSale(farmId, total, date); }
 
     /// Opens a tab by its button and waits until the swipe has ended on it.
     void openTab(const QString &button, int index) const

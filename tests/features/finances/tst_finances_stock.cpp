@@ -20,7 +20,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -150,11 +149,7 @@ class TestFinancesStock : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
+    void initTestCase() { initModelTests(); }
 
     void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 

@@ -10,7 +10,6 @@
 #include "l10n/l10n.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -54,11 +53,7 @@ class TestLearnModels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
+    void initTestCase() { initModelTests(); }
 
     void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 

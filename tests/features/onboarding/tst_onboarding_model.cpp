@@ -11,7 +11,6 @@
 #include "l10n/l10n.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -43,11 +42,7 @@ class TestOnboardingModel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
+    void initTestCase() { initModelTests(); }
 
     void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 

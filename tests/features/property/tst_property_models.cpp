@@ -19,7 +19,6 @@
 
 #include <QSignalSpy>
 #include <memory>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -98,11 +97,7 @@ class TestPropertyModels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
+    void initTestCase() { initModelTests(); }
 
     void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 
