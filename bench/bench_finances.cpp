@@ -12,16 +12,11 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
-#include "data/repositories/app_repositories.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_list_model.h"
 #include "features/finances/finances_overview_model.h"
 
 #include <sqlite3.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +29,6 @@
 namespace {
 
 using namespace bench;
-
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
 
 /// The overview's sums from plain rows: per category in the order first met, and the sales.
 struct RawOverview
@@ -123,34 +112,13 @@ RawLedger rawLedger(sqlite3 *db, const char *table, const char *kind, const std:
     return l;
 }
 
-Figure figure(const std::string &name, const Timings &t)
-{
-    Figure f;
-    f.name = name;
-    f.value = t.value;
-    f.baseline = t.baseline;
-    f.goal = "ratio <= 1.5, < 20 ms";
-    f.met = f.ratio() <= 1.5 && f.value < 20;
-    return f;
-}
-
 int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, now);
-    const std::string farmId = farm.id.toStdString();
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
-    RawDb raw(databaseFile(dir.path()).toStdString());
+    LargeFarm large(now);
+    FarmState &state = large.state;
+    const std::string &farmId = large.farmId;
+    RawDb &raw = large.raw;
     std::vector<Figure> figures;
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
 
@@ -167,7 +135,7 @@ int run(int runs)
         RawOverview base;
         const std::string from = FinancesOverviewModel::yearStart(now).toStdString();
         Side baseline{{}, [&] { base = rawOverview(raw.get(), farmId, from); }, {}};
-        figures.push_back(figure("overview_load", measureInTurns(runs, app, baseline)));
+        figures.push_back(judged("overview_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the overview failed: " + model->errorText().toStdString());
         double expenses = 0;
         for (const auto &s : base.expenses)
@@ -195,7 +163,8 @@ int run(int runs)
                                         : rawLedger<RawExpense>(raw.get(), "expenses", kind, farmId);
                       },
                       {}};
-        figures.push_back(figure(std::string("ledger_") + kind + "_load", measureInTurns(runs, app, baseline)));
+        figures.push_back(
+            judged(std::string("ledger_") + kind + "_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the ledger failed: " + model->errorText().toStdString());
         expect(model->count() == int(base.rows), std::string(kind) + " rows");
         expect(model->categories().size() == qsizetype(base.names.size()), std::string(kind) + " category names");
@@ -221,7 +190,7 @@ int run(int runs)
                                          .size();
                       },
                       {}};
-        figures.push_back(figure("category_manager_load", measureInTurns(runs, app, baseline)));
+        figures.push_back(judged("category_manager_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->count() == int(baseRows), "custom categories");
     }
 
@@ -237,11 +206,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_finances: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }
