@@ -6,9 +6,9 @@
 
 #include "support/item_tree.h"
 #include "support/screen_harness.h"
+#include "support/stand_in_picker.h"
 
 #include "services/backup_service.h"
-#include "ui/file_picker.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-/// Answers the file dialogs when the test says so.
-class StandInPicker : public FilePicker
-{
-public:
-    StandInPicker() { FilePicker::setInstance(this); }
-    ~StandInPicker() override { FilePicker::setInstance(nullptr); }
-
-    QList<Done> pending;
-
-protected:
-    void requestOpen(const FileDialogOptions &, Done done) override { pending.append(done); }
-    void requestSave(const FileDialogOptions &, Done done) override { pending.append(done); }
-};
 
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 
@@ -202,9 +188,9 @@ private slots:
         renamed.name = QStringLiteral("Backed Up Farm");
         s.env.app->farmState()->updateFarm(renamed);
         s.click(QStringLiteral("backupRow"));
-        QCOMPARE(s.picker.pending.size(), 1);
+        QCOMPARE(s.picker.requests.size(), 1);
         const QString file = QDir(s.env.database.documentsFolder()).filePath(QStringLiteral("farm.json"));
-        s.picker.pending.takeLast()(file);
+        s.picker.answer(file);
         QTRY_COMPARE(s.snackBarText(), QStringLiteral("Backup saved."));
         s.env.app->farmState()->deleteSampleData();
         renamed.name = QStringLiteral("Changed Since");
@@ -212,11 +198,11 @@ private slots:
 
         s.click(QStringLiteral("restoreRow"));
         s.answerDialog(false, QStringLiteral("Restore Farm"), {}, QStringLiteral("Choose Backup File"));
-        QVERIFY(s.picker.pending.isEmpty());
+        QVERIFY(s.picker.requests.isEmpty());
         s.click(QStringLiteral("restoreRow"));
         s.answerDialog(true);
-        QTRY_COMPARE(s.picker.pending.size(), 1);
-        s.picker.pending.takeLast()(file);
+        QTRY_COMPARE(s.picker.requests.size(), 1);
+        s.picker.answer(file);
         const auto backup = BackupService::validateBackupFile(file);
         QVERIFY(backup);
         s.answerDialog(true, QStringLiteral("Confirm Restore"),
@@ -280,7 +266,7 @@ private slots:
         QVERIFY(!s.shown(QStringLiteral("farmProfileForm")));
         // Nothing to export without a farm, and nothing said.
         s.click(QStringLiteral("csvRow"));
-        QVERIFY(s.picker.pending.isEmpty());
+        QVERIFY(s.picker.requests.isEmpty());
         QCOMPARE(s.snackBarText(), QString());
     }
 };
