@@ -69,15 +69,12 @@ bool rawPasses(const RawBreed &b, const std::string &filter)
 int run(int runs)
 {
     LargeFarm large(LocalDateTime::now());
-    FarmState &state = large.state;
-    const std::string &farmId = large.farmId;
-    RawDb &raw = large.raw;
 
     // The herd list: animals by name, then the whole catalogue as a map from id to name.
     std::unique_ptr<AnimalListModel> herd;
     Side herdApp{[&] {
                      herd = std::make_unique<AnimalListModel>();
-                     herd->setFarmState(&state);
+                     herd->setFarmState(&large.state);
                  },
                  [&] { herd->load(); },
                  {}};
@@ -85,10 +82,11 @@ int run(int runs)
     std::unordered_map<std::string, std::string> breedNames;
     Side herdBase{{},
                   [&] {
-                      animals = rawQuery<RawAnimal>(raw.get(), "SELECT * FROM animals WHERE farm_id = ? ORDER BY name",
-                                                    farmId);
+                      animals = rawQuery<RawAnimal>(
+                          large.raw.get(), "SELECT * FROM animals WHERE farm_id = ? ORDER BY name", large.farmId);
                       breedNames.clear();
-                      for (RawBreed &b : rawQuery<RawBreed>(raw.get(), "SELECT * FROM breeds ORDER BY species, name"))
+                      for (RawBreed &b :
+                           rawQuery<RawBreed>(large.raw.get(), "SELECT * FROM breeds ORDER BY species, name"))
                           breedNames.emplace(std::move(b.id), std::move(b.name));
                   },
                   {}};
@@ -99,10 +97,11 @@ int run(int runs)
 
     // The breed tab: every chicken filter, then every species, on the loaded catalogue.
     BreedListModel breeds;
-    breeds.setFarmState(&state);
+    breeds.setFarmState(&large.state);
     breeds.load();
     const QVariantList speciesChips = breeds.speciesChips();
-    const std::vector<RawBreed> catalogue = rawQuery<RawBreed>(raw.get(), "SELECT * FROM breeds ORDER BY species, name");
+    const std::vector<RawBreed> catalogue =
+        rawQuery<RawBreed>(large.raw.get(), "SELECT * FROM breeds ORDER BY species, name");
     int appShown = 0;
     Side filterApp{{},
                    [&] {

@@ -29,16 +29,13 @@ using namespace bench;
 int run(int runs)
 {
     LargeFarm large(LocalDateTime::now());
-    FarmState &state = large.state;
-    const std::string &farmId = large.farmId;
-    RawDb &raw = large.raw;
 
     // Chores: all of them are read; the tab shows the open ones.
     std::unique_ptr<ChoreListModel> chores;
     Side choresApp{
         [&] {
             chores = std::make_unique<ChoreListModel>();
-            chores->setFarmState(&state);
+            chores->setFarmState(&large.state);
         },
         [&] { chores->load(); },
         {},
@@ -47,10 +44,10 @@ int run(int runs)
     Side choresBase{{},
                     [&] {
                         openTasks.clear();
-                        for (RawTask &task : rawQuery<RawTask>(raw.get(),
+                        for (RawTask &task : rawQuery<RawTask>(large.raw.get(),
                                                                "SELECT * FROM tasks WHERE farm_id = ? ORDER BY "
                                                                "due_date IS NULL, due_date ASC",
-                                                               farmId))
+                                                               large.farmId))
                             if (!task.completed)
                                 openTasks.push_back(std::move(task));
                     },
@@ -60,7 +57,7 @@ int run(int runs)
     Side eventsApp{
         [&] {
             events = std::make_unique<CalendarEventListModel>();
-            events->setFarmState(&state);
+            events->setFarmState(&large.state);
         },
         [&] { events->load(); },
         {},
@@ -69,7 +66,8 @@ int run(int runs)
     Side eventsBase{{},
                     [&] {
                         allEvents = rawQuery<RawEvent>(
-                            raw.get(), "SELECT * FROM calendar_events WHERE farm_id = ? ORDER BY event_date ASC", farmId);
+                            large.raw.get(), "SELECT * FROM calendar_events WHERE farm_id = ? ORDER BY event_date ASC",
+                            large.farmId);
                     },
                     {}};
 

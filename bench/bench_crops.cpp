@@ -148,39 +148,34 @@ int run(int runs)
     Crop crop;
     LargeFarm large(now,
                     [&](const AppRepositories &repos, const Farm &farm) { crop = addMeasuredCrop(repos, farm, now); });
-    const AppRepositories &repos = large.repos;
-    const Farm &farm = large.farm;
-    FarmState &state = large.state;
-    const std::string &farmId = large.farmId;
     const std::string cropId = crop.id.toStdString();
-    RawDb &raw = large.raw;
 
     std::unique_ptr<CropPlantingListModel> model;
     Side app{
         [&] {
             model = std::make_unique<CropPlantingListModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
             model->setCrop(crop.toMap());
         },
         [&] { model->load(); },
         {},
     };
     RawDetail base;
-    Side baseline{{}, [&] { base = rawDetail(raw.get(), farmId, cropId); }, {}};
+    Side baseline{{}, [&] { base = rawDetail(large.raw.get(), large.farmId, cropId); }, {}};
 
     // The reading pattern of one query per planting, through the repository.
     QList<Planting> perPlantings;
     QHash<QString, QList<Harvest>> perHarvests;
     Side perPlanting{{},
                      [&] {
-                         perPlantings = repos.crops.getPlantings(farm.id, crop.id);
+                         perPlantings = large.repos.crops.getPlantings(large.farm.id, crop.id);
                          perHarvests.clear();
                          for (const Planting &p : perPlantings)
-                             perHarvests.insert(p.id, repos.crops.getHarvests(farm.id, p.id));
+                             perHarvests.insert(p.id, large.repos.crops.getHarvests(large.farm.id, p.id));
                      },
                      {}};
     RawDetail perBase;
-    Side perPlantingBaseline{{}, [&] { perBase = rawDetailPerPlanting(raw.get(), farmId, cropId); }, {}};
+    Side perPlantingBaseline{{}, [&] { perBase = rawDetailPerPlanting(large.raw.get(), large.farmId, cropId); }, {}};
 
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     const Timings detail = measureInTurns(runs, app, baseline);

@@ -118,7 +118,6 @@ int run(int runs)
         repos.settings.saveWeatherCache(WeatherService::cacheId(farm.id), farm.id, snapshot.fetchedAt,
                                         snapshot.locationLabel, snapshot.toJsonText());
     });
-    FarmState &state = large.state;
 
     // Nothing listens there: a query, which must not happen, would fail.
     const WeatherEndpoints nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")),
@@ -127,7 +126,7 @@ int run(int runs)
     Side app{
         [&] {
             model = std::make_unique<DashboardModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
             model->setWeatherEndpoints(nowhere);
             model->setClock([now] { return now; });
         },

@@ -116,9 +116,6 @@ int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
     LargeFarm large(now);
-    FarmState &state = large.state;
-    const std::string &farmId = large.farmId;
-    RawDb &raw = large.raw;
     std::vector<Figure> figures;
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
 
@@ -128,13 +125,13 @@ int run(int runs)
         Side app{[&] {
                      model = std::make_unique<FinancesOverviewModel>();
                      model->setClock([now] { return now; });
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
         RawOverview base;
         const std::string from = FinancesOverviewModel::yearStart(now).toStdString();
-        Side baseline{{}, [&] { base = rawOverview(raw.get(), farmId, from); }, {}};
+        Side baseline{{}, [&] { base = rawOverview(large.raw.get(), large.farmId, from); }, {}};
         figures.push_back(judged("overview_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the overview failed: " + model->errorText().toStdString());
         double expenses = 0;
@@ -151,7 +148,7 @@ int run(int runs)
         Side app{[&] {
                      model = std::make_unique<FinancesLedgerListModel>();
                      model->setKind(QString::fromLatin1(kind));
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
@@ -159,8 +156,8 @@ int run(int runs)
         const bool income = std::string(kind) == "income";
         Side baseline{{},
                       [&] {
-                          base = income ? rawLedger<RawIncome>(raw.get(), "income", kind, farmId)
-                                        : rawLedger<RawExpense>(raw.get(), "expenses", kind, farmId);
+                          base = income ? rawLedger<RawIncome>(large.raw.get(), "income", kind, large.farmId)
+                                        : rawLedger<RawExpense>(large.raw.get(), "expenses", kind, large.farmId);
                       },
                       {}};
         figures.push_back(
@@ -176,17 +173,17 @@ int run(int runs)
         std::unique_ptr<FinancesCategoryListModel> model;
         Side app{[&] {
                      model = std::make_unique<FinancesCategoryListModel>();
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
         size_t baseRows = 0;
         Side baseline{{},
                       [&] {
-                          baseRows = rawQuery<RawCategory>(raw.get(),
+                          baseRows = rawQuery<RawCategory>(large.raw.get(),
                                                            "SELECT * FROM finance_categories WHERE farm_id = ? AND "
                                                            "kind = ? ORDER BY name COLLATE NOCASE",
-                                                           farmId, std::string("expense"))
+                                                           large.farmId, std::string("expense"))
                                          .size();
                       },
                       {}};

@@ -187,9 +187,6 @@ int run(int runs)
         addFeeds(repos, farm, now);
         repos.settings.set(FinancesPricingListModel::settingsKey, FinancesPricingListModel::encode(prices));
     });
-    FarmState &state = large.state;
-    const std::string &farmId = large.farmId;
-    RawDb &raw = large.raw;
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     std::vector<Figure> figures;
 
@@ -199,7 +196,7 @@ int run(int runs)
     Side eggApp{[&] {
                     eggs = std::make_unique<FinancesEggsListModel>();
                     eggs->setClock([now] { return now; });
-                    eggs->setFarmState(&state);
+                    eggs->setFarmState(&large.state);
                 },
                 [&] {
                     eggs->load();
@@ -209,7 +206,7 @@ int run(int runs)
                 {}};
     RawEggFigures rawEggFigures;
     const std::string eggSince = now.addSecs(-FinancesEggsListModel::windowSeconds).toStdString();
-    Side eggBase{{}, [&] { rawEggFigures = rawEggs(raw.get(), farmId, eggSince); }, {}};
+    Side eggBase{{}, [&] { rawEggFigures = rawEggs(large.raw.get(), large.farmId, eggSince); }, {}};
     figures.push_back(judged("eggs_tab_load", measureInTurns(runs, eggApp, eggBase), readGoal));
     expect(size_t(eggs->count()) == rawEggFigures.rows && eggs->totalCollected() == rawEggFigures.total &&
                std::abs(eggs->revenue() - rawEggFigures.revenue) < 1e-6,
@@ -220,13 +217,13 @@ int run(int runs)
     Side feedApp{[&] {
                      feeds = std::make_unique<FinancesFeedListModel>();
                      feeds->setClock([now] { return now; });
-                     feeds->setFarmState(&state);
+                     feeds->setFarmState(&large.state);
                  },
                  [&] { feeds->load(); },
                  {}};
     std::vector<double> rawCosts;
     const std::string tooOld = now.addSecs(-31 * kDay).toStdString();
-    Side feedBase{{}, [&] { rawCosts = rawFeedCosts(raw.get(), farmId, tooOld); }, {}};
+    Side feedBase{{}, [&] { rawCosts = rawFeedCosts(large.raw.get(), large.farmId, tooOld); }, {}};
     figures.push_back(judged("feed_tab_load", measureInTurns(runs, feedApp, feedBase), readGoal));
     expect(feeds->count() == kFeeds && rawCosts.size() == size_t(kFeeds), "feed count");
     for (int row = 0; row < kFeeds; ++row) {
@@ -239,12 +236,12 @@ int run(int runs)
     std::unique_ptr<FinancesPricingListModel> pricing;
     Side priceApp{[&] {
                       pricing = std::make_unique<FinancesPricingListModel>();
-                      pricing->setFarmState(&state);
+                      pricing->setFarmState(&large.state);
                   },
                   [&] { pricing->load(); },
                   {}};
     std::vector<RawPriceEntry> rawList;
-    Side priceBase{{}, [&] { rawList = rawPrices(raw.get()); }, {}};
+    Side priceBase{{}, [&] { rawList = rawPrices(large.raw.get()); }, {}};
     figures.push_back(judged("pricing_tab_load", measureInTurns(runs, priceApp, priceBase), readGoal));
     expect(pricing->entries() == prices && rawList.size() == size_t(kPriceEntries) && pricing->readProblem().isEmpty(),
            "price list");

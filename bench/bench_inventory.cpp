@@ -51,7 +51,6 @@ RawInventory rawInventory(sqlite3 *db, const std::string &farmId)
 int run(int runs)
 {
     LargeFarm large(LocalDateTime::now());
-    FarmState &state = large.state;
 
     std::unique_ptr<InventoryListModel> model;
     QString lowNames;
@@ -59,7 +58,7 @@ int run(int runs)
     Side app{
         [&] {
             model = std::make_unique<InventoryListModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
         },
         [&] {
             model->load();
