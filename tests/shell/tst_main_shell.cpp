@@ -104,14 +104,11 @@ const QStringList narrowLabels{"Dashboard", "Animals", "Crops", "Finances", "Mor
 
 } // namespace
 
-class TestMainShell : public QObject
+class TestMainShell : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void layoutFollowsTheWidth_data()
     {
         QTest::addColumn<int>("width");

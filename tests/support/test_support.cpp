@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_support.h"
 
+#include "l10n/l10n.h"
 #include "utils/id_gen.h"
 
 #include <QAbstractItemModelTester>
@@ -106,6 +107,16 @@ void initModelTests()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
+}
+
+void ModelTestCase::initTestCase()
+{
+    initModelTests();
+}
+
+void ModelTestCase::cleanup()
+{
+    L10n::setCurrentLanguage(QStringLiteral("en"));
 }
 
 void watchModel(QAbstractItemModel *model)

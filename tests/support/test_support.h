@@ -9,6 +9,7 @@
 #include "services/weather_service.h"
 
 #include <QMetaType>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -89,6 +90,17 @@ QString sqliteErrorOf(F f)
 /// Sets up what every view-model test needs once per process: settings and standard paths in a
 /// test location.
 void initModelTests();
+
+/// The test class of a view-model test: the set-up above once per process, and English again
+/// after every test function, whatever language it switched to.
+class ModelTestCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+};
 
 /// Checks `model` against the rules of item models now and after every change it announces, for
 /// as long as it lives; a broken rule fails the running test. A model already watched stays as it is.

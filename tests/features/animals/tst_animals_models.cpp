@@ -122,15 +122,11 @@ using Opt = std::optional<double>;
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<double>)
 
-class TestAnimalsModels : public QObject
+class TestAnimalsModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void speciesLabels()
     {
         QCOMPARE(AnimalSpecies::codes().size(), 11);

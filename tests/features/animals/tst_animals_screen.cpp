@@ -43,14 +43,11 @@ struct Screen : ScreenHarness
 
 } // namespace
 
-class TestAnimalsScreen : public QObject
+class TestAnimalsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void herdListShowsTheDemoFarm()
     {
         Screen s;

@@ -99,15 +99,11 @@ struct Calendar
 
 } // namespace
 
-class TestCalendarModels : public QObject
+class TestCalendarModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void choresComeDatedFirstThenUndated()
     {
         Calendar c;

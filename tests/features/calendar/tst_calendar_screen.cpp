@@ -42,14 +42,11 @@ struct Screen : ScreenHarness
 
 } // namespace
 
-class TestCalendarScreen : public QObject
+class TestCalendarScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoChoresAndTickingOneOff()
     {
         Screen s;

@@ -107,11 +107,12 @@ QStringList harvestLinesAt(const CropPlantingListModel &detail, int row)
 
 } // namespace
 
-class TestCropsModels : public QObject
+class TestCropsModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
+    // Stands in for the shared set-up, which it runs too.
     void initTestCase()
     {
         initModelTests();
@@ -119,8 +120,6 @@ private slots:
         qputenv("TZ", "America/New_York");
         tzset();
     }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 
     void cropCardSubtitles_data()
     {

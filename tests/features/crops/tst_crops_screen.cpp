@@ -57,14 +57,11 @@ const QStringList chipCodes{"all", "vegetable", "herb", "fruit", "berry", "cover
 
 } // namespace
 
-class TestCropsScreen : public QObject
+class TestCropsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void listShowsTheDemoCropsAndFilters()
     {
         Screen s;

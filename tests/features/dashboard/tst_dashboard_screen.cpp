@@ -164,14 +164,11 @@ const LocalDateTime now = at(2026, 6, 28, 10, 30);
 
 } // namespace
 
-class TestDashboardScreen : public QObject
+class TestDashboardScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoFarmShowsWhatItsDataImplies();
     void weatherFillsInAfterTheFigures();
     void unreachableWeatherLeavesTheRestShown();

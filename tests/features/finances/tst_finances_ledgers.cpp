@@ -104,15 +104,11 @@ const LocalDateTime kNow{2026, 6, 15, 12, 0, 0, 0};
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(Entries)
 
-class TestFinancesLedgers : public QObject
+class TestFinancesLedgers : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void overviewYear_data()
     {
         QTest::addColumn<Entries>("entries");

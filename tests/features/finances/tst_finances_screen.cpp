@@ -74,14 +74,11 @@ struct Screen : ScreenHarness
 
 } // namespace
 
-class TestFinancesScreen : public QObject
+class TestFinancesScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void sixTabsTappedOrSwiped()
     {
         Screen s;

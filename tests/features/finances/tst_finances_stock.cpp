@@ -144,15 +144,11 @@ struct Dated
 Q_DECLARE_METATYPE(QList<Dated>)
 Q_DECLARE_METATYPE(std::optional<double>)
 
-class TestFinancesStock : public QObject
+class TestFinancesStock : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     // ---- The price list ----------------------------------------------------------------------
 
     void pricingFirstVisit_data()

@@ -55,14 +55,11 @@ struct Screen : ScreenHarness
 
 } // namespace
 
-class TestFinancesStockScreen : public QObject
+class TestFinancesStockScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void priceListFromFirstVisitToEmpty()
     {
         Screen s;

@@ -86,15 +86,11 @@ struct Inventory
 
 } // namespace
 
-class TestInventoryModels : public QObject
+class TestInventoryModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void lowStockRule_data()
     {
         QTest::addColumn<double>("quantity");

@@ -46,14 +46,11 @@ struct Screen : ScreenHarness
 
 } // namespace
 
-class TestInventoryScreen : public QObject
+class TestInventoryScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoSupplies()
     {
         Screen s;

@@ -48,15 +48,11 @@ const QStringList libraryCategories{"Poultry", "Livestock", "Land & Soil",  "Cro
 
 } // namespace
 
-class TestLearnModels : public QObject
+class TestLearnModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void libraryAndChips()
     {
         const QList<KnowledgeArticle> &articles = knowledgeArticles();

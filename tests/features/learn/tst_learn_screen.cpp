@@ -59,14 +59,11 @@ const int seasonalChip = 6;
 
 } // namespace
 
-class TestLearnScreen : public QObject
+class TestLearnScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void showsTheLibrary()
     {
         Screen s;

@@ -37,15 +37,11 @@ struct Wizard
 
 } // namespace
 
-class TestOnboardingModel : public QObject
+class TestOnboardingModel : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void finishWithoutTouchingAnything()
     {
         Wizard w;

@@ -72,14 +72,11 @@ const WriteRefusal refuseFarms{QStringLiteral("farms"), QStringLiteral("INSERT")
 
 } // namespace
 
-class TestOnboardingScreen : public QObject
+class TestOnboardingScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void finishingUntouchedStoresTheDefaultFarm()
     {
         Wizard w;

@@ -92,15 +92,11 @@ SoilTest soilTest(const Farm &farm, const LocalDateTime &when, std::optional<QSt
 
 } // namespace
 
-class TestPropertyModels : public QObject
+class TestPropertyModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initModelTests(); }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void landSummary_data()
     {
         QTest::addColumn<double>("total");

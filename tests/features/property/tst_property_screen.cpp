@@ -74,14 +74,11 @@ const QStringList demoAreaTitles{"Pasture", "Wooded", "Garden / Crop Land", "Law
 
 } // namespace
 
-class TestPropertyScreen : public QObject
+class TestPropertyScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void landTabShowsTheDemoFarm()
     {
         Screen s;

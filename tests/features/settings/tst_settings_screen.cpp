@@ -78,14 +78,11 @@ const QStringList rows{"profileRow", "unitsRow",  "appearanceRow",   "languageRo
 
 } // namespace
 
-class TestSettingsScreen : public QObject
+class TestSettingsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void sectionsRowsAndNames()
     {
         Shell s;
