@@ -11,8 +11,10 @@ ScreenHarness::ScreenHarness(ScreenLookups lookups, std::optional<QString> langu
 {
 }
 
-bool ScreenHarness::start(const QByteArray &scene, int width, int height, bool demo)
+bool ScreenHarness::start(const QByteArray &scene, int width, int height, bool demo, const QString &plainFarm)
 {
+    if (!demo && !env.database.repos.farms.getFarm())
+        env.database.addFarm(plainFarm);
     FarmState *state = env.app->farmState();
     state->bootstrap();
     if (demo)

@@ -45,9 +45,11 @@ class ScreenHarness
 public:
     explicit ScreenHarness(ScreenLookups lookups = {}, std::optional<QString> language = QStringLiteral("en"));
 
-    /// Starts the farm state, makes the demo farm current when `demo`, and loads `scene` in a
-    /// window of that size. False when the scene did not load.
-    bool start(const QByteArray &scene, int width, int height, bool demo);
+    /// Starts the farm state, makes the demo farm current when `demo` (else a plain farm named
+    /// `plainFarm`, unless the test has stored a farm already), and loads `scene` in a window of
+    /// that size. False when the scene did not load.
+    bool start(const QByteArray &scene, int width, int height, bool demo,
+               const QString &plainFarm = QStringLiteral("Cedar Flats"));
     /// The current farm.
     const Farm &farm() const;
 

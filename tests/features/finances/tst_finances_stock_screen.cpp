@@ -30,9 +30,7 @@ struct Screen : ScreenHarness
     /// The demo farm (or a plain farm without records) made current before the tab opens.
     bool load(const char *tab, bool demo, const QString &shownFirst)
     {
-        if (!demo)
-            env.database.addFarm(QStringLiteral("Hollow Creek"));
-        return start(sceneOf(tab), 900, 900, demo) && waitShown(shownFirst);
+        return start(sceneOf(tab), 900, 900, demo, QStringLiteral("Hollow Creek")) && waitShown(shownFirst);
     }
 
     QString accessibleName(const QString &name, const QString &within) const

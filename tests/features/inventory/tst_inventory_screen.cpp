@@ -24,8 +24,6 @@ struct Screen : ScreenHarness
     /// The demo farm (or a plain farm without supplies) made current before the screen opens.
     bool load(bool demo = true)
     {
-        if (!demo)
-            env.database.addFarm(QStringLiteral("Cedar Flats"));
         return start(scene, 1000, 900, demo) && QTest::qWaitFor([&] {
                    return !shown(QStringLiteral("inventoryLoading")) && shown(QStringLiteral("inventoryList"));
                });

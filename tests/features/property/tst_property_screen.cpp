@@ -46,8 +46,6 @@ struct Screen : ScreenHarness
     bool load(bool demo = true, const QByteArray &scene = screenScene, int width = 1000,
               const QString &shownFirst = QStringLiteral("landSummary"))
     {
-        if (!demo && !env.database.repos.farms.getFarm())
-            env.database.addFarm(QStringLiteral("Cedar Flats"));
         return start(scene, width, 900, demo) && waitShown(shownFirst);
     }
 
