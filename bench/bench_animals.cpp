@@ -12,15 +12,10 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
-#include "data/repositories/app_repositories.h"
 #include "features/animals/animals_breed_list_model.h"
 #include "features/animals/animals_list_model.h"
 
 #include <sqlite3.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,33 +66,15 @@ bool rawPasses(const RawBreed &b, const std::string &filter)
     return true;
 }
 
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
-
 int run(int runs)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, LocalDateTime::now());
-    const std::string farmId = farm.id.toStdString();
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
-    RawDb raw(databaseFile(dir.path()).toStdString());
+    LargeFarm large(LocalDateTime::now());
 
     // The herd list: animals by name, then the whole catalogue as a map from id to name.
     std::unique_ptr<AnimalListModel> herd;
     Side herdApp{[&] {
                      herd = std::make_unique<AnimalListModel>();
-                     herd->setFarmState(&state);
+                     herd->setFarmState(&large.state);
                  },
                  [&] { herd->load(); },
                  {}};
@@ -105,10 +82,11 @@ int run(int runs)
     std::unordered_map<std::string, std::string> breedNames;
     Side herdBase{{},
                   [&] {
-                      animals = rawQuery<RawAnimal>(raw.get(), "SELECT * FROM animals WHERE farm_id = ? ORDER BY name",
-                                                    farmId);
+                      animals = rawQuery<RawAnimal>(
+                          large.raw.get(), "SELECT * FROM animals WHERE farm_id = ? ORDER BY name", large.farmId);
                       breedNames.clear();
-                      for (RawBreed &b : rawQuery<RawBreed>(raw.get(), "SELECT * FROM breeds ORDER BY species, name"))
+                      for (RawBreed &b :
+                           rawQuery<RawBreed>(large.raw.get(), "SELECT * FROM breeds ORDER BY species, name"))
                           breedNames.emplace(std::move(b.id), std::move(b.name));
                   },
                   {}};
@@ -119,10 +97,11 @@ int run(int runs)
 
     // The breed tab: every chicken filter, then every species, on the loaded catalogue.
     BreedListModel breeds;
-    breeds.setFarmState(&state);
+    breeds.setFarmState(&large.state);
     breeds.load();
     const QVariantList speciesChips = breeds.speciesChips();
-    const std::vector<RawBreed> catalogue = rawQuery<RawBreed>(raw.get(), "SELECT * FROM breeds ORDER BY species, name");
+    const std::vector<RawBreed> catalogue =
+        rawQuery<RawBreed>(large.raw.get(), "SELECT * FROM breeds ORDER BY species, name");
     int appShown = 0;
     Side filterApp{{},
                    [&] {
@@ -165,23 +144,11 @@ int run(int runs)
     const Timings filterTimes = measureInTurns(runs, filterApp, filterBase);
     expect(appShown == baseShown && appShown > 0, "breeds shown");
 
-    Figure herdFigure;
-    herdFigure.name = "animals_herd_load";
-    herdFigure.value = herdTimes.value;
-    herdFigure.baseline = herdTimes.baseline;
-    herdFigure.goal = "ratio <= 1.5, < 20 ms";
-    herdFigure.met = herdFigure.ratio() <= 1.5 && herdFigure.value < 20;
-
-    Figure filterFigure;
-    filterFigure.name = "animals_breed_filters";
-    filterFigure.value = filterTimes.value;
-    filterFigure.baseline = filterTimes.baseline;
-    filterFigure.goal = "< 5 ms";
-    filterFigure.met = filterFigure.value < 5;
-
     std::printf("Animals benchmark: %d runs per side (median), large farm of %d years, %d animals, %d breeds\n", runs,
                 largefarm::kYears, herd->count(), int(catalogue.size()));
-    printFigures({herdFigure, filterFigure}, 22);
+    printFigures({judged("animals_herd_load", herdTimes, readGoal),
+                  judged("animals_breed_filters", filterTimes, Goal{.ms = 5})},
+                 22);
     return 0;
 }
 
@@ -189,11 +156,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_animals: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

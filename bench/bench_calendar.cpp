@@ -12,19 +12,13 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
-#include "data/repositories/app_repositories.h"
 #include "features/calendar/calendar_chore_list_model.h"
 #include "features/calendar/calendar_event_list_model.h"
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,39 +26,16 @@ namespace {
 
 using namespace bench;
 
-Figure judged(const std::string &name, const Timings &t)
-{
-    Figure f;
-    f.name = name;
-    f.value = t.value;
-    f.baseline = t.baseline;
-    f.goal = "ratio <= 1.5, < 20 ms";
-    f.met = f.ratio() <= 1.5 && f.value < 20;
-    return f;
-}
-
 int run(int runs)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, LocalDateTime::now());
-    const std::string farmId = farm.id.toStdString();
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
-    RawDb raw(databaseFile(dir.path()).toStdString());
+    LargeFarm large(LocalDateTime::now());
 
     // Chores: all of them are read; the tab shows the open ones.
     std::unique_ptr<ChoreListModel> chores;
     Side choresApp{
         [&] {
             chores = std::make_unique<ChoreListModel>();
-            chores->setFarmState(&state);
+            chores->setFarmState(&large.state);
         },
         [&] { chores->load(); },
         {},
@@ -73,10 +44,10 @@ int run(int runs)
     Side choresBase{{},
                     [&] {
                         openTasks.clear();
-                        for (RawTask &task : rawQuery<RawTask>(raw.get(),
+                        for (RawTask &task : rawQuery<RawTask>(large.raw.get(),
                                                                "SELECT * FROM tasks WHERE farm_id = ? ORDER BY "
                                                                "due_date IS NULL, due_date ASC",
-                                                               farmId))
+                                                               large.farmId))
                             if (!task.completed)
                                 openTasks.push_back(std::move(task));
                     },
@@ -86,7 +57,7 @@ int run(int runs)
     Side eventsApp{
         [&] {
             events = std::make_unique<CalendarEventListModel>();
-            events->setFarmState(&state);
+            events->setFarmState(&large.state);
         },
         [&] { events->load(); },
         {},
@@ -95,7 +66,8 @@ int run(int runs)
     Side eventsBase{{},
                     [&] {
                         allEvents = rawQuery<RawEvent>(
-                            raw.get(), "SELECT * FROM calendar_events WHERE farm_id = ? ORDER BY event_date ASC", farmId);
+                            large.raw.get(), "SELECT * FROM calendar_events WHERE farm_id = ? ORDER BY event_date ASC",
+                            large.farmId);
                     },
                     {}};
 
@@ -110,7 +82,8 @@ int run(int runs)
     std::printf("Calendar benchmark: %d runs per side (median), large farm of %d years\n", runs, largefarm::kYears);
     std::printf("First loads read %d chores (%d open) and %d events\n", int(chores->tasks().size()), chores->count(),
                 events->count());
-    printFigures({judged("calendar_chores_first_load", choreTimes), judged("calendar_events_first_load", eventTimes)},
+    printFigures({judged("calendar_chores_first_load", choreTimes, readGoal),
+                  judged("calendar_events_first_load", eventTimes, readGoal)},
                  28);
     return 0;
 }
@@ -119,11 +92,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_calendar: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -13,7 +13,6 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "features/crops/crops_planting_list_model.h"
 #include "utils/id_gen.h"
@@ -21,13 +20,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,12 +134,6 @@ Crop addMeasuredCrop(const AppRepositories &repos, const Farm &farm, const Local
     return crop;
 }
 
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
-
 int harvestCount(const RawDetail &d)
 {
     int n = 0;
@@ -156,50 +145,37 @@ int harvestCount(const RawDetail &d)
 int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, now);
-    const Crop crop = addMeasuredCrop(repos, farm, now);
-    const std::string farmId = farm.id.toStdString();
+    Crop crop;
+    LargeFarm large(now,
+                    [&](const AppRepositories &repos, const Farm &farm) { crop = addMeasuredCrop(repos, farm, now); });
     const std::string cropId = crop.id.toStdString();
-
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
 
     std::unique_ptr<CropPlantingListModel> model;
     Side app{
         [&] {
             model = std::make_unique<CropPlantingListModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
             model->setCrop(crop.toMap());
         },
         [&] { model->load(); },
         {},
     };
-    RawDb raw(databaseFile(dir.path()).toStdString());
     RawDetail base;
-    Side baseline{{}, [&] { base = rawDetail(raw.get(), farmId, cropId); }, {}};
+    Side baseline{{}, [&] { base = rawDetail(large.raw.get(), large.farmId, cropId); }, {}};
 
     // The reading pattern of one query per planting, through the repository.
     QList<Planting> perPlantings;
     QHash<QString, QList<Harvest>> perHarvests;
     Side perPlanting{{},
                      [&] {
-                         perPlantings = repos.crops.getPlantings(farm.id, crop.id);
+                         perPlantings = large.repos.crops.getPlantings(large.farm.id, crop.id);
                          perHarvests.clear();
                          for (const Planting &p : perPlantings)
-                             perHarvests.insert(p.id, repos.crops.getHarvests(farm.id, p.id));
+                             perHarvests.insert(p.id, large.repos.crops.getHarvests(large.farm.id, p.id));
                      },
                      {}};
     RawDetail perBase;
-    Side perPlantingBaseline{{}, [&] { perBase = rawDetailPerPlanting(raw.get(), farmId, cropId); }, {}};
+    Side perPlantingBaseline{{}, [&] { perBase = rawDetailPerPlanting(large.raw.get(), large.farmId, cropId); }, {}};
 
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     const Timings detail = measureInTurns(runs, app, baseline);
@@ -215,21 +191,11 @@ int run(int runs)
     expect(model->plantings().first().id.toStdString() == base.plantings.front().id, "planting order");
     expect(perPlantings.size() == kPlantings && harvestCount(perBase) == kHarvests, "per-planting reads");
 
-    Figure load;
-    load.name = "crop_detail_load";
-    load.value = detail.value;
-    load.baseline = detail.baseline;
-    load.goal = "ratio <= 1.5, < 20 ms";
-    load.met = load.ratio() <= 1.5 && load.value < 20;
-    Figure perPlantingFigure;
-    perPlantingFigure.name = "crop_detail_per_planting_reads";
-    perPlantingFigure.value = perQuery.value;
-    perPlantingFigure.baseline = perQuery.baseline;
-
     std::printf("Crop detail benchmark: %d runs per side (median), large farm of %d years, one crop with %d "
                 "plantings and %d harvests\n",
                 runs, largefarm::kYears, kPlantings, kHarvests);
-    printFigures({load, perPlantingFigure}, 32);
+    printFigures({judged("crop_detail_load", detail, readGoal), judged("crop_detail_per_planting_reads", perQuery)},
+                 32);
     return 0;
 }
 
@@ -237,11 +203,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_crops: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -12,7 +12,6 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "features/dashboard/dashboard_model.h"
 #include "services/weather_service.h"
@@ -20,16 +19,13 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,44 +99,25 @@ RawDashboard rawDashboard(sqlite3 *db, const std::string &farmId, const LocalDat
     return d;
 }
 
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
-
 int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, now);
-    const std::string farmId = farm.id.toStdString();
-
     // A forecast fetched an hour ago: the load takes it from the cache, without a query.
-    WeatherSnapshot snapshot;
-    snapshot.currentTempC = 14.2;
-    snapshot.condition = QStringLiteral("Partly cloudy");
-    snapshot.highC = 19.0;
-    snapshot.lowC = 1.5;
-    snapshot.rainProbability = 30;
-    snapshot.windKph = 12.0;
-    snapshot.humidity = 64;
-    snapshot.fetchedAt = now.addSecs(-3600);
-    snapshot.locationLabel = QStringLiteral("Large Farm Road");
-    snapshot.farmAlerts = farmAlertsFor(snapshot.lowC, snapshot.highC, snapshot.rainProbability, snapshot.windKph);
-    repos.settings.saveWeatherCache(WeatherService::cacheId(farm.id), farm.id, snapshot.fetchedAt,
-                                    snapshot.locationLabel, snapshot.toJsonText());
-
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
+    LargeFarm large(now, [&](const AppRepositories &repos, const Farm &farm) {
+        WeatherSnapshot snapshot;
+        snapshot.currentTempC = 14.2;
+        snapshot.condition = QStringLiteral("Partly cloudy");
+        snapshot.highC = 19.0;
+        snapshot.lowC = 1.5;
+        snapshot.rainProbability = 30;
+        snapshot.windKph = 12.0;
+        snapshot.humidity = 64;
+        snapshot.fetchedAt = now.addSecs(-3600);
+        snapshot.locationLabel = QStringLiteral("Large Farm Road");
+        snapshot.farmAlerts = farmAlertsFor(snapshot.lowC, snapshot.highC, snapshot.rainProbability, snapshot.windKph);
+        repos.settings.saveWeatherCache(WeatherService::cacheId(farm.id), farm.id, snapshot.fetchedAt,
+                                        snapshot.locationLabel, snapshot.toJsonText());
+    });
 
     // Nothing listens there: a query, which must not happen, would fail.
     const WeatherEndpoints nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")),
@@ -149,7 +126,7 @@ int run(int runs)
     Side app{
         [&] {
             model = std::make_unique<DashboardModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
             model->setWeatherEndpoints(nowhere);
             model->setClock([now] { return now; });
         },
@@ -161,9 +138,8 @@ int run(int runs)
         {},
     };
 
-    RawDb raw(databaseFile(dir.path()).toStdString());
     RawDashboard base;
-    Side baseline{{}, [&] { base = rawDashboard(raw.get(), farmId, now); }, {}};
+    Side baseline{{}, [&] { base = rawDashboard(large.raw.get(), large.farmId, now); }, {}};
 
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     const Timings t = measureInTurns(runs, app, baseline);
@@ -175,20 +151,13 @@ int run(int runs)
     expect(model->events()->count() == int(base.events.size()), "events");
     expect(model->weatherAvailable() && base.weather, "cached weather");
 
-    Figure figure;
-    figure.name = "dashboard_load";
-    figure.value = t.value;
-    figure.baseline = t.baseline;
-    figure.goal = "ratio <= 1.5, < 30 ms";
-    figure.met = figure.ratio() <= 1.5 && figure.value < 30;
-
     const DashboardFigures &f = model->figures();
     std::printf("Dashboard benchmark: %d runs per side (median), large farm of %d years\n", runs, largefarm::kYears);
     std::printf("Load read %d eggs today, %d active animals, %d low-stock items, %.2f expenses, %.2f income, "
                 "%d chores, %d events, cached weather\n",
                 f.eggsToday, f.activeAnimals, f.lowStockItems, f.expensesThisMonth, f.incomeThisMonth,
                 model->chores()->count(), model->events()->count());
-    printFigures({figure}, 16);
+    printFigures({judged("dashboard_load", t, Goal{.ratio = 1.5, .ms = 30})}, 16);
     return 0;
 }
 
@@ -196,11 +165,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_dashboard: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -12,16 +12,11 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
-#include "data/repositories/app_repositories.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_list_model.h"
 #include "features/finances/finances_overview_model.h"
 
 #include <sqlite3.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +29,6 @@
 namespace {
 
 using namespace bench;
-
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
 
 /// The overview's sums from plain rows: per category in the order first met, and the sales.
 struct RawOverview
@@ -123,34 +112,10 @@ RawLedger rawLedger(sqlite3 *db, const char *table, const char *kind, const std:
     return l;
 }
 
-Figure figure(const std::string &name, const Timings &t)
-{
-    Figure f;
-    f.name = name;
-    f.value = t.value;
-    f.baseline = t.baseline;
-    f.goal = "ratio <= 1.5, < 20 ms";
-    f.met = f.ratio() <= 1.5 && f.value < 20;
-    return f;
-}
-
 int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, now);
-    const std::string farmId = farm.id.toStdString();
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
-    RawDb raw(databaseFile(dir.path()).toStdString());
+    LargeFarm large(now);
     std::vector<Figure> figures;
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
 
@@ -160,14 +125,14 @@ int run(int runs)
         Side app{[&] {
                      model = std::make_unique<FinancesOverviewModel>();
                      model->setClock([now] { return now; });
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
         RawOverview base;
         const std::string from = FinancesOverviewModel::yearStart(now).toStdString();
-        Side baseline{{}, [&] { base = rawOverview(raw.get(), farmId, from); }, {}};
-        figures.push_back(figure("overview_load", measureInTurns(runs, app, baseline)));
+        Side baseline{{}, [&] { base = rawOverview(large.raw.get(), large.farmId, from); }, {}};
+        figures.push_back(judged("overview_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the overview failed: " + model->errorText().toStdString());
         double expenses = 0;
         for (const auto &s : base.expenses)
@@ -183,7 +148,7 @@ int run(int runs)
         Side app{[&] {
                      model = std::make_unique<FinancesLedgerListModel>();
                      model->setKind(QString::fromLatin1(kind));
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
@@ -191,11 +156,12 @@ int run(int runs)
         const bool income = std::string(kind) == "income";
         Side baseline{{},
                       [&] {
-                          base = income ? rawLedger<RawIncome>(raw.get(), "income", kind, farmId)
-                                        : rawLedger<RawExpense>(raw.get(), "expenses", kind, farmId);
+                          base = income ? rawLedger<RawIncome>(large.raw.get(), "income", kind, large.farmId)
+                                        : rawLedger<RawExpense>(large.raw.get(), "expenses", kind, large.farmId);
                       },
                       {}};
-        figures.push_back(figure(std::string("ledger_") + kind + "_load", measureInTurns(runs, app, baseline)));
+        figures.push_back(
+            judged(std::string("ledger_") + kind + "_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the ledger failed: " + model->errorText().toStdString());
         expect(model->count() == int(base.rows), std::string(kind) + " rows");
         expect(model->categories().size() == qsizetype(base.names.size()), std::string(kind) + " category names");
@@ -207,21 +173,21 @@ int run(int runs)
         std::unique_ptr<FinancesCategoryListModel> model;
         Side app{[&] {
                      model = std::make_unique<FinancesCategoryListModel>();
-                     model->setFarmState(&state);
+                     model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
         size_t baseRows = 0;
         Side baseline{{},
                       [&] {
-                          baseRows = rawQuery<RawCategory>(raw.get(),
+                          baseRows = rawQuery<RawCategory>(large.raw.get(),
                                                            "SELECT * FROM finance_categories WHERE farm_id = ? AND "
                                                            "kind = ? ORDER BY name COLLATE NOCASE",
-                                                           farmId, std::string("expense"))
+                                                           large.farmId, std::string("expense"))
                                          .size();
                       },
                       {}};
-        figures.push_back(figure("category_manager_load", measureInTurns(runs, app, baseline)));
+        figures.push_back(judged("category_manager_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->count() == int(baseRows), "custom categories");
     }
 
@@ -237,11 +203,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_finances: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -13,7 +13,6 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
 #include "data/db/sql.h"
 #include "data/repositories/app_repositories.h"
 #include "features/finances/finances_eggs_list_model.h"
@@ -23,9 +22,6 @@
 
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
@@ -183,44 +179,14 @@ std::vector<RawPriceEntry> rawPrices(sqlite3 *db)
     return entries;
 }
 
-void expect(bool ok, const std::string &what)
-{
-    if (!ok)
-        fail("the two sides differ: " + what);
-}
-
-Figure figure(const std::string &name, const Timings &t)
-{
-    Figure f;
-    f.name = name;
-    f.value = t.value;
-    f.baseline = t.baseline;
-    f.goal = "ratio <= 1.5, < 20 ms";
-    f.met = f.ratio() <= 1.5 && f.value < 20;
-    return f;
-}
-
 int run(int runs)
 {
     const LocalDateTime now = LocalDateTime::now();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, now);
-    addFeeds(repos, farm, now);
     const QList<PriceEntry> prices = priceList();
-    repos.settings.set(FinancesPricingListModel::settingsKey, FinancesPricingListModel::encode(prices));
-    const std::string farmId = farm.id.toStdString();
-
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
-    RawDb raw(databaseFile(dir.path()).toStdString());
+    LargeFarm large(now, [&](const AppRepositories &repos, const Farm &farm) {
+        addFeeds(repos, farm, now);
+        repos.settings.set(FinancesPricingListModel::settingsKey, FinancesPricingListModel::encode(prices));
+    });
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     std::vector<Figure> figures;
 
@@ -230,7 +196,7 @@ int run(int runs)
     Side eggApp{[&] {
                     eggs = std::make_unique<FinancesEggsListModel>();
                     eggs->setClock([now] { return now; });
-                    eggs->setFarmState(&state);
+                    eggs->setFarmState(&large.state);
                 },
                 [&] {
                     eggs->load();
@@ -240,8 +206,8 @@ int run(int runs)
                 {}};
     RawEggFigures rawEggFigures;
     const std::string eggSince = now.addSecs(-FinancesEggsListModel::windowSeconds).toStdString();
-    Side eggBase{{}, [&] { rawEggFigures = rawEggs(raw.get(), farmId, eggSince); }, {}};
-    figures.push_back(figure("eggs_tab_load", measureInTurns(runs, eggApp, eggBase)));
+    Side eggBase{{}, [&] { rawEggFigures = rawEggs(large.raw.get(), large.farmId, eggSince); }, {}};
+    figures.push_back(judged("eggs_tab_load", measureInTurns(runs, eggApp, eggBase), readGoal));
     expect(size_t(eggs->count()) == rawEggFigures.rows && eggs->totalCollected() == rawEggFigures.total &&
                std::abs(eggs->revenue() - rawEggFigures.revenue) < 1e-6,
            "egg figures");
@@ -251,14 +217,14 @@ int run(int runs)
     Side feedApp{[&] {
                      feeds = std::make_unique<FinancesFeedListModel>();
                      feeds->setClock([now] { return now; });
-                     feeds->setFarmState(&state);
+                     feeds->setFarmState(&large.state);
                  },
                  [&] { feeds->load(); },
                  {}};
     std::vector<double> rawCosts;
     const std::string tooOld = now.addSecs(-31 * kDay).toStdString();
-    Side feedBase{{}, [&] { rawCosts = rawFeedCosts(raw.get(), farmId, tooOld); }, {}};
-    figures.push_back(figure("feed_tab_load", measureInTurns(runs, feedApp, feedBase)));
+    Side feedBase{{}, [&] { rawCosts = rawFeedCosts(large.raw.get(), large.farmId, tooOld); }, {}};
+    figures.push_back(judged("feed_tab_load", measureInTurns(runs, feedApp, feedBase), readGoal));
     expect(feeds->count() == kFeeds && rawCosts.size() == size_t(kFeeds), "feed count");
     for (int row = 0; row < kFeeds; ++row) {
         const FeedCostSummary summary = FeedCostSummary::of(feeds->purchasesOf(feeds->feeds()[row].id), now);
@@ -270,13 +236,13 @@ int run(int runs)
     std::unique_ptr<FinancesPricingListModel> pricing;
     Side priceApp{[&] {
                       pricing = std::make_unique<FinancesPricingListModel>();
-                      pricing->setFarmState(&state);
+                      pricing->setFarmState(&large.state);
                   },
                   [&] { pricing->load(); },
                   {}};
     std::vector<RawPriceEntry> rawList;
-    Side priceBase{{}, [&] { rawList = rawPrices(raw.get()); }, {}};
-    figures.push_back(figure("pricing_tab_load", measureInTurns(runs, priceApp, priceBase)));
+    Side priceBase{{}, [&] { rawList = rawPrices(large.raw.get()); }, {}};
+    figures.push_back(judged("pricing_tab_load", measureInTurns(runs, priceApp, priceBase), readGoal));
     expect(pricing->entries() == prices && rawList.size() == size_t(kPriceEntries) && pricing->readProblem().isEmpty(),
            "price list");
 
@@ -292,11 +258,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_finances_stock: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -12,19 +12,13 @@
 #include "large_farm.h"
 
 #include "app/core/farm_state.h"
-#include "data/db/app_database.h"
-#include "data/repositories/app_repositories.h"
 #include "features/inventory/inventory_list_model.h"
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,17 +50,7 @@ RawInventory rawInventory(sqlite3 *db, const std::string &farmId)
 
 int run(int runs)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-    std::fprintf(stderr, "Generating the large farm...\n");
-    AppDatabase database(dir.path());
-    const AppRepositories repos(database);
-    const Farm farm = generateLargeFarm(repos, LocalDateTime::now());
-    FarmState state(repos);
-    state.bootstrap();
-    if (!state.farm() || state.farm()->id != farm.id)
-        fail("the farm state did not read the large farm");
+    LargeFarm large(LocalDateTime::now());
 
     std::unique_ptr<InventoryListModel> model;
     QString lowNames;
@@ -74,7 +58,7 @@ int run(int runs)
     Side app{
         [&] {
             model = std::make_unique<InventoryListModel>();
-            model->setFarmState(&state);
+            model->setFarmState(&large.state);
         },
         [&] {
             model->load();
@@ -83,9 +67,8 @@ int run(int runs)
         },
         {},
     };
-    RawDb raw(databaseFile(dir.path()).toStdString());
     RawInventory base;
-    Side baseline{{}, [&] { base = rawInventory(raw.get(), farm.id.toStdString()); }, {}};
+    Side baseline{{}, [&] { base = rawInventory(large.raw.get(), large.farmId); }, {}};
 
     std::fprintf(stderr, "Measuring, median of %d runs per side after a warm-up...\n", runs);
     const Timings t = measureInTurns(runs, app, baseline);
@@ -95,16 +78,10 @@ int run(int runs)
         || categories.size() != qsizetype(base.categories.size()))
         fail("the two sides differ");
 
-    Figure figure;
-    figure.name = "inventory_first_load";
-    figure.value = t.value;
-    figure.baseline = t.baseline;
-    figure.goal = "ratio <= 1.5, < 20 ms";
-    figure.met = figure.ratio() <= 1.5 && figure.value < 20;
     std::printf("Inventory benchmark: %d runs per side (median), large farm of %d years\n", runs, largefarm::kYears);
     std::printf("First load read %d items in %d categories, %d of them low\n", model->count(), int(categories.size()),
                 lowNames.isEmpty() ? 0 : int(lowNames.count(QStringLiteral(", "))) + 1);
-    printFigures({figure}, 22);
+    printFigures({judged("inventory_first_load", t, readGoal)}, 22);
     return 0;
 }
 
@@ -112,11 +89,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_inventory: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 21, run);
 }

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -34,7 +33,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -43,75 +41,6 @@
 namespace {
 
 using namespace bench;
-
-// Whole rows of any table, for the baselines that write: what SQLite stores, cell by cell.
-
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
-using Row = std::vector<Cell>;
-
-struct TableRows
-{
-    std::string insertSql;
-    std::vector<Row> rows;
-};
-
-void bindRow(RawStmt &stmt, const Row &row)
-{
-    for (size_t c = 0; c < row.size(); ++c) {
-        const int i = int(c) + 1;
-        std::visit(
-            [&](const auto &v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>)
-                    stmt.bindNull(i);
-                else
-                    stmt.bind(i, v);
-            },
-            row[c]);
-    }
-}
-
-std::string insertSqlFor(const std::string &table, const std::vector<std::string> &columns)
-{
-    std::string names, marks;
-    for (const std::string &c : columns) {
-        names += (names.empty() ? "" : ", ") + c;
-        marks += marks.empty() ? "?" : ", ?";
-    }
-    return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-}
-
-/// Every row of `table` that matches `where` (one text parameter), as stored.
-TableRows captureRows(sqlite3 *db, const std::string &table, const std::string &where, const std::string &arg)
-{
-    RawStmt stmt(db, "SELECT * FROM " + table + " WHERE " + where);
-    stmt.bind(1, arg);
-    std::vector<std::string> columns;
-    for (int c = 0; c < sqlite3_column_count(stmt.get()); ++c)
-        columns.emplace_back(sqlite3_column_name(stmt.get(), c));
-    TableRows out{insertSqlFor(table, columns), {}};
-    while (stmt.step()) {
-        Row row;
-        for (int c = 0; c < int(columns.size()); ++c) {
-            switch (sqlite3_column_type(stmt.get(), c)) {
-            case SQLITE_INTEGER:
-                row.emplace_back(sqlite3_column_int64(stmt.get(), c));
-                break;
-            case SQLITE_FLOAT:
-                row.emplace_back(sqlite3_column_double(stmt.get(), c));
-                break;
-            case SQLITE_NULL:
-                row.emplace_back(std::monostate{});
-                break;
-            default:
-                row.emplace_back(text(stmt.get(), c));
-                break;
-            }
-        }
-        out.rows.push_back(std::move(row));
-    }
-    return out;
-}
 
 /// The catalogue rows as the breed repository binds them.
 std::vector<Row> breedRows(const QList<Breed> &breeds)
@@ -139,36 +68,6 @@ std::vector<Row> breedRows(const QList<Breed> &breeds)
 // ---------------------------------------------------------------------------------------------
 // Figures.
 
-enum class Goal {
-    None,
-    /// Under 50 ms, whatever the baseline.
-    Under50,
-    /// At most 1.5 times the baseline and under 20 ms.
-    Read,
-};
-
-/// The goal's text and whether the figure meets it.
-Figure judged(const std::string &name, Timings t, Goal goal)
-{
-    Figure f;
-    f.name = name;
-    f.value = t.value;
-    f.baseline = t.baseline;
-    switch (goal) {
-    case Goal::Under50:
-        f.goal = "< 50 ms";
-        f.met = f.value < 50;
-        break;
-    case Goal::Read:
-        f.goal = "ratio <= 1.5, < 20 ms";
-        f.met = f.ratio() <= 1.5 && f.value < 20;
-        break;
-    case Goal::None:
-        break;
-    }
-    return f;
-}
-
 /// The figures to measure; empty means all of them.
 QStringList gOnly;
 
@@ -177,32 +76,15 @@ bool wanted(const std::string &name)
     return gOnly.isEmpty() || gOnly.contains(QString::fromStdString(name));
 }
 
-Figure measure(const std::string &name, Goal goal, int runs, const Side &app, const Side &base)
-{
-    const Timings t = measureInTurns(runs, app, base);
-    std::fprintf(stderr, "  %-20s done\n", name.c_str());
-    return judged(name, t, goal);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Files.
-
-/// Copies a closed database file to where AppDatabase looks for it under `documentsFolder`.
-QString copyDatabase(const QString &from, const QString &documentsFolder)
-{
-    const QString to = databaseFile(documentsFolder);
-    QDir().mkpath(QFileInfo(to).path());
-    if (!QFile::copy(from, to))
-        fail("could not copy " + from.toStdString() + " to " + to.toStdString());
-    return to;
-}
-
 /// Checks that the two sides saw the same thing; a benchmark of different work means nothing.
 void expectSame(const std::string &figure, size_t app, size_t base)
 {
     if (app != base)
         fail(figure + ": the program gave " + std::to_string(app) + " rows, the baseline " + std::to_string(base));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Files.
 
 struct Fixture
 {
@@ -280,7 +162,7 @@ Figure firstStart(int runs)
             dir.reset();
         },
     };
-    Figure f = measure("first_start", Goal::Under50, runs, app, base);
+    Figure f = measureFigure("first_start", runs, app, base, Goal{.ms = 50});
     expectSame(f.name, appBreeds, baseBreeds);
     return f;
 }
@@ -312,7 +194,7 @@ std::optional<Figure> readFigure(const std::string &name, int runs, AppCall appC
         },
         [&] { baseKeep = {}; },
     };
-    Figure f = measure(name, Goal::Read, runs, app, base);
+    Figure f = measureFigure(name, runs, app, base, readGoal);
     expectSame(name, appRows, baseRows);
     return f;
 }
@@ -443,46 +325,20 @@ std::vector<Figure> reads(const Fixture &fx, int runs)
 Figure deletion(const Fixture &fx, int runs, const std::string &name,
                 const std::function<int(const FarmRepository &)> &appCall, const std::vector<std::string> &statements)
 {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<AppDatabase> db;
+    FreshCopies copies(fx.largeFile);
     int appDeleted = 0;
-    Side app{
-        [&] {
-            dir = std::make_unique<QTemporaryDir>();
-            copyDatabase(fx.largeFile, dir->path());
-            db = std::make_unique<AppDatabase>(dir->path());
-            db->database();
-        },
-        [&] { appDeleted = appCall(FarmRepository(*db)); },
-        [&] {
-            db.reset();
-            dir.reset();
-        },
-    };
-
-    std::unique_ptr<RawDb> raw;
+    Side app = copies.app([&] { appDeleted = appCall(FarmRepository(*copies.db)); });
     int baseDeleted = 0;
-    Side base{
-        [&] {
-            dir = std::make_unique<QTemporaryDir>();
-            raw = std::make_unique<RawDb>(copyDatabase(fx.largeFile, dir->path()).toStdString());
-            raw->exec("PRAGMA foreign_keys = ON");
-        },
-        [&] {
-            baseDeleted = 0;
-            for (const std::string &s : statements) {
-                RawStmt stmt(raw->get(), s);
-                stmt.bind(1, fx.farmId);
-                stmt.step();
-                baseDeleted += sqlite3_changes(raw->get());
-            }
-        },
-        [&] {
-            raw.reset();
-            dir.reset();
-        },
-    };
-    Figure f = measure(name, Goal::None, runs, app, base);
+    Side base = copies.baseline([&] {
+        baseDeleted = 0;
+        for (const std::string &s : statements) {
+            RawStmt stmt(copies.raw->get(), s);
+            stmt.bind(1, fx.farmId);
+            stmt.step();
+            baseDeleted += sqlite3_changes(copies.raw->get());
+        }
+    });
+    Figure f = measureFigure(name, runs, app, base);
     expectSame(name, size_t(appDeleted), size_t(baseDeleted));
     return f;
 }
@@ -534,47 +390,18 @@ Figure demoFarm(const Fixture &fx, int runs, size_t &rowCount)
 {
     const std::vector<TableRows> tables = demoRows(fx, rowCount);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<AppDatabase> db;
-    std::unique_ptr<AppRepositories> repos;
-    Side app{
-        [&] {
-            dir = std::make_unique<QTemporaryDir>();
-            copyDatabase(fx.catalogueFile, dir->path());
-            db = std::make_unique<AppDatabase>(dir->path());
-            repos = std::make_unique<AppRepositories>(*db);
-            db->database();
-        },
-        [&] { seedDemoFarm(*repos, fx.now); },
-        [&] {
-            repos.reset();
-            db.reset();
-            dir.reset();
-        },
-    };
-
-    std::unique_ptr<RawDb> raw;
-    Side base{
-        [&] {
-            dir = std::make_unique<QTemporaryDir>();
-            raw = std::make_unique<RawDb>(copyDatabase(fx.catalogueFile, dir->path()).toStdString());
-            raw->exec("PRAGMA foreign_keys = ON");
-        },
-        [&] {
-            // One statement per row and no transaction, as the demo farm is written.
-            for (const TableRows &t : tables)
-                for (const Row &row : t.rows) {
-                    RawStmt stmt(raw->get(), t.insertSql);
-                    bindRow(stmt, row);
-                    stmt.step();
-                }
-        },
-        [&] {
-            raw.reset();
-            dir.reset();
-        },
-    };
-    return measure("seedDemoFarm", Goal::None, runs, app, base);
+    FreshCopies copies(fx.catalogueFile);
+    Side app = copies.app([&] { seedDemoFarm(*copies.repos, fx.now); });
+    Side base = copies.baseline([&] {
+        // One statement per row and no transaction, as the demo farm is written.
+        for (const TableRows &t : tables)
+            for (const Row &row : t.rows) {
+                RawStmt stmt(copies.raw->get(), t.insertSql);
+                bindRow(stmt, row);
+                stmt.step();
+            }
+    });
+    return measureFigure("seedDemoFarm", runs, app, base);
 }
 
 int run(int runs)
@@ -634,12 +461,8 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
+    return runBenchmark(argc, argv, 21, [](int runs) {
         gOnly = onlyFromArguments(QCoreApplication::arguments());
-        return run(runsFromArguments(QCoreApplication::arguments(), 21));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_records: %s\n", e.what());
-        return 1;
-    }
+        return run(runs);
+    });
 }

@@ -16,17 +16,13 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -34,61 +30,13 @@ namespace {
 using namespace bench;
 using json = nlohmann::ordered_json;
 
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
-using Row = std::vector<Cell>;
-
-struct TableRows
-{
-    std::string insertSql;
-    std::vector<Row> rows;
-};
-
 /// Every row of every backed-up table as stored, with the INSERT that writes it back.
 std::vector<TableRows> captureAll(sqlite3 *db)
 {
     std::vector<TableRows> out;
-    for (const char *table : BackupService::tables()) {
-        RawStmt stmt(db, std::string("SELECT * FROM ") + table);
-        std::string names, marks;
-        const int columns = sqlite3_column_count(stmt.get());
-        for (int c = 0; c < columns; ++c) {
-            names += std::string(c ? ", " : "") + sqlite3_column_name(stmt.get(), c);
-            marks += c ? ", ?" : "?";
-        }
-        TableRows t{std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + marks + ")", {}};
-        while (stmt.step()) {
-            Row row;
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(stmt.get(), c)) {
-                case SQLITE_INTEGER: row.emplace_back(sqlite3_column_int64(stmt.get(), c)); break;
-                case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt.get(), c)); break;
-                case SQLITE_NULL: row.emplace_back(std::monostate{}); break;
-                default: row.emplace_back(text(stmt.get(), c)); break;
-                }
-            }
-            t.rows.push_back(std::move(row));
-        }
-        out.push_back(std::move(t));
-    }
+    for (const char *table : BackupService::tables())
+        out.push_back(captureRows(db, table));
     return out;
-}
-
-QString copyDatabase(const QString &from, const QString &documentsFolder)
-{
-    const QString to = databaseFile(documentsFolder);
-    QDir().mkpath(QFileInfo(to).path());
-    if (!QFile::copy(from, to))
-        fail("could not copy " + from.toStdString());
-    return to;
-}
-
-Figure ratioFigure(const std::string &name, Timings t, double most)
-{
-    Figure f{name, t.value, t.baseline, "-", std::nullopt};
-    f.goal = "ratio <= " + std::to_string(most).substr(0, 3);
-    f.met = f.ratio() <= most;
-    std::fprintf(stderr, "  %-20s done\n", name.c_str());
-    return f;
 }
 
 int run(int runs)
@@ -129,7 +77,7 @@ int run(int runs)
                         if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
                             fail("the sqlite3 shell did not run (is the sqlite3 package installed?)");
                     }, {}};
-    figures.push_back(ratioFigure("exportBackup", measureInTurns(runs, exportApp, exportBase), 2.0));
+    figures.push_back(measureFigure("exportBackup", runs, exportApp, exportBase, Goal{.ratio = 2.0}));
     std::fprintf(stderr, "  backup %lld KiB, sqlite3 -json %lld KiB\n", static_cast<long long>(backupBytes / 1024),
                  static_cast<long long>(QFileInfo(shellFile).size() / 1024));
 
@@ -147,8 +95,7 @@ int run(int runs)
                           const QByteArray b = f.readAll();
                           json parsed = json::parse(b.begin(), b.end());
                       }, {}};
-    Timings checked = measureInTurns(runs, validateApp, validateBase);
-    figures.push_back({"validateBackupFile", checked.value, checked.baseline, "-", std::nullopt});
+    figures.push_back(judged("validateBackupFile", measureInTurns(runs, validateApp, validateBase)));
     if (!backup)
         fail("the backup does not validate");
 
@@ -157,74 +104,39 @@ int run(int runs)
         RawDb raw(largeFile.toStdString(), SQLITE_OPEN_READONLY);
         return captureAll(raw.get());
     }();
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<AppDatabase> db;
-    std::unique_ptr<RawDb> raw;
-    Side restoreApp{[&] {
-                        dir = std::make_unique<QTemporaryDir>();
-                        copyDatabase(largeFile, dir->path());
-                        db = std::make_unique<AppDatabase>(dir->path());
-                        db->database();
-                    },
-                    [&] { BackupService(*db, QStringLiteral("bench")).restoreFrom(*backup); },
-                    [&] {
-                        db.reset();
-                        dir.reset();
-                    }};
-    Side restoreBase{[&] {
-                         dir = std::make_unique<QTemporaryDir>();
-                         raw = std::make_unique<RawDb>(copyDatabase(largeFile, dir->path()).toStdString());
-                         raw->exec("PRAGMA foreign_keys = ON");
-                     },
-                     [&] {
-                         raw->exec("BEGIN");
-                         const auto &tables = BackupService::tables();
-                         for (auto t = tables.rbegin(); t != tables.rend(); ++t)
-                             raw->exec((std::string("DELETE FROM ") + *t).c_str());
-                         for (const TableRows &t : rows) {
-                             RawStmt stmt(raw->get(), t.insertSql);
-                             for (const Row &row : t.rows) {
-                                 for (size_t c = 0; c < row.size(); ++c) {
-                                     const int i = int(c) + 1;
-                                     std::visit(
-                                         [&](const auto &v) {
-                                             using T = std::decay_t<decltype(v)>;
-                                             if constexpr (std::is_same_v<T, std::monostate>)
-                                                 stmt.bindNull(i);
-                                             else
-                                                 stmt.bind(i, v);
-                                         },
-                                         row[c]);
-                                 }
-                                 stmt.step();
-                                 stmt.reset();
-                             }
-                         }
-                         raw->exec("COMMIT");
-                     },
-                     [&] {
-                         raw.reset();
-                         dir.reset();
-                     }};
-    figures.push_back(ratioFigure("restoreFrom", measureInTurns(runs, restoreApp, restoreBase), 2.0));
+    FreshCopies copies(largeFile);
+    Side restoreApp = copies.app([&] { BackupService(*copies.db, QStringLiteral("bench")).restoreFrom(*backup); });
+    Side restoreBase = copies.baseline([&] {
+        RawDb &raw = *copies.raw;
+        raw.exec("BEGIN");
+        const auto &tables = BackupService::tables();
+        for (auto t = tables.rbegin(); t != tables.rend(); ++t)
+            raw.exec((std::string("DELETE FROM ") + *t).c_str());
+        for (const TableRows &t : rows) {
+            RawStmt stmt(raw.get(), t.insertSql);
+            for (const Row &row : t.rows) {
+                bindRow(stmt, row);
+                stmt.step();
+                stmt.reset();
+            }
+        }
+        raw.exec("COMMIT");
+    });
+    figures.push_back(measureFigure("restoreFrom", runs, restoreApp, restoreBase, Goal{.ratio = 2.0}));
 
     // Deleting the sample data: under 0.3 s.
     std::vector<std::string> statements;
     for (const char *table : FarmRepository::sampleTables())
         statements.push_back(std::string("DELETE FROM ") + table + " WHERE farm_id = ? AND is_sample = 1");
-    Side deleteApp{restoreApp.setup, [&] { FarmRepository(*db).deleteSampleData(farmId); }, restoreApp.teardown};
-    Side deleteBase{restoreBase.setup, [&] {
-                        for (const std::string &s : statements) {
-                            RawStmt stmt(raw->get(), s);
-                            stmt.bind(1, farmId.toStdString());
-                            stmt.step();
-                        }
-                    }, restoreBase.teardown};
-    Timings deleted = measureInTurns(runs, deleteApp, deleteBase);
-    Figure f{"deleteSampleData", deleted.value, deleted.baseline, "-", std::nullopt};
-    f.goal = "< 300 ms";
-    f.met = f.value < 300;
-    figures.push_back(f);
+    Side deleteApp = copies.app([&] { FarmRepository(*copies.db).deleteSampleData(farmId); });
+    Side deleteBase = copies.baseline([&] {
+        for (const std::string &s : statements) {
+            RawStmt stmt(copies.raw->get(), s);
+            stmt.bind(1, farmId.toStdString());
+            stmt.step();
+        }
+    });
+    figures.push_back(judged("deleteSampleData", measureInTurns(runs, deleteApp, deleteBase), Goal{.ms = 300}));
 
     std::printf("Settings benchmark: %d runs per figure (median) on the ten-year farm\n", runs);
     printFigures(figures, 20);
@@ -235,11 +147,5 @@ int run(int runs)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    try {
-        return run(runsFromArguments(QCoreApplication::arguments(), 7));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_settings: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark(argc, argv, 7, run);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench_support.h"
 
-#include "data/db/app_database.h"
+#include "large_farm.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,12 @@ namespace bench {
 void fail(const std::string &what)
 {
     throw std::runtime_error(what);
+}
+
+void expect(bool ok, const std::string &what)
+{
+    if (!ok)
+        fail("the two sides differ: " + what);
 }
 
 RawDb::RawDb(const std::string &path, int flags)
@@ -35,10 +44,126 @@ void RawDb::exec(const char *text) const
     }
 }
 
+std::string insertSqlFor(const std::string &table, const std::vector<std::string> &columns)
+{
+    std::string names, marks;
+    for (const std::string &c : columns) {
+        names += (names.empty() ? "" : ", ") + c;
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+}
+
+TableRows captureRows(sqlite3 *db, const std::string &table, const std::string &where, const std::string &arg)
+{
+    RawStmt stmt(db, "SELECT * FROM " + table + (where.empty() ? "" : " WHERE " + where));
+    if (!where.empty())
+        stmt.bind(1, arg);
+    std::vector<std::string> columns;
+    for (int c = 0; c < sqlite3_column_count(stmt.get()); ++c)
+        columns.emplace_back(sqlite3_column_name(stmt.get(), c));
+    TableRows out{insertSqlFor(table, columns), {}};
+    while (stmt.step()) {
+        Row row;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            switch (sqlite3_column_type(stmt.get(), c)) {
+            case SQLITE_INTEGER:
+                row.emplace_back(sqlite3_column_int64(stmt.get(), c));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(stmt.get(), c));
+                break;
+            case SQLITE_NULL:
+                row.emplace_back(std::monostate{});
+                break;
+            default:
+                row.emplace_back(text(stmt.get(), c));
+                break;
+            }
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
 QString databaseFile(const QString &documentsFolder)
 {
     return QDir(QDir(documentsFolder).filePath(QString::fromLatin1(AppDatabase::folderName)))
         .filePath(QString::fromLatin1(AppDatabase::fileName));
+}
+
+QString copyDatabase(const QString &from, const QString &documentsFolder)
+{
+    const QString to = databaseFile(documentsFolder);
+    QDir().mkpath(QFileInfo(to).path());
+    if (!QFile::copy(from, to))
+        fail("could not copy " + from.toStdString() + " to " + to.toStdString());
+    return to;
+}
+
+namespace {
+
+/// The folder the large farm goes to, once it is known to exist.
+QString largeFarmFolder(const QTemporaryDir &dir)
+{
+    if (!dir.isValid())
+        fail("no temporary folder");
+    std::fprintf(stderr, "Generating the large farm...\n");
+    return dir.path();
+}
+
+Farm generated(const AppRepositories &repos, const LocalDateTime &now, const LargeFarm::Extension &extend)
+{
+    const Farm farm = generateLargeFarm(repos, now);
+    if (extend)
+        extend(repos, farm);
+    return farm;
+}
+
+} // namespace
+
+LargeFarm::LargeFarm(const LocalDateTime &now, const Extension &extend)
+    : database(largeFarmFolder(_dir))
+    , repos(database)
+    , farm(generated(repos, now, extend))
+    , farmId(farm.id.toStdString())
+    , state(repos)
+    , raw(databaseFile(_dir.path()).toStdString())
+{
+    state.bootstrap();
+    if (!state.farm() || state.farm()->id != farm.id)
+        fail("the farm state did not read the large farm");
+}
+
+Side FreshCopies::app(std::function<void()> work)
+{
+    return {[this] {
+                _dir = std::make_unique<QTemporaryDir>();
+                copyDatabase(_file, _dir->path());
+                db = std::make_unique<AppDatabase>(_dir->path());
+                repos = std::make_unique<AppRepositories>(*db);
+                db->database();
+            },
+            std::move(work),
+            [this] {
+                repos.reset();
+                db.reset();
+                _dir.reset();
+            }};
+}
+
+Side FreshCopies::baseline(std::function<void()> work)
+{
+    return {[this] {
+                _dir = std::make_unique<QTemporaryDir>();
+                raw = std::make_unique<RawDb>(copyDatabase(_file, _dir->path()).toStdString());
+                raw->exec("PRAGMA foreign_keys = ON");
+            },
+            std::move(work),
+            [this] {
+                raw.reset();
+                _dir.reset();
+            }};
 }
 
 double millis(Clock::duration d)
@@ -101,6 +226,39 @@ double ratio(double value, double baseline)
     return baseline > 0 ? value / baseline : 0;
 }
 
+Figure judged(const std::string &name, const Timings &t, const Goal &goal)
+{
+    Figure f;
+    f.name = name;
+    f.value = t.value;
+    f.baseline = t.baseline;
+    std::string text;
+    bool met = true;
+    char number[32];
+    if (goal.ratio) {
+        std::snprintf(number, sizeof number, "%.1f", *goal.ratio);
+        text = std::string("ratio <= ") + number;
+        met = met && f.ratio() <= *goal.ratio;
+    }
+    if (goal.ms) {
+        std::snprintf(number, sizeof number, "%g", *goal.ms);
+        text += (text.empty() ? "< " : ", < ") + std::string(number) + " ms";
+        met = met && f.value < *goal.ms;
+    }
+    if (!text.empty()) {
+        f.goal = text;
+        f.met = met;
+    }
+    return f;
+}
+
+Figure measureFigure(const std::string &name, int runs, const Side &app, const Side &base, const Goal &goal)
+{
+    const Timings t = measureInTurns(runs, app, base);
+    std::fprintf(stderr, "  %-20s done\n", name.c_str());
+    return judged(name, t, goal);
+}
+
 void printBenchLine(const std::string &name, double value, double baseline)
 {
     std::printf("BENCH,%s,%.3f,%.3f,%.2f\n", name.c_str(), value, baseline, ratio(value, baseline));
@@ -118,6 +276,17 @@ void printFigures(const std::vector<Figure> &figures, int nameWidth)
     for (const Figure &f : figures)
         printBenchLine(f.name, f.value, f.baseline);
     std::fflush(stdout);
+}
+
+int runBenchmark(int argc, char *argv[], int defaultRuns, const std::function<int(int runs)> &run)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return run(runsFromArguments(QCoreApplication::arguments(), defaultRuns));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), e.what());
+        return 1;
+    }
 }
 
 } // namespace bench

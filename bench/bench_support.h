@@ -2,20 +2,28 @@
 #pragma once
 
 // What the benchmarks share: the baseline's access to SQLite through the plain sqlite3 C API and
-// the plain rows it reads, the timing of a figure's two sides, and the printed results. What the
-// baselines run in their timed part is defined here in the header, so it is inlined as it would
-// be in a hand-written program.
+// the plain rows it reads or writes, the databases both sides work on (the ten-year farm, fresh
+// copies of a file), the timing of a figure's two sides, the goals, the printed results and the
+// main. What the baselines run in their timed part is defined here in the header, so it is
+// inlined as it would be in a hand-written program.
+
+#include "app/core/farm_state.h"
+#include "data/db/app_database.h"
+#include "data/repositories/app_repositories.h"
 
 #include <sqlite3.h>
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace bench {
@@ -23,6 +31,9 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void fail(const std::string &what);
+/// Fails unless both sides of a figure saw the same `what`: a benchmark of different work means
+/// nothing.
+void expect(bool ok, const std::string &what);
 
 // ---------------------------------------------------------------------------------------------
 // The baseline: the sqlite3 C API with nothing in between.
@@ -56,7 +67,8 @@ public:
     sqlite3_stmt *get() const { return _s; }
 
     // The bound texts outlive the statement's use, so SQLite need not copy them.
-    void bind(int i, const std::string &v) { _check(sqlite3_bind_text(_s, i, v.data(), int(v.size()), SQLITE_STATIC)); }
+    // SQLite keeps its own copy of the text: callers may pass a temporary.
+    void bind(int i, const std::string &v) { _check(sqlite3_bind_text(_s, i, v.data(), int(v.size()), SQLITE_TRANSIENT)); }
     void bind(int i, std::int64_t v) { _check(sqlite3_bind_int64(_s, i, v)); }
     void bind(int i, double v) { _check(sqlite3_bind_double(_s, i, v)); }
     void bindNull(int i) { _check(sqlite3_bind_null(_s, i)); }
@@ -282,8 +294,40 @@ struct RawCategory
     static RawCategory read(sqlite3_stmt *s) { return {text(s, 0), text(s, 1), text(s, 2), text(s, 3), text(s, 4)}; }
 };
 
-/// Where the program keeps its database file under a documents folder.
-QString databaseFile(const QString &documentsFolder);
+// Whole rows of any table, for the baselines that write: what SQLite stores, cell by cell.
+
+using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Row = std::vector<Cell>;
+
+/// Rows of one table with the INSERT that writes them back.
+struct TableRows
+{
+    std::string insertSql;
+    std::vector<Row> rows;
+};
+
+inline void bindRow(RawStmt &stmt, const Row &row)
+{
+    for (size_t c = 0; c < row.size(); ++c) {
+        const int i = int(c) + 1;
+        std::visit(
+            [&](const auto &v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    stmt.bindNull(i);
+                else
+                    stmt.bind(i, v);
+            },
+            row[c]);
+    }
+}
+
+/// The INSERT of every column given, in their order.
+std::string insertSqlFor(const std::string &table, const std::vector<std::string> &columns);
+/// Every row of `table` as stored, or only those that match `where` with `arg` as its one text
+/// parameter.
+TableRows captureRows(sqlite3 *db, const std::string &table, const std::string &where = {},
+                      const std::string &arg = {});
 
 // ---------------------------------------------------------------------------------------------
 // Timing.
@@ -318,6 +362,63 @@ Timings measureInTurns(int runs, const Side &app, const Side &base);
 int runsFromArguments(const QStringList &args, int fallback);
 
 // ---------------------------------------------------------------------------------------------
+// The databases both sides work on.
+
+/// Where the program keeps its database file under a documents folder.
+QString databaseFile(const QString &documentsFolder);
+/// Copies a closed database file to where AppDatabase looks for it under `documentsFolder`.
+QString copyDatabase(const QString &from, const QString &documentsFolder);
+
+/// The ten-year farm in a temporary folder, as both sides of a figure read it: the program
+/// through its repositories and the farm state made current on it, the baseline through its own
+/// plain connection.
+class LargeFarm
+{
+public:
+    /// Adds what a benchmark measures beyond the large farm, before the farm state reads it.
+    using Extension = std::function<void(const AppRepositories &, const Farm &)>;
+
+    explicit LargeFarm(const LocalDateTime &now, const Extension &extend = {});
+    LargeFarm(const LargeFarm &) = delete;
+    LargeFarm &operator=(const LargeFarm &) = delete;
+
+private:
+    QTemporaryDir _dir;
+
+public:
+    AppDatabase database;
+    const AppRepositories repos;
+    const Farm farm;
+    const std::string farmId;
+    FarmState state;
+    RawDb raw;
+};
+
+/// A fresh copy of one database file for every run of a figure, opened untimed: by the program on
+/// one side, and on the other by a plain connection that enforces foreign keys as the program's
+/// does. Both sides' work comes after their copy is open and is timed alone.
+class FreshCopies
+{
+public:
+    explicit FreshCopies(QString file) : _file(std::move(file)) {}
+    FreshCopies(const FreshCopies &) = delete;
+    FreshCopies &operator=(const FreshCopies &) = delete;
+
+    /// The program's side: `work` runs on `db`, or on `repos` over it.
+    Side app(std::function<void()> work);
+    /// The baseline's side: `work` runs on `raw`.
+    Side baseline(std::function<void()> work);
+
+    std::unique_ptr<AppDatabase> db;
+    std::unique_ptr<AppRepositories> repos;
+    std::unique_ptr<RawDb> raw;
+
+private:
+    QString _file;
+    std::unique_ptr<QTemporaryDir> _dir;
+};
+
+// ---------------------------------------------------------------------------------------------
 // Results.
 
 /// value / baseline; 0 without a baseline.
@@ -336,9 +437,29 @@ struct Figure
     double ratio() const { return bench::ratio(value, baseline); }
 };
 
+/// What a figure is held to: at most `ratio` times its baseline, under `ms` milliseconds, both or
+/// neither.
+struct Goal
+{
+    std::optional<double> ratio = std::nullopt;
+    std::optional<double> ms = std::nullopt;
+};
+
+/// What a read a user waits for on a screen is held to.
+inline const Goal readGoal{1.5, 20.0};
+
+/// The figure of these timings, with the goal's text ("ratio <= 1.5, < 20 ms") and whether it is met.
+Figure judged(const std::string &name, const Timings &t, const Goal &goal = {});
+/// Measures both sides in turns, says on stderr that the figure is done, and judges it.
+Figure measureFigure(const std::string &name, int runs, const Side &app, const Side &base, const Goal &goal = {});
+
 /// The line other tools read: "BENCH,<name>,<value_ms>,<baseline_ms>,<ratio>".
 void printBenchLine(const std::string &name, double value, double baseline);
 /// The readable table of the figures (names in a column `nameWidth` wide), then their BENCH lines.
 void printFigures(const std::vector<Figure> &figures, int nameWidth);
+
+/// A benchmark's main: runs `run` with the number of runs "--runs" asks for (else `defaultRuns`)
+/// and tells why it failed, if it did, under the program's name.
+int runBenchmark(int argc, char *argv[], int defaultRuns, const std::function<int(int runs)> &run);
 
 } // namespace bench

@@ -46,13 +46,11 @@ void choose(QmlTestEnvironment &env, const QString &code, const QString &text)
 
 } // namespace
 
-class TestLanguage : public QObject
+class TestLanguage : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void cleanup()
     {
         QSettings().clear();

@@ -4,7 +4,7 @@
 // language, and the screens the More list opens on top.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "app/core/farm_state.h"
 #include "app/shell/main_shell_model.h"
@@ -17,10 +17,8 @@ namespace {
 
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 
-struct Shell
+struct Shell : ScreenHarness
 {
-    QmlTestEnvironment env;
-
     bool load(int width)
     {
         if (!env.load(shellScene, width, 720))
@@ -36,7 +34,7 @@ struct Shell
     bool watchMoreList() const
     {
         // The view around the first entry shows that list.
-        for (QQuickItem *up = env.find(QStringLiteral("more_0")); up; up = up->parentItem()) {
+        for (QQuickItem *up = item(QStringLiteral("more_0")); up; up = up->parentItem()) {
             if (auto *list = qobject_cast<DestinationListModel *>(readProperty(up, "model").value<QObject *>())) {
                 watchModel(list);
                 return true;
@@ -45,10 +43,10 @@ struct Shell
         return false;
     }
 
-    QQuickItem *nav(int position) const { return env.find(QStringLiteral("nav_%1").arg(position)); }
+    QQuickItem *nav(int position) const { return item(QStringLiteral("nav_%1").arg(position)); }
     QQuickItem *navPart(int position, const char *part) const
     {
-        return env.find(QStringLiteral("nav_%1_%2").arg(position).arg(QLatin1String(part)));
+        return item(QStringLiteral("nav_%1_%2").arg(position).arg(QLatin1String(part)));
     }
     int navCount() const
     {
@@ -79,7 +77,7 @@ struct Shell
     /// The screen object of a destination of the active list (null when that list lacks it).
     QQuickItem *screen(const QString &key) const
     {
-        return readProperty(env.find(QStringLiteral("screen_") + key), "item").value<QQuickItem *>();
+        return readProperty(item(QStringLiteral("screen_") + key), "item").value<QQuickItem *>();
     }
     QString screenTitle(QQuickItem *screen) const
     {
@@ -88,7 +86,7 @@ struct Shell
     /// The title of the one screen of the content stack that is shown.
     QString shownTitle() const
     {
-        QQuickItem *content = env.find(QStringLiteral("shellContent"));
+        QQuickItem *content = item(QStringLiteral("shellContent"));
         QStringList shown;
         for (QQuickItem *child : content->childItems()) {
             if (child->isVisible() && child->objectName().startsWith(QLatin1String("screen_")))
@@ -106,14 +104,11 @@ const QStringList narrowLabels{"Dashboard", "Animals", "Crops", "Finances", "Mor
 
 } // namespace
 
-class TestMainShell : public QObject
+class TestMainShell : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void layoutFollowsTheWidth_data()
     {
         QTest::addColumn<int>("width");
@@ -139,10 +134,10 @@ private slots:
         QCOMPARE(shell.checkedPosition(), 0);
         QCOMPARE(shell.shownTitle(), QStringLiteral("Dashboard"));
 
-        QQuickItem *bar = shell.env.find(QStringLiteral("bottomBar"));
-        QQuickItem *rail = shell.env.find(QStringLiteral("navRail"));
-        QQuickItem *divider = shell.env.find(QStringLiteral("navDivider"));
-        QQuickItem *content = shell.env.find(QStringLiteral("shellContent"));
+        QQuickItem *bar = shell.item(QStringLiteral("bottomBar"));
+        QQuickItem *rail = shell.item(QStringLiteral("navRail"));
+        QQuickItem *divider = shell.item(QStringLiteral("navDivider"));
+        QQuickItem *content = shell.item(QStringLiteral("shellContent"));
         const QRectF contentRect = sceneRect(content);
         const QRectF icon = sceneRect(shell.navPart(0, "icon"));
         const QRectF label = sceneRect(shell.navPart(0, "label"));
@@ -172,7 +167,7 @@ private slots:
         QCOMPARE(contentRect.height(), 720.0);
 
         // The emblem: a 32-pixel tractor with 16 pixels above and below, above the destinations.
-        QQuickItem *emblem = shell.env.find(QStringLiteral("navEmblem"));
+        QQuickItem *emblem = shell.item(QStringLiteral("navEmblem"));
         QCOMPARE(textOf(emblem), QStringLiteral("agriculture"));
         QCOMPARE(readProperty(emblem, "size").toReal(), 32.0);
         const QRectF emblemRect = sceneRect(emblem);
@@ -277,7 +272,7 @@ private slots:
         // Crossing 600 sets up the narrow list's own screens and discards the wide ones.
         shell.env.resize(500, 720);
         QTRY_VERIFY(!animals && !dashboard);
-        QVERIFY(shell.env.find(QStringLiteral("screen_more")));
+        QVERIFY(shell.item(QStringLiteral("screen_more")));
         QVERIFY(!shell.screen(QStringLiteral("more")));
         shell.env.click(shell.nav(0));
         QPointer<QQuickItem> narrowDashboard = shell.screen(QStringLiteral("dashboard"));
@@ -288,7 +283,7 @@ private slots:
         QTRY_VERIFY(!narrowDashboard);
         QVERIFY(shell.screen(QStringLiteral("dashboard")));
         QVERIFY(!shell.screen(QStringLiteral("animals")));
-        QVERIFY(!shell.env.find(QStringLiteral("screen_more")));
+        QVERIFY(!shell.item(QStringLiteral("screen_more")));
     }
 
     void f5RefreshesTheShownScreenWhereverTheFocusIs()
@@ -298,7 +293,7 @@ private slots:
         shell.env.database.addFarm(QStringLiteral("Hillside"));
         shell.env.app->farmState()->bootstrap();
         QVERIFY(shell.load(900));
-        QQuickItem *list = shell.env.find(QStringLiteral("dashboardList"));
+        QQuickItem *list = shell.item(QStringLiteral("dashboardList"));
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible());
         QSignalSpy refreshes(list, SIGNAL(refresh()));
@@ -343,7 +338,7 @@ private slots:
         shell.env.click(shell.nav(4));
         QVERIFY(shell.watchMoreList());
         QCOMPARE(shell.screenTitle(shell.screen(QStringLiteral("more"))), QStringLiteral("Mehr"));
-        QCOMPARE(textOf(shell.env.find(QStringLiteral("more_1"))), QStringLiteral("Kalender"));
+        QCOMPARE(shell.text(QStringLiteral("more_1")), QStringLiteral("Kalender"));
 
         shell.env.app->localeController()->setLanguage(QStringLiteral("en"));
         shell.env.settle();
@@ -378,7 +373,7 @@ private slots:
         shell.env.click(shell.nav(4));
         QVERIFY(shell.watchMoreList());
         QCOMPARE(shell.shownTitle(), QStringLiteral("More"));
-        QQuickItem *entry = shell.env.find(QStringLiteral("more_%1").arg(entryIndex));
+        QQuickItem *entry = shell.item(QStringLiteral("more_%1").arg(entryIndex));
         QVERIFY(entry && entry->isVisible());
         QCOMPARE(textOf(entry), title);
         QCOMPARE(readProperty(entry, "Accessible.description").toString(), subtitle);

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlExpression>
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
@@ -21,6 +22,16 @@ void initQmlTests()
     QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QStringLiteral("-qml"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TilloryApp::loadFonts();
+}
+
+void ScreenTestCase::initTestCase()
+{
+    initQmlTests();
+}
+
+void ScreenTestCase::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 QmlTestEnvironment::QmlTestEnvironment(std::optional<QString> language, QStringList systemLanguages)

@@ -55,3 +55,14 @@ QColor themeColor(QQuickItem *item, const char *role);
 /// Sets up what every screen test needs once per process: settings in a test location, the
 /// Material style and the embedded fonts.
 void initQmlTests();
+
+/// The test class of a screen test: the set-up above once per process, and any warning failing
+/// the test function that causes it.
+class ScreenTestCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+};

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_support.h"
 
+#include "l10n/l10n.h"
 #include "utils/id_gen.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -32,6 +35,47 @@ Farm TestDatabase::addFarm(const QString &name)
     return farm;
 }
 
+Expense TestDatabase::addExpense(const QString &farmId, const QString &category, double amount,
+                                 const LocalDateTime &date, std::optional<QString> description)
+{
+    Expense e;
+    e.id = newId();
+    e.farm_id = farmId;
+    e.category = category;
+    e.amount = amount;
+    e.date = date;
+    e.description = std::move(description);
+    repos.finance.upsertExpense(e);
+    return e;
+}
+
+Income TestDatabase::addIncome(const QString &farmId, const QString &category, double amount, const LocalDateTime &date)
+{
+    Income i;
+    i.id = newId();
+    i.farm_id = farmId;
+    i.category = category;
+    i.amount = amount;
+    i.date = date;
+    repos.finance.upsertIncome(i);
+    return i;
+}
+
+Sale TestDatabase::addEggSale(const QString &farmId, double total, const LocalDateTime &date)
+{
+    Sale s;
+    s.id = newId();
+    s.farm_id = farmId;
+    s.date = date;
+    s.product = QStringLiteral("Eggs");
+    s.quantity = 1;
+    s.unit = QStringLiteral("dozen");
+    s.price_per_unit = total;
+    s.total = total;
+    repos.finance.upsertSale(s);
+    return s;
+}
+
 void TestDatabase::cacheWeather(const QString &farmId, const WeatherSnapshot &snapshot)
 {
     repos.settings.saveWeatherCache(WeatherService::cacheId(farmId), farmId, snapshot.fetchedAt,
@@ -57,6 +101,22 @@ void TestDatabase::allowWrites()
 {
     for (const QString &name : std::exchange(_refusalTriggers, {}))
         sqlite().exec(QStringLiteral("DROP TRIGGER %1").arg(name).toStdString());
+}
+
+void initModelTests()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
+}
+
+void ModelTestCase::initTestCase()
+{
+    initModelTests();
+}
+
+void ModelTestCase::cleanup()
+{
+    L10n::setCurrentLanguage(QStringLiteral("en"));
 }
 
 void watchModel(QAbstractItemModel *model)

@@ -9,6 +9,7 @@
 #include "services/weather_service.h"
 
 #include <QMetaType>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -47,6 +48,13 @@ struct TestDatabase
     int count(const char *table, const char *where = nullptr);
     /// Stores a minimal farm and returns it.
     Farm addFarm(const QString &name = QStringLiteral("Test Farm"));
+    /// Stores an expense of the farm and returns it.
+    Expense addExpense(const QString &farmId, const QString &category, double amount, const LocalDateTime &date,
+                       std::optional<QString> description = std::nullopt);
+    /// Stores an income entry of the farm and returns it.
+    Income addIncome(const QString &farmId, const QString &category, double amount, const LocalDateTime &date);
+    /// Stores a sale of one dozen eggs for `total` and returns it.
+    Sale addEggSale(const QString &farmId, double total, const LocalDateTime &date);
 
     /// Stores a forecast in the farm's weather cache, as if fetched at its fetchedAt.
     void cacheWeather(const QString &farmId, const WeatherSnapshot &snapshot);
@@ -78,6 +86,21 @@ QString sqliteErrorOf(F f)
     }
     return {};
 }
+
+/// Sets up what every view-model test needs once per process: settings and standard paths in a
+/// test location.
+void initModelTests();
+
+/// The test class of a view-model test: the set-up above once per process, and English again
+/// after every test function, whatever language it switched to.
+class ModelTestCase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+};
 
 /// Checks `model` against the rules of item models now and after every change it announces, for
 /// as long as it lives; a broken rule fails the running test. A model already watched stays as it is.

@@ -4,6 +4,7 @@
 
 #include "ui/file_picker.h"
 #include "support/qml_test_support.h"
+#include "support/stand_in_picker.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,26 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-class StandInPicker : public FilePicker
-{
-public:
-    struct Request
-    {
-        bool save = false;
-        FileDialogOptions options;
-        Done done;
-    };
-
-    StandInPicker() { FilePicker::setInstance(this); }
-    ~StandInPicker() override { FilePicker::setInstance(nullptr); }
-
-    QList<Request> requests;
-
-protected:
-    void requestOpen(const FileDialogOptions &options, Done done) override { requests.append({false, options, done}); }
-    void requestSave(const FileDialogOptions &options, Done done) override { requests.append({true, options, done}); }
-};
 
 const QByteArray scene = R"qml(
 import QtQuick

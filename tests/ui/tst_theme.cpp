@@ -111,13 +111,11 @@ QQuickItem *background(QQuickItem *control)
 
 } // namespace
 
-class TestTheme : public QObject
+class TestTheme : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void cleanup() { QSettings().clear(); }
 
     void colourModelKnownValues_data();

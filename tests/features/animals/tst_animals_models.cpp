@@ -20,7 +20,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -123,19 +122,11 @@ using Opt = std::optional<double>;
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<double>)
 
-class TestAnimalsModels : public QObject
+class TestAnimalsModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void speciesLabels()
     {
         QCOMPARE(AnimalSpecies::codes().size(), 11);

@@ -4,7 +4,7 @@
 // dialog, deleting behind the confirmation, the breed database and the livestock advisor.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include <QtTest>
 
@@ -12,46 +12,22 @@ namespace {
 
 const QByteArray screenScene = "import Tillory\nAnimalsScreen {}\n";
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
+    // A dialog that is closing and a new one can exist side by side for a moment: the helpers
+    // take the item a user sees, and count only the cards in sight.
+    Screen()
+        : ScreenHarness({.reading = Lookup::SeenFirst,
+                         .acting = Lookup::SeenFirst,
+                         .counting = Lookup::Seen,
+                         .settleAfterClick = 100})
+    {
+    }
 
     bool load(int width = 1000, int height = 900)
     {
-        FarmState *state = env.app->farmState();
-        state->bootstrap();
-        state->loadDemoFarm();
-        if (!env.load(screenScene, width, height))
-            return false;
-        return QTest::qWaitFor([&] { return shown(QStringLiteral("animalCard_0")); });
+        return start(screenScene, width, height, true) && waitShown(QStringLiteral("animalCard_0"));
     }
-
-    const Farm &farm() const { return *env.app->farmState()->farm(); }
-    /// The item of that name a user can see, else the first of that name (a dialog that is
-    /// closing and a new one can exist side by side for a moment).
-    QQuickItem *item(const QString &name) const
-    {
-        QQuickItem *seen = findVisibleItem(sceneRoot(env.window), name);
-        return seen ? seen : env.find(name);
-    }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-        env.settle(100);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
 
     /// Waits until the form has slid in, or out.
     bool formOpen(bool open = true) const
@@ -61,57 +37,17 @@ struct Screen
                    && !readProperty(item(QStringLiteral("animalsPages")), "busy").toBool();
         });
     }
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            // A closing dialog still covers the window until it has faded out.
-            return popup && readProperty(popup, "opened").toBool() == open
-                   && readProperty(popup, "visible").toBool() == open;
-        });
-    }
-    void type(const QString &field, const QString &text) const
-    {
-        QVERIFY2(item(field), qPrintable(field));
-        env.typeInto(item(field), text);
-    }
-    void choose(const QString &box, int row) const
-    {
-        QVERIFY2(item(box), qPrintable(box));
-        env.chooseWithKeys(item(box), row);
-    }
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (findVisibleItem(sceneRoot(env.window), prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-    QStringList cardTexts(const QString &prefix, const QString &part) const
-    {
-        QStringList texts;
-        for (int i = 0; i < cards(prefix); ++i)
-            texts << text(part, prefix + QString::number(i));
-        return texts;
-    }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("animalsSnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("animalsSnackBar")); }
     QString accessibleName(QQuickItem *control) const { return readProperty(control, "Accessible.name").toString(); }
 };
 
 } // namespace
 
-class TestAnimalsScreen : public QObject
+class TestAnimalsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void herdListShowsTheDemoFarm()
     {
         Screen s;

@@ -3,6 +3,7 @@
 // ticking and deleting, the chore dialog, the events list and its dialog's dates, failed writes,
 // and the dashboard following the changes.
 
+#include "support/dashboard_support.h"
 #include "support/test_support.h"
 
 #include "app/core/farm_state.h"
@@ -10,13 +11,11 @@
 #include "features/calendar/calendar_chore_list_model.h"
 #include "features/calendar/calendar_event_editor.h"
 #include "features/calendar/calendar_event_list_model.h"
-#include "features/dashboard/dashboard_model.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -98,32 +97,13 @@ struct Calendar
     LocalDateTime clock = at(2026, 12, 13, 14, 35, 20, 250000);
 };
 
-/// A dashboard over `state`, loaded; its weather queries go where nothing answers.
-std::unique_ptr<DashboardModel> loadedDashboard(FarmState &state)
-{
-    auto dashboard = std::make_unique<DashboardModel>();
-    dashboard->setFarmState(&state);
-    dashboard->setWeatherEndpoints({QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9")),
-                                    std::chrono::milliseconds(200)});
-    dashboard->load();
-    return dashboard;
-}
-
 } // namespace
 
-class TestCalendarModels : public QObject
+class TestCalendarModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void choresComeDatedFirstThenUndated()
     {
         Calendar c;

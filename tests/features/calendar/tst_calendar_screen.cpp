@@ -4,7 +4,7 @@
 // events tab, deleting at once, and a failed save keeping the dialog with its input.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "utils/formatters.h"
 
@@ -15,87 +15,36 @@ namespace {
 
 const QByteArray scene = "import Tillory\nCalendarScreen {}\n";
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
+    Screen()
+        : ScreenHarness({.settleAfterClick = 100})
+    {
+    }
 
     /// The demo farm (or a plain farm without chores and events) made current before the screen opens.
     bool load(bool demo = true)
     {
-        FarmState *state = env.app->farmState();
-        if (!demo)
-            env.database.addFarm(QStringLiteral("Cedar Flats"));
-        state->bootstrap();
-        if (demo)
-            state->loadDemoFarm();
-        if (!env.load(scene, 1000, 900))
-            return false;
-        return QTest::qWaitFor([&] { return !shown(QStringLiteral("choresLoading")) && shown(QStringLiteral("choreList")); });
+        return start(scene, 1000, 900, demo)
+               && QTest::qWaitFor([&] { return !shown(QStringLiteral("choresLoading")) && shown(QStringLiteral("choreList")); });
     }
 
-    const Farm &farm() const { return *env.app->farmState()->farm(); }
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-        env.settle(100);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open && readProperty(popup, "visible").toBool() == open;
-        });
-    }
     void openEvents() const
     {
         click(QStringLiteral("eventsTabButton"));
-        QVERIFY(QTest::qWaitFor([&] { return shown(QStringLiteral("eventList")); }));
+        QVERIFY(waitShown(QStringLiteral("eventList")));
         env.settle(300);
     }
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-    QStringList cardTexts(const QString &prefix, const QString &part) const
-    {
-        QStringList texts;
-        for (int i = 0; i < cards(prefix); ++i)
-            texts << text(part, prefix + QString::number(i));
-        return texts;
-    }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("calendarSnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("calendarSnackBar")); }
 };
 
 } // namespace
 
-class TestCalendarScreen : public QObject
+class TestCalendarScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoChoresAndTickingOneOff()
     {
         Screen s;

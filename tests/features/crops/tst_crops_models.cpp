@@ -16,7 +16,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <ctime>
@@ -108,21 +107,19 @@ QStringList harvestLinesAt(const CropPlantingListModel &detail, int row)
 
 } // namespace
 
-class TestCropsModels : public QObject
+class TestCropsModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
+    // Stands in for the shared set-up, which it runs too.
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
+        initModelTests();
         // A zone whose clocks go forward between 1 March and 30 April.
         qputenv("TZ", "America/New_York");
         tzset();
     }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 
     void cropCardSubtitles_data()
     {

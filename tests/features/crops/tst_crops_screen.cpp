@@ -4,7 +4,7 @@
 // is edited and finally deleted behind the confirmation.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "utils/formatters.h"
 
@@ -14,43 +14,22 @@ namespace {
 
 const QByteArray screenScene = "import Tillory\nCropsScreen {}\n";
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
+    // The list stays under the pages pushed over it: what is clicked, typed into and counted is
+    // what a user sees.
+    Screen()
+        : ScreenHarness({.acting = Lookup::Seen, .counting = Lookup::Seen})
+    {
+    }
 
     /// The demo farm (or a plain farm without crops) made current before the screen opens.
     bool load(bool demo = true, int width = 1000)
     {
-        FarmState *state = env.app->farmState();
         if (!env.database.repos.farms.getFarm())
             env.database.addFarm(QStringLiteral("Cedar Flats"));
-        state->bootstrap();
-        if (demo)
-            state->loadDemoFarm();
-        if (!env.load(screenScene, width, 900))
-            return false;
-        return QTest::qWaitFor([&] { return shown(QStringLiteral("cropList")); });
+        return start(screenScene, width, 900, demo) && waitShown(QStringLiteral("cropList"));
     }
-
-    const Farm &farm() const { return *env.app->farmState()->farm(); }
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = findVisibleItem(sceneRoot(env.window), name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-    }
-    void click(const QString &name) const { click(findVisibleItem(sceneRoot(env.window), name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
 
     /// Waits until the page on top of the crops screen is `name` and has stopped moving.
     bool onTop(const QString &name) const
@@ -61,39 +40,7 @@ struct Screen
             return top && top->objectName() == name && !readProperty(pages, "busy").toBool();
         });
     }
-    /// Waits for a dialog to finish opening or closing.
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open && readProperty(popup, "visible").toBool() == open;
-        });
-    }
-    void type(const QString &field, const QString &text) const
-    {
-        QQuickItem *found = findVisibleItem(sceneRoot(env.window), field);
-        QVERIFY2(found, qPrintable(field));
-        env.typeInto(found, text);
-    }
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (findVisibleItem(sceneRoot(env.window), prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-    QStringList cardTexts(const QString &prefix, const QString &part) const
-    {
-        QStringList texts;
-        for (int i = 0; i < cards(prefix); ++i)
-            texts << text(part, prefix + QString::number(i));
-        return texts;
-    }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("cropsSnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("cropsSnackBar")); }
     QString title(const QString &page) const { return text(QStringLiteral("screenTitle"), page); }
     QStringList growingLines() const
     {
@@ -110,14 +57,11 @@ const QStringList chipCodes{"all", "vegetable", "herb", "fruit", "berry", "cover
 
 } // namespace
 
-class TestCropsScreen : public QObject
+class TestCropsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void listShowsTheDemoCropsAndFilters()
     {
         Screen s;

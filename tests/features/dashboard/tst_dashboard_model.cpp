@@ -90,39 +90,10 @@ struct Fixture
 
     void addExpense(const LocalDateTime &date, double amount)
     {
-        Expense e;
-        e.id = newId();
-        e.farm_id = farmId();
-        e.date = date;
-        e.category = QStringLiteral("Feed");
-        e.amount = amount;
-        t.repos.finance.upsertExpense(e);
+        t.addExpense(farmId(), QStringLiteral("Feed"), amount, date);
     }
-
-    void addIncome(const LocalDateTime &date, double amount)
-    {
-        Income i;
-        i.id = newId();
-        i.farm_id = farmId();
-        i.date = date;
-        i.category = QStringLiteral("Eggs");
-        i.amount = amount;
-        t.repos.finance.upsertIncome(i);
-    }
-
-    void addSale(const LocalDateTime &date, double total)
-    {
-        Sale s;
-        s.id = newId();
-        s.farm_id = farmId();
-        s.date = date;
-        s.product = QStringLiteral("Eggs");
-        s.quantity = 1;
-        s.unit = QStringLiteral("dozen");
-        s.price_per_unit = total;
-        s.total = total;
-        t.repos.finance.upsertSale(s);
-    }
+    void addIncome(const LocalDateTime &date, double amount) { t.addIncome(farmId(), QStringLiteral("Eggs"), amount, date); }
+    void addSale(const LocalDateTime &date, double total) { t.addEggSale(farmId(), total, date); }
 
     void addChore(const ChoreRow &row, const std::optional<QString> &person = std::nullopt,
                   const QString &repeat = QStringLiteral("none"))

@@ -5,7 +5,7 @@
 
 #include "support/item_tree.h"
 #include "support/local_http_server.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "data/seed/demo_farm_seed.h"
 #include "features/dashboard/dashboard_model.h"
@@ -44,9 +44,8 @@ const QString windAlert = QStringLiteral("Strong wind expected — secure loose 
 
 /// The dashboard screen, built on demand so that its model's clock and weather endpoints are set
 /// before its first load (which runs once the event loop turns).
-struct Dashboard
+struct Dashboard : ScreenHarness
 {
-    QmlTestEnvironment env;
     QPointer<DashboardModel> model;
 
     /// Shows an empty window that will hold the screen, with F5 wired as the shell does.
@@ -80,12 +79,7 @@ struct Dashboard
         return true;
     }
 
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
-    }
+    // Unlike the harness's texts, these name what is missing.
     QString text(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -170,14 +164,11 @@ const LocalDateTime now = at(2026, 6, 28, 10, 30);
 
 } // namespace
 
-class TestDashboardScreen : public QObject
+class TestDashboardScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoFarmShowsWhatItsDataImplies();
     void weatherFillsInAfterTheFigures();
     void unreachableWeatherLeavesTheRestShown();

@@ -17,7 +17,6 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -55,42 +54,13 @@ struct Books
     Expense addExpense(const QString &category, double amount, const LocalDateTime &date,
                        std::optional<QString> description = std::nullopt)
     {
-        Expense e;
-        e.id = newId();
-        e.farm_id = farmId;
-        e.category = category;
-        e.amount = amount;
-        e.date = date;
-        e.description = std::move(description);
-        t.repos.finance.upsertExpense(e);
-        return e;
+        return t.addExpense(farmId, category, amount, date, std::move(description));
     }
-
     Income addIncome(const QString &category, double amount, const LocalDateTime &date)
     {
-        Income i;
-        i.id = newId();
-        i.farm_id = farmId;
-        i.category = category;
-        i.amount = amount;
-        i.date = date;
-        t.repos.finance.upsertIncome(i);
-        return i;
+        return t.addIncome(farmId, category, amount, date);
     }
-
-    void addSale(double total, const LocalDateTime &date)
-    {
-        Sale s;
-        s.id = newId();
-        s.farm_id = farmId;
-        s.date = date;
-        s.product = QStringLiteral("Eggs");
-        s.quantity = 1;
-        s.unit = QStringLiteral("dozen");
-        s.price_per_unit = total;
-        s.total = total;
-        t.repos.finance.upsertSale(s);
-    }
+    void addSale(double total, const LocalDateTime &date) { t.addEggSale(farmId, total, date); }
 
     void add(const Entries &entries)
     {
@@ -134,19 +104,11 @@ const LocalDateTime kNow{2026, 6, 15, 12, 0, 0, 0};
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(Entries)
 
-class TestFinancesLedgers : public QObject
+class TestFinancesLedgers : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void overviewYear_data()
     {
         QTest::addColumn<Entries>("entries");

@@ -4,10 +4,9 @@
 // the category manager, failed saves, and a ten-year ledger scrolled to its end.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "utils/formatters.h"
-#include "utils/id_gen.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -23,86 +22,26 @@ LocalDateTime thisYear(int hours)
     return LocalDateTime{QDate::currentDate().year(), 1, 1, 0, 0, 0, 0}.addSecs(qint64(hours) * 3600);
 }
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
     QString farmId;
 
     Screen() { farmId = env.database.addFarm(QStringLiteral("Cedar Flats")).id; }
 
     bool load(int width = 1000)
     {
-        env.app->farmState()->bootstrap();
-        if (!env.load(screenScene, width, 800))
-            return false;
-        return QTest::qWaitFor([&] { return shown(QStringLiteral("financesOverviewList")); });
+        return start(screenScene, width, 800, false) && waitShown(QStringLiteral("financesOverviewList"));
     }
 
     Expense addExpense(const QString &category, double amount, const LocalDateTime &date)
     {
-        Expense e;
-        e.id = newId();
-        e.farm_id = farmId;
-        e.category = category;
-        e.amount = amount;
-        e.date = date;
-        env.database.repos.finance.upsertExpense(e);
-        return e;
+        return env.database.addExpense(farmId, category, amount, date);
     }
-
     void addIncome(const QString &category, double amount, const LocalDateTime &date)
     {
-        Income i;
-        i.id = newId();
-        i.farm_id = farmId;
-        i.category = category;
-        i.amount = amount;
-        i.date = date;
-        env.database.repos.finance.upsertIncome(i);
+        env.database.addIncome(farmId, category, amount, date);
     }
-
-    void addSale(double total, const LocalDateTime &date)
-    {
-        Sale s;
-        s.id = newId();
-        s.farm_id = farmId;
-        s.date = date;
-        s.product = QStringLiteral("Eggs");
-        s.quantity = 1;
-        s.unit = QStringLiteral("dozen");
-        s.price_per_unit = total;
-        s.total = total;
-        env.database.repos.finance.upsertSale(s);
-    }
-
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    /// The item of that name, or the item that shows the popup of that name (its header, content
-    /// and footer), whose fields and buttons are looked up inside it.
-    QQuickItem *scope(const QString &name) const
-    {
-        if (QQuickItem *found = item(name))
-            return found;
-        QObject *popup = env.findObject(name);
-        QQuickItem *content = popup ? readProperty(popup, "contentItem").value<QQuickItem *>() : nullptr;
-        return content ? content->parentItem() : nullptr;
-    }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(scope(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
+    void addSale(double total, const LocalDateTime &date) { env.database.addEggSale(farmId, total, date); }
 
     /// Opens a tab by its button and waits until the swipe has ended on it.
     void openTab(const QString &button, int index) const
@@ -115,30 +54,6 @@ struct Screen
         QTRY_COMPARE(readProperty(strip, "contentX").toReal(), index * pages->width());
         env.settle(100);
     }
-    /// Waits for a dialog (or any popup) to finish opening or closing.
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open
-                && readProperty(popup, "visible").toBool() == open;
-        });
-    }
-    void type(const QString &field, const QString &text) const
-    {
-        QVERIFY2(item(field), qPrintable(field));
-        env.typeInto(item(field), text);
-    }
-    void choose(const QString &box, int row) const
-    {
-        QVERIFY2(item(box), qPrintable(box));
-        env.chooseWithKeys(item(box), row);
-    }
-    void key(Qt::Key key) const
-    {
-        QTest::keyClick(env.window.data(), key);
-        env.settle(300);
-    }
     /// The texts of one part of every card or row named prefix + 0, 1, ... inside `within`.
     QStringList texts(const QString &within, const QString &prefix, const QString &part) const
     {
@@ -149,8 +64,7 @@ struct Screen
     }
     QString snackBarText(const QString &bar = QStringLiteral("financesSnackBar")) const
     {
-        QQuickItem *found = item(bar);
-        return readProperty(found, "shown").toBool() ? textOf(found) : QString();
+        return ScreenHarness::snackBarText(bar);
     }
     QColor netIconColour() const
     {
@@ -160,14 +74,11 @@ struct Screen
 
 } // namespace
 
-class TestFinancesScreen : public QObject
+class TestFinancesScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void sixTabsTappedOrSwiped()
     {
         Screen s;

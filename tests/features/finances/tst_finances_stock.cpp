@@ -20,7 +20,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -145,19 +144,11 @@ struct Dated
 Q_DECLARE_METATYPE(QList<Dated>)
 Q_DECLARE_METATYPE(std::optional<double>)
 
-class TestFinancesStock : public QObject
+class TestFinancesStock : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     // ---- The price list ----------------------------------------------------------------------
 
     void pricingFirstVisit_data()

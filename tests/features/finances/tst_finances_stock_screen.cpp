@@ -3,7 +3,7 @@
 // database: what they show, their dialogs, and what a refused or failed save leaves on screen.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "features/finances/finances_pricing_list_model.h"
 #include "utils/formatters.h"
@@ -19,81 +19,27 @@ QByteArray sceneOf(const char *tab)
            " { anchors.fill: parent }\n    FarmSnackBar { objectName: \"testSnackBar\" }\n}\n";
 }
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
+    // The helpers take the item of a name a user sees, else the first of that name (a hidden one).
+    Screen()
+        : ScreenHarness({.reading = Lookup::SeenFirst, .acting = Lookup::SeenFirst, .counting = Lookup::SeenFirst})
+    {
+    }
 
     /// The demo farm (or a plain farm without records) made current before the tab opens.
     bool load(const char *tab, bool demo, const QString &shownFirst)
     {
-        FarmState *state = env.app->farmState();
-        if (!demo)
-            env.database.addFarm(QStringLiteral("Hollow Creek"));
-        state->bootstrap();
-        if (demo)
-            state->loadDemoFarm();
-        if (!env.load(sceneOf(tab), 900, 900))
-            return false;
-        return QTest::qWaitFor([&] { return shown(shownFirst); });
+        return start(sceneOf(tab), 900, 900, demo, QStringLiteral("Hollow Creek")) && waitShown(shownFirst);
     }
 
-    /// The item of that name a user sees, else the first of that name (a hidden one).
-    QQuickItem *item(const QString &name) const
-    {
-        QQuickItem *seen = findVisibleItem(sceneRoot(env.window), name);
-        return seen ? seen : env.find(name);
-    }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
     QString accessibleName(const QString &name, const QString &within) const
     {
         return readProperty(item(name, within), "Accessible.name").toString();
     }
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open && readProperty(popup, "visible").toBool() == open;
-        });
-    }
-    void type(const QString &field, const QString &text) const
-    {
-        QVERIFY2(item(field), qPrintable(field));
-        env.typeInto(item(field), text);
-    }
-    void key(Qt::Key key) const
-    {
-        QTest::keyClick(env.window.data(), key);
-        env.settle(300);
-    }
     /// The rows of a list, shown or not (a list builds only the delegates in sight).
     int listCount(const QString &list) const { return readProperty(item(list), "count").toInt(); }
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("testSnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("testSnackBar")); }
     /// Picks `day` in the date picker that `button` opens.
     void pickDate(const QString &button, const QString &picker, QDate day) const
     {
@@ -107,14 +53,11 @@ struct Screen
 
 } // namespace
 
-class TestFinancesStockScreen : public QObject
+class TestFinancesStockScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void priceListFromFirstVisitToEmpty()
     {
         Screen s;

@@ -3,11 +3,11 @@
 // the category chips and filter, the texts of a card, the item dialog's reading of what was
 // typed, edits, refusals and failed writes, and the dashboard following the changes.
 
+#include "support/dashboard_support.h"
 #include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
-#include "features/dashboard/dashboard_model.h"
 #include "features/inventory/inventory_item_editor.h"
 #include "features/inventory/inventory_list_model.h"
 #include "l10n/l10n.h"
@@ -15,7 +15,6 @@
 #include "utils/id_gen.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -85,32 +84,13 @@ struct Inventory
     LocalDateTime clock = at(2026, 12, 13, 16, 45, 30);
 };
 
-/// A dashboard over `state`, loaded; its weather queries go where nothing answers.
-std::unique_ptr<DashboardModel> loadedDashboard(FarmState &state)
-{
-    auto dashboard = std::make_unique<DashboardModel>();
-    dashboard->setFarmState(&state);
-    dashboard->setWeatherEndpoints({QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9")),
-                                    std::chrono::milliseconds(200)});
-    dashboard->load();
-    return dashboard;
-}
-
 } // namespace
 
-class TestInventoryModels : public QObject
+class TestInventoryModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void lowStockRule_data()
     {
         QTest::addColumn<double>("quantity");

@@ -4,7 +4,7 @@
 // editing, deleting behind the question, and saves that fail or are refused keeping the input.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "utils/formatters.h"
 
@@ -14,65 +14,24 @@ namespace {
 
 const QByteArray scene = "import Tillory\nInventoryScreen {}\n";
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
+    Screen()
+        : ScreenHarness({.settleAfterClick = 100})
+    {
+    }
 
     /// The demo farm (or a plain farm without supplies) made current before the screen opens.
     bool load(bool demo = true)
     {
-        FarmState *state = env.app->farmState();
-        if (!demo)
-            env.database.addFarm(QStringLiteral("Cedar Flats"));
-        state->bootstrap();
-        if (demo)
-            state->loadDemoFarm();
-        if (!env.load(scene, 1000, 900))
-            return false;
-        return QTest::qWaitFor([&] { return !shown(QStringLiteral("inventoryLoading")) && shown(QStringLiteral("inventoryList")); });
+        return start(scene, 1000, 900, demo) && QTest::qWaitFor([&] {
+                   return !shown(QStringLiteral("inventoryLoading")) && shown(QStringLiteral("inventoryList"));
+               });
     }
 
-    const Farm &farm() const { return *env.app->farmState()->farm(); }
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-        env.settle(100);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
-    bool dialogOpen(bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *dialog = env.findObject(QStringLiteral("itemDialog"));
-            return dialog && readProperty(dialog, "opened").toBool() == open && readProperty(dialog, "visible").toBool() == open;
-        });
-    }
-    void type(const QString &field, const QString &text) const { env.typeInto(item(field), text); }
-    int cards() const
-    {
-        int n = 0;
-        while (item(QStringLiteral("itemCard_%1").arg(n)))
-            ++n;
-        return n;
-    }
-    QStringList cardTexts(const QString &part) const
-    {
-        QStringList texts;
-        for (int i = 0; i < cards(); ++i)
-            texts << text(part, QStringLiteral("itemCard_%1").arg(i));
-        return texts;
-    }
+    bool dialogOpen(bool open) const { return popupOpen(QStringLiteral("itemDialog"), open); }
+    int cards() const { return ScreenHarness::cards(QStringLiteral("itemCard_")); }
+    QStringList cardTexts(const QString &part) const { return ScreenHarness::cardTexts(QStringLiteral("itemCard_"), part); }
     QStringList chips() const
     {
         QStringList labels{text(QStringLiteral("categoryChipAll"))};
@@ -80,23 +39,16 @@ struct Screen
             labels << text(QStringLiteral("categoryChip_%1").arg(i));
         return labels;
     }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("inventorySnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("inventorySnackBar")); }
 };
 
 } // namespace
 
-class TestInventoryScreen : public QObject
+class TestInventoryScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void demoSupplies()
     {
         Screen s;

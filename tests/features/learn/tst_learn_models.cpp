@@ -10,7 +10,6 @@
 #include "l10n/l10n.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -49,19 +48,11 @@ const QStringList libraryCategories{"Poultry", "Livestock", "Land & Soil",  "Cro
 
 } // namespace
 
-class TestLearnModels : public QObject
+class TestLearnModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void libraryAndChips()
     {
         const QList<KnowledgeArticle> &articles = knowledgeArticles();

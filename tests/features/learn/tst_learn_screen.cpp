@@ -4,7 +4,7 @@
 // with a language change under a typed search.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include <QtTest>
 
@@ -12,26 +12,15 @@ namespace {
 
 const QByteArray scene = "import Tillory\nLearnScreen {}\n";
 
-struct Screen
+struct Screen : ScreenHarness
 {
     explicit Screen(const QString &language = QStringLiteral("en"))
-        : env(language)
+        : ScreenHarness({}, language)
     {
     }
 
-    bool load(int width = 1000)
-    {
-        return env.load(scene, width, 800) && QTest::qWaitFor([this] { return shown(QStringLiteral("articleList")); });
-    }
+    bool load(int width = 1000) { return env.load(scene, width, 800) && waitShown(QStringLiteral("articleList")); }
 
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
     QString card(int row) const { return QStringLiteral("articleCard_%1").arg(row); }
     /// How many articles the list shows.
     int count() const { return readProperty(item(QStringLiteral("articleList")), "count").toInt(); }
@@ -55,12 +44,6 @@ struct Screen
         return readProperty(item(QStringLiteral("learnChip_%1").arg(chip)), "checked").toBool();
     }
     void search(const QString &text) const { env.typeInto(item(QStringLiteral("learnSearchField")), text); }
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-    }
     void clickChip(int chip) const { click(item(QStringLiteral("learnChip_%1").arg(chip))); }
     void toggle(int row) const { click(item(QStringLiteral("articleToggle"), card(row))); }
     bool bodyShown(int row) const
@@ -68,8 +51,6 @@ struct Screen
         QQuickItem *body = item(QStringLiteral("articleBody"), card(row));
         return body && body->isVisible();
     }
-
-    QmlTestEnvironment env;
 };
 
 const QStringList englishChips{"All",      "Poultry", "Livestock", "Land & Soil", "Crops & Garden", "Property",
@@ -78,14 +59,11 @@ const int seasonalChip = 6;
 
 } // namespace
 
-class TestLearnScreen : public QObject
+class TestLearnScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void showsTheLibrary()
     {
         Screen s;

@@ -11,7 +11,6 @@
 #include "l10n/l10n.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -38,19 +37,11 @@ struct Wizard
 
 } // namespace
 
-class TestOnboardingModel : public QObject
+class TestOnboardingModel : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void finishWithoutTouchingAnything()
     {
         Wizard w;

@@ -4,7 +4,7 @@
 // the wizard at once, the sample farm, and a failed attempt that can be tried again.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -12,12 +12,10 @@
 
 namespace {
 
-struct Wizard
+struct Wizard : ScreenHarness
 {
-    QmlTestEnvironment env;
-
     explicit Wizard(const QString &language = QStringLiteral("en"))
-        : env(language)
+        : ScreenHarness({}, language)
     {
     }
 
@@ -29,21 +27,13 @@ struct Wizard
         return QTest::qWaitFor([this] { return shown(QStringLiteral("buildProfileButton")); });
     }
 
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    /// Whether the item exists and is visible on screen (its ancestors too).
+    /// Whether the item exists and is visible on screen (its ancestors too), and not faded out.
     bool shown(const QString &name) const
     {
         QQuickItem *found = item(name);
         return found && found->isVisible() && found->opacity() > 0;
     }
 
-    void click(const QString &name) const
-    {
-        QQuickItem *target = item(name);
-        QVERIFY2(target && target->isVisible(), qPrintable(name));
-        reveal(target);
-        env.click(target);
-    }
     /// The page shown, fractional while sliding.
     qreal position() const { return readProperty(item(QStringLiteral("onboardingFlow")), "position").toReal(); }
     /// Clicks the wizard's forward button and waits for the slide to end.
@@ -59,18 +49,6 @@ struct Wizard
         const qreal from = position();
         click(QStringLiteral("onboardingBackButton"));
         QTRY_COMPARE(position(), from - 1);
-    }
-    /// Types into a field as a user would: click it, select what is there, type over it.
-    void type(const QString &field, const QString &text) const
-    {
-        QVERIFY2(item(field), qPrintable(field));
-        env.typeInto(item(field), text);
-    }
-    /// Chooses a drop-down entry with the keyboard.
-    void choose(const QString &box, int row) const
-    {
-        QVERIFY2(item(box), qPrintable(box));
-        env.chooseWithKeys(item(box), row);
     }
     /// Picks a language in the welcome page's drop-down.
     void chooseLanguage(const QString &code) const
@@ -94,14 +72,11 @@ const WriteRefusal refuseFarms{QStringLiteral("farms"), QStringLiteral("INSERT")
 
 } // namespace
 
-class TestOnboardingScreen : public QObject
+class TestOnboardingScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void finishingUntouchedStoresTheDefaultFarm()
     {
         Wizard w;

@@ -19,7 +19,6 @@
 
 #include <QSignalSpy>
 #include <memory>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -93,19 +92,11 @@ SoilTest soilTest(const Farm &farm, const LocalDateTime &when, std::optional<QSt
 
 } // namespace
 
-class TestPropertyModels : public QObject
+class TestPropertyModels : public ModelTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TilloryTests"));
-    }
-
-    void cleanup() { L10n::setCurrentLanguage(QStringLiteral("en")); }
-
     void landSummary_data()
     {
         QTest::addColumn<double>("total");

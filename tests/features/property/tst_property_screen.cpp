@@ -4,7 +4,7 @@
 // farm profile form saving through the farm state, with failed saves keeping what was typed.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
 
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
@@ -40,44 +40,14 @@ StackView {
 }
 )";
 
-struct Screen
+struct Screen : ScreenHarness
 {
-    QmlTestEnvironment env;
-
     /// The demo farm (or a plain farm of 5 acres) made current before the screen opens.
     bool load(bool demo = true, const QByteArray &scene = screenScene, int width = 1000,
               const QString &shownFirst = QStringLiteral("landSummary"))
     {
-        FarmState *state = env.app->farmState();
-        if (!demo && !env.database.repos.farms.getFarm())
-            env.database.addFarm(QStringLiteral("Cedar Flats"));
-        state->bootstrap();
-        if (demo)
-            state->loadDemoFarm();
-        if (!env.load(scene, width, 900))
-            return false;
-        return QTest::qWaitFor([&] { return shown(shownFirst); });
+        return start(scene, width, 900, demo) && waitShown(shownFirst);
     }
-
-    const Farm &farm() const { return *env.app->farmState()->farm(); }
-    QQuickItem *item(const QString &name) const { return env.find(name); }
-    QQuickItem *item(const QString &name, const QString &within) const { return findItem(item(within), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *found = item(name);
-        return found && found->isVisible();
-    }
-    QString text(const QString &name) const { return textOf(item(name)); }
-    QString text(const QString &name, const QString &within) const { return textOf(item(name, within)); }
-
-    void click(QQuickItem *target) const
-    {
-        QVERIFY(target && target->isVisible());
-        reveal(target);
-        env.click(target);
-    }
-    void click(const QString &name) const { click(item(name)); }
-    void click(const QString &name, const QString &within) const { click(item(name, within)); }
 
     /// Waits until the soil test form has slid in.
     bool formOpen() const
@@ -91,68 +61,22 @@ struct Screen
         click(button);
         env.settle(100);
     }
-    /// Waits for a dialog (or any popup) to finish opening or closing.
-    bool popupOpen(const QString &name, bool open) const
-    {
-        return QTest::qWaitFor([&] {
-            QObject *popup = env.findObject(name);
-            return popup && readProperty(popup, "opened").toBool() == open && readProperty(popup, "visible").toBool() == open;
-        });
-    }
-    /// Types over a field's text as a user would.
-    void type(const QString &field, const QString &text) const
-    {
-        QVERIFY2(item(field), qPrintable(field));
-        env.typeInto(item(field), text);
-    }
-    /// Chooses a drop-down entry with the keyboard.
-    void choose(const QString &box, int row) const
-    {
-        QVERIFY2(item(box), qPrintable(box));
-        env.chooseWithKeys(item(box), row);
-    }
-    void key(Qt::Key key) const
-    {
-        QTest::keyClick(env.window.data(), key);
-        env.settle(300);
-    }
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-    QStringList cardTexts(const QString &prefix, const QString &part) const
-    {
-        QStringList texts;
-        for (int i = 0; i < cards(prefix); ++i)
-            texts << text(part, prefix + QString::number(i));
-        return texts;
-    }
     QColor themeColor(const char *role) const
     {
         return ::themeColor(item(QStringLiteral("propertyScreen")), role);
     }
-    QString snackBarText() const
-    {
-        QQuickItem *bar = item(QStringLiteral("propertySnackBar"));
-        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
-    }
+    QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("propertySnackBar")); }
 };
 
 const QStringList demoAreaTitles{"Pasture", "Wooded", "Garden / Crop Land", "Lawn / Home Area", "Buildings / Barns"};
 
 } // namespace
 
-class TestPropertyScreen : public QObject
+class TestPropertyScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void landTabShowsTheDemoFarm()
     {
         Screen s;

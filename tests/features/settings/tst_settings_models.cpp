@@ -4,11 +4,11 @@
 // reports, what it writes, and that a failure changes nothing.
 
 #include "support/qml_test_support.h"
+#include "support/stand_in_picker.h"
 
 #include "features/settings/settings_screen_model.h"
 #include "services/backup_service.h"
 #include "services/finance_csv.h"
-#include "ui/file_picker.h"
 #include "utils/app_version.h"
 
 #include <QDir>
@@ -21,33 +21,6 @@
 using json = nlohmann::ordered_json;
 
 namespace {
-
-/// Answers the file dialogs when the test says so, as a user would.
-class StandInPicker : public FilePicker
-{
-public:
-    struct Request
-    {
-        bool save = false;
-        FileDialogOptions options;
-        Done done;
-    };
-
-    StandInPicker() { FilePicker::setInstance(this); }
-    ~StandInPicker() override { FilePicker::setInstance(nullptr); }
-
-    QList<Request> requests;
-
-    void answer(const std::optional<QString> &path)
-    {
-        QVERIFY(!requests.isEmpty());
-        requests.takeLast().done(path);
-    }
-
-protected:
-    void requestOpen(const FileDialogOptions &options, Done done) override { requests.append({false, options, done}); }
-    void requestSave(const FileDialogOptions &options, Done done) override { requests.append({true, options, done}); }
-};
 
 const LocalDateTime moment = at(2026, 3, 14, 9, 5, 30);
 

@@ -5,10 +5,10 @@
 // it opens over the shell, and the other screens following a replaced farm at once.
 
 #include "support/item_tree.h"
-#include "support/qml_test_support.h"
+#include "support/screen_harness.h"
+#include "support/stand_in_picker.h"
 
 #include "services/backup_service.h"
-#include "ui/file_picker.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,33 +17,23 @@
 
 namespace {
 
-/// Answers the file dialogs when the test says so.
-class StandInPicker : public FilePicker
-{
-public:
-    StandInPicker() { FilePicker::setInstance(this); }
-    ~StandInPicker() override { FilePicker::setInstance(nullptr); }
-
-    QList<Done> pending;
-
-protected:
-    void requestOpen(const FileDialogOptions &, Done done) override { pending.append(done); }
-    void requestSave(const FileDialogOptions &, Done done) override { pending.append(done); }
-};
-
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 
-struct Shell
+struct Shell : ScreenHarness
 {
-    QmlTestEnvironment env;
+    // The shell keeps the screens it has shown alive under the current one: the helpers take only
+    // what a user sees.
+    Shell()
+        : ScreenHarness({.reading = Lookup::Seen, .acting = Lookup::Seen, .settleAfterClick = 100, .pointerMovesFirst = true})
+    {
+    }
+
     StandInPicker picker;
 
     /// The demo farm, the shell at `width`, and the settings screen open.
     bool load(int width = 1300)
     {
-        env.app->farmState()->bootstrap();
-        env.app->farmState()->loadDemoFarm();
-        if (!env.load(shellScene, width, 900))
+        if (!start(shellScene, width, 900, true))
             return false;
         if (width >= 600)
             click(QStringLiteral("nav_8"));
@@ -54,25 +44,9 @@ struct Shell
         return QTest::qWaitFor([&] { return shown(QStringLiteral("profileRow")) && !busy(); });
     }
 
-    QQuickItem *item(const QString &name) const { return findVisibleItem(sceneRoot(env.window), name); }
-    bool shown(const QString &name) const { return item(name) != nullptr; }
-    QString text(const QString &name) const { return textOf(item(name)); }
     QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
     bool busy() const { return readProperty(stack(), "busy").toBool(); }
     int depth() const { return readProperty(stack(), "depth").toInt(); }
-    void click(const QString &name) const
-    {
-        QQuickItem *target = item(name);
-        QVERIFY2(target, qPrintable(name));
-        reveal(target);
-        // The pointer moves onto the row first, as a real one does: the profile form pops itself
-        // on the click of its save button, and until the pointer moves Qt Quick may still hold
-        // that button's press state and drop the next press.
-        QTest::mouseMove(env.window, sceneCentre(target).toPoint());
-        env.settle(20);
-        env.click(target);
-        env.settle(100);
-    }
     /// Waits for the confirmation dialog and answers it.
     void answerDialog(bool confirm, const QString &title = {}, const QString &message = {}, const QString &button = {}) const
     {
@@ -87,10 +61,11 @@ struct Shell
         click(confirm ? QStringLiteral("confirmDialogConfirm") : QStringLiteral("confirmDialogCancel"));
         QTRY_VERIFY(!shown(QStringLiteral("confirmDialogConfirm")));
     }
+    /// The snack bar is looked up in sight or not: a hidden one reads as empty.
     QString snackBarText() const
     {
-        QQuickItem *bar = findItem(sceneRoot(env.window), QStringLiteral("settingsSnackBar"));
-        return readProperty(bar, "shown").toBool() ? readProperty(bar, "text").toString() : QString();
+        QQuickItem *bar = lookUp(QStringLiteral("settingsSnackBar"), Lookup::First);
+        return readProperty(bar, "shown").toBool() ? textOf(bar) : QString();
     }
     QString rowText(const QString &row, const char *part) const
     {
@@ -103,14 +78,11 @@ const QStringList rows{"profileRow", "unitsRow",  "appearanceRow",   "languageRo
 
 } // namespace
 
-class TestSettingsScreen : public QObject
+class TestSettingsScreen : public ScreenTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initQmlTests(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-
     void sectionsRowsAndNames()
     {
         Shell s;
@@ -217,9 +189,9 @@ private slots:
         renamed.name = QStringLiteral("Backed Up Farm");
         s.env.app->farmState()->updateFarm(renamed);
         s.click(QStringLiteral("backupRow"));
-        QCOMPARE(s.picker.pending.size(), 1);
+        QCOMPARE(s.picker.requests.size(), 1);
         const QString file = QDir(s.env.database.documentsFolder()).filePath(QStringLiteral("farm.json"));
-        s.picker.pending.takeLast()(file);
+        s.picker.answer(file);
         QTRY_COMPARE(s.snackBarText(), QStringLiteral("Backup saved."));
         s.env.app->farmState()->deleteSampleData();
         renamed.name = QStringLiteral("Changed Since");
@@ -227,11 +199,11 @@ private slots:
 
         s.click(QStringLiteral("restoreRow"));
         s.answerDialog(false, QStringLiteral("Restore Farm"), {}, QStringLiteral("Choose Backup File"));
-        QVERIFY(s.picker.pending.isEmpty());
+        QVERIFY(s.picker.requests.isEmpty());
         s.click(QStringLiteral("restoreRow"));
         s.answerDialog(true);
-        QTRY_COMPARE(s.picker.pending.size(), 1);
-        s.picker.pending.takeLast()(file);
+        QTRY_COMPARE(s.picker.requests.size(), 1);
+        s.picker.answer(file);
         const auto backup = BackupService::validateBackupFile(file);
         QVERIFY(backup);
         s.answerDialog(true, QStringLiteral("Confirm Restore"),
@@ -295,7 +267,7 @@ private slots:
         QVERIFY(!s.shown(QStringLiteral("farmProfileForm")));
         // Nothing to export without a farm, and nothing said.
         s.click(QStringLiteral("csvRow"));
-        QVERIFY(s.picker.pending.isEmpty());
+        QVERIFY(s.picker.requests.isEmpty());
         QCOMPARE(s.snackBarText(), QString());
     }
 };
