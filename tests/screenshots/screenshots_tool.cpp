@@ -213,7 +213,8 @@ void shootAnimals(QQuickWindow *window, const QString &prefix)
                 click(window, add);
                 shoot(window, prefix + QStringLiteral("_healthdialog"));
                 QTest::keyClick(window, Qt::Key_Escape);
-                settle(200);
+                // The dialog fades out and keeps the keys until it has gone.
+                settle(500);
             }
         }
         QTest::keyClick(window, Qt::Key_Escape);
