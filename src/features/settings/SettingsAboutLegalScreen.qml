@@ -23,6 +23,8 @@ Page {
 
     header: ScreenTitleBar {
         title: root.title
+        // In line with the text column.
+        contentX: (width - Math.min(width - 32, 720)) / 2
         canGoBack: root.StackView.index > 0
         onBackClicked: root.StackView.view.pop()
     }

@@ -46,6 +46,8 @@ Page {
 
     header: ScreenTitleBar {
         title: root.title
+        // In line with the section headings.
+        contentX: (width - Math.min(width, 720)) / 2 + 16
         // Only a screen pushed onto the shell's stack has somewhere to go back to.
         canGoBack: root.StackView.index > 0
         onBackClicked: root.StackView.view.pop()
