@@ -301,6 +301,8 @@ struct RawEggFigures
     std::int64_t total = 0;
     double revenue = 0;
     size_t rows = 0;
+    /// The tab's three figures as text, as the screen shows them.
+    std::string texts;
 };
 
 RawEggFigures rawEggs(sqlite3 *db, const std::string &farmId, const std::string &since)
@@ -314,6 +316,11 @@ RawEggFigures rawEggs(sqlite3 *db, const std::string &farmId, const std::string 
         f.revenue += r.sold_dozens * r.price_per_dozen.value_or(0);
     }
     f.rows = records.size();
+    // The same three texts the tab shows: total, 30-day average and revenue.
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%lld eggs%.1f$%.2f", static_cast<long long>(f.total), double(f.total) / 30,
+                  f.revenue);
+    f.texts = buffer;
     return f;
 }
 
