@@ -30,7 +30,7 @@ int run(int runs)
 {
     LargeFarm large(LocalDateTime::now());
 
-    // Chores: all of them are read; the tab shows the open ones.
+    // Chores: the tab shows the open ones and reads the completed ones only when asked to show them.
     std::unique_ptr<ChoreListModel> chores;
     Side choresApp{
         [&] {
@@ -43,13 +43,10 @@ int run(int runs)
     std::vector<RawTask> openTasks;
     Side choresBase{{},
                     [&] {
-                        openTasks.clear();
-                        for (RawTask &task : rawQuery<RawTask>(large.raw.get(),
-                                                               "SELECT * FROM tasks WHERE farm_id = ? ORDER BY "
-                                                               "due_date IS NULL, due_date ASC",
-                                                               large.farmId))
-                            if (!task.completed)
-                                openTasks.push_back(std::move(task));
+                        openTasks = rawQuery<RawTask>(large.raw.get(),
+                                                      "SELECT * FROM tasks WHERE farm_id = ? AND completed <> 1 "
+                                                      "ORDER BY due_date IS NULL, due_date ASC",
+                                                      large.farmId);
                     },
                     {}};
 

@@ -12,9 +12,12 @@ ChoreListModel::ChoreListModel(QObject *parent)
 
 void ChoreListModel::_read(const Farm *farm)
 {
+    // Completed chores are read only while they are shown: on a farm of many years they are most
+    // of the rows, and the first load would spend its time on rows nobody sees.
     QList<FarmTask> tasks;
     if (farm)
-        tasks = farmState()->repositories().taskCalendar.getTasks(farm->id);
+        tasks = farmState()->repositories().taskCalendar.getTasks(
+            farm->id, _showCompleted ? std::nullopt : std::optional<bool>(false));
     _resetRows([&] {
         _tasks = std::move(tasks);
         _applyFilter();
@@ -34,6 +37,13 @@ void ChoreListModel::setShowCompleted(bool show)
     if (show == _showCompleted)
         return;
     const int before = count();
+    if (show && !loading()) {
+        // The completed chores were not read: read the list again with them.
+        _showCompleted = true;
+        emit showCompletedChanged();
+        load();
+        return;
+    }
     _resetRows([&] {
         _showCompleted = show;
         _applyFilter();
