@@ -24,6 +24,10 @@ ListView {
     readonly property real _dragPull: root.dragging && root.refreshEnabled ? Math.max(0, -root.verticalOvershoot) : 0
     property real _wheelPull: 0
     property bool _armed: false
+    // A list the user has not moved away from its start stays there when its header grows (the
+    // figures above the rows arrive with the data); otherwise the header's top would end up
+    // above the view.
+    property bool _keepAtStart: true
 
     /// Asks for fresh data unless a refresh is already running.
     function requestRefresh() {
@@ -40,6 +44,12 @@ ListView {
         if (root.dragging)
             root._armed = root.verticalOvershoot <= -root.refreshThreshold
     }
+    onMovementStarted: root._keepAtStart = false
+    onMovementEnded: root._keepAtStart = root.atYBeginning
+    onOriginYChanged: {
+        if (root._keepAtStart)
+            root.positionViewAtBeginning()
+    }
     onDraggingChanged: {
         if (!root.dragging && root._armed)
             root.requestRefresh()
@@ -53,6 +63,8 @@ ListView {
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
             const up = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 24
+            if (up < 0)
+                root._keepAtStart = false
             if (up > 0 && root.atYBeginning && !root.refreshing && root.refreshEnabled) {
                 root._wheelPull += up
                 wheelRelease.restart()

@@ -308,7 +308,8 @@ void shootShell(QQuickWindow *window, const QString &prefix)
         shootTabs(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         shootLearn(window, QStringLiteral("%1_more%2").arg(prefix).arg(k));
         QTest::keyClick(window, Qt::Key_Escape);
-        settle(150);
+        // The page slides away; until it has gone, the next click does not reach the list.
+        settle(500);
     }
     if (QQuickItem *first = findVisible(window, QStringLiteral("nav_0")))
         click(window, first);

@@ -180,6 +180,11 @@ private slots:
     {
         Screen s;
         QVERIFY(s.load("FinancesEggsTab", true, QStringLiteral("eggCard_0")));
+        // The figures above the records are in sight when the tab opens: the header grew when the
+        // records arrived, and the list stays at its start.
+        s.env.settle(200);
+        QVERIFY2(sceneRect(s.item(QStringLiteral("eggsTotalTile"))).top() >= sceneRect(s.item(QStringLiteral("eggList"))).top(),
+                 "the figures are scrolled away");
         // 21 days of the demo flock: 208 eggs, 7 dozen sold at 6.00.
         QCOMPARE(s.text(QStringLiteral("statTileValue"), QStringLiteral("eggsTotalTile")), QStringLiteral("208 eggs"));
         QCOMPARE(s.text(QStringLiteral("statTileLabel"), QStringLiteral("eggsTotalTile")), QStringLiteral("30-Day Total"));
