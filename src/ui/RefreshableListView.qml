@@ -48,7 +48,7 @@ ListView {
     onMovementEnded: root._keepAtStart = root.atYBeginning
     onOriginYChanged: {
         if (root._keepAtStart)
-            root.positionViewAtBeginning()
+            root.contentY = root.originY - root.topMargin
     }
     onDraggingChanged: {
         if (!root.dragging && root._armed)
