@@ -6,7 +6,7 @@ import Tillory
 // window's or the screen's root item; it floats above the content. Screens show a message with
 // FarmDialogs.showSnackBar(root, text), which finds the nearest snack bar and shows nothing for a
 // screen that has gone; show(text) on the item itself works too. A new message replaces the one on
-// screen.
+// screen. showWithAction(text, label) adds a text button (such as "Undo") that stays for longer.
 Item {
     id: root
 
@@ -16,12 +16,26 @@ Item {
     readonly property alias text: host.text
     /// Whether a message is on screen now.
     readonly property alias shown: host.shown
+    /// The label of the action button of the message on screen; empty when it has none.
+    readonly property alias actionText: host.actionText
+
+    /// The action button was pressed (the message has gone).
+    signal actionTriggered()
+    /// A message with an action went without the action pressed.
+    signal actionExpired()
 
     function show(text: string) {
         host.show(text)
     }
+    function showWithAction(text: string, label: string) {
+        host.showWithAction(text, label)
+    }
     function hide() {
         host.hide()
+    }
+    /// Presses the action of the message on screen, as its button does.
+    function triggerAction() {
+        host.triggerAction()
     }
 
     z: 1000
@@ -32,6 +46,8 @@ Item {
 
     SnackBarHost {
         id: host
+        onActionTriggered: root.actionTriggered()
+        onActionExpired: root.actionExpired()
     }
 
     Rectangle {
@@ -41,8 +57,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        width: Math.min(root.width - 32, Math.max(Math.min(344, root.width - 32), message.implicitWidth + 32), 640)
+        width: Math.min(root.width - 32,
+                        Math.max(Math.min(344, root.width - 32), message.implicitWidth + 32 + bubble.actionWidth), 640)
         height: Math.max(48, message.implicitHeight + 28)
+
+        readonly property real actionWidth: action.visible ? action.implicitWidth + 8 : 0
         radius: 8
         color: FarmTheme.text
 
@@ -60,15 +79,29 @@ Item {
             objectName: "farmSnackBarText"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: action.visible ? action.left : parent.right
             anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.rightMargin: action.visible ? 8 : 16
             text: root.text
             font: FarmTheme.bodyMediumFont
             color: FarmTheme.surface
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
+        }
+
+        FarmTextButton {
+            id: action
+            objectName: "farmSnackBarAction"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            visible: root.actionText !== ""
+            enabled: root.shown
+            text: root.actionText
+            labelColor: FarmTheme.inversePrimary
+            Accessible.name: root.actionText
+            onClicked: host.triggerAction()
         }
     }
 }

@@ -41,7 +41,6 @@ SnackBarHost::SnackBarHost(QObject *parent)
     : QObject(parent)
 {
     _timer.setSingleShot(true);
-    _timer.setInterval(standardDuration);
     connect(&_timer, &QTimer::timeout, this, &SnackBarHost::hide);
     hosts().push_back(this);
 }
@@ -58,26 +57,57 @@ QQuickItem *SnackBarHost::item() const
 
 void SnackBarHost::setDuration(int ms)
 {
-    if (ms == _timer.interval())
+    if (ms == _duration)
         return;
-    _timer.setInterval(ms);
+    _duration = ms;
     emit durationChanged();
 }
 
 void SnackBarHost::show(const QString &text)
 {
+    _endAction(true);
     if (_text != text) {
         _text = text;
         emit textChanged();
     }
     _setShown(true);
-    _timer.start();
+    _timer.start(_duration);
+}
+
+void SnackBarHost::showWithAction(const QString &text, const QString &label)
+{
+    show(text);
+    if (label.isEmpty())
+        return;
+    _actionText = label;
+    emit actionTextChanged();
+    _timer.start(std::max(_duration, actionDuration));
+}
+
+void SnackBarHost::triggerAction()
+{
+    if (_actionText.isEmpty() || !_shown)
+        return;
+    _endAction(false);
+    hide();
+    emit actionTriggered();
 }
 
 void SnackBarHost::hide()
 {
     _timer.stop();
+    _endAction(true);
     _setShown(false);
+}
+
+void SnackBarHost::_endAction(bool expired)
+{
+    if (_actionText.isEmpty())
+        return;
+    _actionText.clear();
+    emit actionTextChanged();
+    if (expired)
+        emit actionExpired();
 }
 
 void SnackBarHost::_setShown(bool shown)

@@ -20,17 +20,23 @@ void FarmState::_setFarm(std::optional<Farm> farm)
     emit changed();
 }
 
+void FarmState::_replaceFarm(std::optional<Farm> farm)
+{
+    ++_generation;
+    _setFarm(std::move(farm));
+}
+
 void FarmState::bootstrap()
 {
     emit changed();
     if (_repos.breeds.isEmpty())
         _repos.breeds.insertAll(buildSeedBreeds());
-    _setFarm(_repos.farms.getFarm());
+    _replaceFarm(_repos.farms.getFarm());
 }
 
 void FarmState::loadDemoFarm()
 {
-    _setFarm(seedDemoFarm(_repos));
+    _replaceFarm(seedDemoFarm(_repos));
 }
 
 void FarmState::completeOnboarding(const Farm &farm, const QList<PropertyArea> &areas)
@@ -42,7 +48,7 @@ void FarmState::completeOnboarding(const Farm &farm, const QList<PropertyArea> &
             _repos.farms.upsertArea(area);
         transaction.commit();
     }
-    _setFarm(farm);
+    _replaceFarm(farm);
 }
 
 void FarmState::updateFarm(const Farm &farm)
@@ -53,9 +59,17 @@ void FarmState::updateFarm(const Farm &farm)
 
 void FarmState::resetToDemoData()
 {
-    if (_farm)
+    if (_farm) {
         _repos.farms.wipeFarm(_farm->id);
+        // The wiped farm's records are gone for good, even when the demo farm cannot be made.
+        ++_generation;
+    }
     loadDemoFarm();
+}
+
+void FarmState::notifyRecordsRestored()
+{
+    emit changed();
 }
 
 int FarmState::deleteSampleData()

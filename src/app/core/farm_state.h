@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/core/deletion_undo.h"
 #include "data/models/farm_models.h"
 
 #include <QObject>
@@ -17,6 +18,8 @@ class FarmState : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasFarm READ hasFarm NOTIFY changed)
     Q_PROPERTY(QString farmName READ farmName NOTIFY changed)
+    /// The last deletion, offered for taking back.
+    Q_PROPERTY(DeletionUndo *deletionUndo READ deletionUndo CONSTANT)
 
 public:
     explicit FarmState(const AppRepositories &repositories, QObject *parent = nullptr);
@@ -25,6 +28,10 @@ public:
     const std::optional<Farm> &farm() const { return _farm; }
     bool hasFarm() const { return _farm.has_value(); }
     QString farmName() const { return _farm ? _farm->name : QString(); }
+    DeletionUndo *deletionUndo() { return &_deletionUndo; }
+    /// Counts the replacements of the farm's data (a start, a restore, a reset, a new farm): an
+    /// undo offered under another count no longer fits the data.
+    quint64 generation() const { return _generation; }
 
     /// Opens the database, fills an empty breed catalogue and reads the farm. Notifies at start and end.
     void bootstrap();
@@ -41,6 +48,9 @@ public:
     /// were deleted. Without a farm nothing happens and 0 is returned.
     int deleteSampleData();
 
+    /// Tells every screen that records came back (an undone deletion), so they read them again.
+    void notifyRecordsRestored();
+
 signals:
     void changed();
     /// A screen stored or deleted records of the current farm; `farm` itself is unchanged.
@@ -49,6 +59,10 @@ signals:
 private:
     void _setFarm(std::optional<Farm> farm);
 
+    void _replaceFarm(std::optional<Farm> farm);
+
     const AppRepositories &_repos;
     std::optional<Farm> _farm;
+    quint64 _generation = 0;
+    DeletionUndo _deletionUndo{*this};
 };

@@ -141,6 +141,41 @@ Item {
         }
     }
 
+    // Every deletion is announced here with a way to take it back, whichever screen made it and
+    // even when that screen has closed (a deleted animal's form).
+    property int _shownUndoOffer: -1
+
+    FarmSnackBar {
+        id: undoBar
+        objectName: "undoSnackBar"
+        anchors.bottomMargin: shell.layout === MainShellModel.BottomBar && stack.depth === 1 ? 80 : 0
+        onActionTriggered: DeletionUndo.undo()
+        onActionExpired: DeletionUndo.dismiss(root._shownUndoOffer)
+    }
+
+    Connections {
+        target: DeletionUndo
+
+        function onOffered(message: string, offer: int) {
+            // The message it replaces expires first, under its own number.
+            undoBar.showWithAction(message, qsTr("Undo"))
+            root._shownUndoOffer = offer
+        }
+        function onUndone(message: string) {
+            undoBar.show(message)
+        }
+        function onFailed(message: string) {
+            undoBar.show(message)
+        }
+    }
+
+    // Ctrl+Z takes the announced deletion back; a focused text field keeps Ctrl+Z for its text.
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: undoBar.actionText !== ""
+        onActivated: undoBar.triggerAction()
+    }
+
     Component {
         id: rail
 

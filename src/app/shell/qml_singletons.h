@@ -29,6 +29,14 @@ struct FarmStateSingleton : RootSingleton<FarmState, &TilloryApp::farmState>
     QML_SINGLETON
 };
 
+struct DeletionUndoSingleton : RootSingleton<DeletionUndo, &TilloryApp::deletionUndo>
+{
+    Q_GADGET
+    QML_FOREIGN(DeletionUndo)
+    QML_NAMED_ELEMENT(DeletionUndo)
+    QML_SINGLETON
+};
+
 struct LocaleControllerSingleton : RootSingleton<LocaleController, &TilloryApp::localeController>
 {
     Q_GADGET

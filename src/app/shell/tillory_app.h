@@ -40,6 +40,7 @@ public:
 
     const AppRepositories &repositories() const { return _repositories; }
     FarmState *farmState() { return &_farmState; }
+    DeletionUndo *deletionUndo() { return _farmState.deletionUndo(); }
     LocaleController *localeController() { return _locale.get(); }
     ThemeController *themeController() { return &_theme; }
     UnitsController *unitsController() { return &_units; }

@@ -45,9 +45,22 @@ void AnimalRepository::upsert(const Animal &animal) const
     sql::upsert(_db.database(), animal);
 }
 
-void AnimalRepository::remove(const QString &id) const
+DeletedRows AnimalRepository::remove(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM animals WHERE id = ?", id);
+    SQLite::Database &db = _db.database();
+    SQLite::Transaction tx(db);
+    DeletedRows rows;
+    rows.captureRemoved(db, "animals", "id = ?", id);
+    rows.captureRemoved(db, "health_records", "animal_id = ?", id);
+    rows.captureChanged(db, "expenses", "animal_id", DeletedRows::Value::null(), "animal_id = ?", id);
+    sql::exec(db, "DELETE FROM animals WHERE id = ?", id);
+    tx.commit();
+    return rows;
+}
+
+DeletedRows AnimalRepository::deleteHealthRecord(const QString &id) const
+{
+    return deleteRow(_db.database(), "health_records", id);
 }
 
 QList<HealthRecord> AnimalRepository::getHealthRecords(const QString &animalId) const

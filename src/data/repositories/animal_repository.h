@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/db/deleted_rows.h"
+
 #include "data/models/animal_models.h"
 
 class AppDatabase;
@@ -31,7 +33,10 @@ public:
     QList<Animal> getAll(const QString &farmId) const;
     void upsert(const Animal &animal) const;
     /// Takes the animal's health records with it; its expenses lose the link.
-    void remove(const QString &id) const;
+    /// Deletes the animal with its health records; its expenses lose their link. Gives what went.
+    DeletedRows remove(const QString &id) const;
+    /// Deletes one health record. Gives what went.
+    DeletedRows deleteHealthRecord(const QString &id) const;
     /// Newest first.
     QList<HealthRecord> getHealthRecords(const QString &animalId) const;
     void upsertHealthRecord(const HealthRecord &record) const;

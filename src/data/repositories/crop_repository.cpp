@@ -21,9 +21,18 @@ void CropRepository::upsert(const Crop &crop) const
     sql::upsert(_db.database(), crop);
 }
 
-void CropRepository::remove(const QString &id) const
+DeletedRows CropRepository::remove(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM crops WHERE id = ?", id);
+    SQLite::Database &db = _db.database();
+    SQLite::Transaction tx(db);
+    DeletedRows rows;
+    rows.captureRemoved(db, "crops", "id = ?", id);
+    rows.captureRemoved(db, "plantings", "crop_id = ?", id);
+    rows.captureRemoved(db, "harvests", "planting_id IN (SELECT id FROM plantings WHERE crop_id = ?)", id);
+    rows.captureChanged(db, "expenses", "crop_id", DeletedRows::Value::null(), "crop_id = ?", id);
+    sql::exec(db, "DELETE FROM crops WHERE id = ?", id);
+    tx.commit();
+    return rows;
 }
 
 QList<Planting> CropRepository::getPlantings(const QString &farmId, const QString &cropId) const

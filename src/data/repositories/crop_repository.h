@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/db/deleted_rows.h"
+
 #include "data/models/crop_models.h"
 
 class AppDatabase;
@@ -15,7 +17,7 @@ public:
     std::optional<Crop> getById(const QString &id) const;
     void upsert(const Crop &crop) const;
     /// Takes the crop's plantings and their harvests with it; its expenses lose the link.
-    void remove(const QString &id) const;
+    DeletedRows remove(const QString &id) const;
 
     /// Newest first.
     QList<Planting> getPlantings(const QString &farmId, const QString &cropId) const;

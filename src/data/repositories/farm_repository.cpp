@@ -4,6 +4,8 @@
 #include "data/db/app_database.h"
 #include "data/db/sql.h"
 
+#include <SQLiteCpp/Transaction.h>
+
 std::optional<Farm> FarmRepository::getFarm() const
 {
     return sql::queryOne<Farm>(_db.database(), "SELECT * FROM farms LIMIT 1");
@@ -54,9 +56,17 @@ void FarmRepository::upsertArea(const PropertyArea &area) const
     sql::upsert(_db.database(), area);
 }
 
-void FarmRepository::deleteArea(const QString &id) const
+DeletedRows FarmRepository::deleteArea(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM property_areas WHERE id = ?", id);
+    SQLite::Database &db = _db.database();
+    SQLite::Transaction tx(db);
+    DeletedRows rows;
+    rows.captureRemoved(db, "property_areas", "id = ?", id);
+    rows.captureChanged(db, "plantings", "area_id", DeletedRows::Value::null(), "area_id = ?", id);
+    rows.captureChanged(db, "soil_tests", "area_id", DeletedRows::Value::null(), "area_id = ?", id);
+    sql::exec(db, "DELETE FROM property_areas WHERE id = ?", id);
+    tx.commit();
+    return rows;
 }
 
 QList<FamilyMember> FarmRepository::getFamilyMembers(const QString &farmId) const
@@ -69,7 +79,7 @@ void FarmRepository::upsertFamilyMember(const FamilyMember &member) const
     sql::upsert(_db.database(), member);
 }
 
-void FarmRepository::deleteFamilyMember(const QString &id) const
+DeletedRows FarmRepository::deleteFamilyMember(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM family_members WHERE id = ?", id);
+    return deleteRow(_db.database(), "family_members", id);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/db/deleted_rows.h"
+
 #include "data/models/farm_models.h"
 #include "data/repositories/repository_error.h"
 
@@ -30,11 +32,11 @@ public:
 
     QList<PropertyArea> getAreas(const QString &farmId) const;
     void upsertArea(const PropertyArea &area) const;
-    void deleteArea(const QString &id) const;
+    DeletedRows deleteArea(const QString &id) const;
 
     QList<FamilyMember> getFamilyMembers(const QString &farmId) const;
     void upsertFamilyMember(const FamilyMember &member) const;
-    void deleteFamilyMember(const QString &id) const;
+    DeletedRows deleteFamilyMember(const QString &id) const;
 
 private:
     AppDatabase &_db;

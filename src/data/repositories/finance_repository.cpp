@@ -166,14 +166,14 @@ void FinanceRepository::upsertSale(const Sale &sale) const
     sql::upsert(_db.database(), sale);
 }
 
-void FinanceRepository::deleteExpense(const QString &id) const
+DeletedRows FinanceRepository::deleteExpense(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM expenses WHERE id = ?", id);
+    return deleteRow(_db.database(), "expenses", id);
 }
 
-void FinanceRepository::deleteIncome(const QString &id) const
+DeletedRows FinanceRepository::deleteIncome(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM income WHERE id = ?", id);
+    return deleteRow(_db.database(), "income", id);
 }
 
 QList<FinanceCategory> FinanceRepository::getCustomCategories(const QString &farmId, const QString &kind) const
@@ -238,14 +238,19 @@ bool FinanceRepository::renameCustomCategory(const FinanceCategory &category, co
     return true;
 }
 
-void FinanceRepository::deleteCustomCategory(const FinanceCategory &category) const
+DeletedRows FinanceRepository::deleteCustomCategory(const FinanceCategory &category) const
 {
     SQLite::Database &db = _db.database();
     SQLite::Transaction tx(db);
+    DeletedRows rows;
+    rows.captureRemoved(db, "finance_categories", "id = ?", category.id);
+    rows.captureChanged(db, ledgerTable(category.kind), "category", DeletedRows::Value::text(kOther.toStdString()),
+                        "farm_id = ? AND category = ?", category.farm_id, category.name);
     sql::exec(db, "UPDATE " + ledgerTable(category.kind) + " SET category = ? WHERE farm_id = ? AND category = ?",
               kOther, category.farm_id, category.name);
     sql::exec(db, "DELETE FROM finance_categories WHERE id = ?", category.id);
     tx.commit();
+    return rows;
 }
 
 int FinanceRepository::countRecordsInCategory(const QString &farmId, const QString &kind, const QString &name) const

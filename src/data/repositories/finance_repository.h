@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/db/deleted_rows.h"
+
 #include "data/models/finance_models.h"
 #include "data/repositories/repository_error.h"
 
@@ -50,8 +52,8 @@ public:
     void upsertExpense(const Expense &expense) const;
     void upsertIncome(const Income &income) const;
     void upsertSale(const Sale &sale) const;
-    void deleteExpense(const QString &id) const;
-    void deleteIncome(const QString &id) const;
+    DeletedRows deleteExpense(const QString &id) const;
+    DeletedRows deleteIncome(const QString &id) const;
 
     /// Ordered by name without regard to case.
     QList<FinanceCategory> getCustomCategories(const QString &farmId, const QString &kind) const;
@@ -65,7 +67,7 @@ public:
     /// taken by another category; a change of letter case alone is allowed.
     bool renameCustomCategory(const FinanceCategory &category, const QString &newName) const;
     /// Refiles the category's records under "Other" and deletes it.
-    void deleteCustomCategory(const FinanceCategory &category) const;
+    DeletedRows deleteCustomCategory(const FinanceCategory &category) const;
     int countRecordsInCategory(const QString &farmId, const QString &kind, const QString &name) const;
 
 private:

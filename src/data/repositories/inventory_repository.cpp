@@ -15,7 +15,7 @@ void InventoryRepository::upsert(const InventoryItem &item) const
     sql::upsert(_db.database(), item);
 }
 
-void InventoryRepository::remove(const QString &id) const
+DeletedRows InventoryRepository::remove(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM inventory_items WHERE id = ?", id);
+    return deleteRow(_db.database(), "inventory_items", id);
 }

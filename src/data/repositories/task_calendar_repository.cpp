@@ -21,9 +21,9 @@ void TaskCalendarRepository::upsertTask(const FarmTask &task) const
     sql::upsert(_db.database(), task);
 }
 
-void TaskCalendarRepository::deleteTask(const QString &id) const
+DeletedRows TaskCalendarRepository::deleteTask(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM tasks WHERE id = ?", id);
+    return deleteRow(_db.database(), "tasks", id);
 }
 
 QList<CalendarEvent> TaskCalendarRepository::getEvents(const QString &farmId, const std::optional<LocalDateTime> &from,
@@ -47,7 +47,7 @@ void TaskCalendarRepository::upsertEvent(const CalendarEvent &event) const
     sql::upsert(_db.database(), event);
 }
 
-void TaskCalendarRepository::deleteEvent(const QString &id) const
+DeletedRows TaskCalendarRepository::deleteEvent(const QString &id) const
 {
-    sql::exec(_db.database(), "DELETE FROM calendar_events WHERE id = ?", id);
+    return deleteRow(_db.database(), "calendar_events", id);
 }

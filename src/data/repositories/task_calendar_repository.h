@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/db/deleted_rows.h"
+
 #include "data/models/task_calendar_models.h"
 
 class AppDatabase;
@@ -15,13 +17,13 @@ public:
     /// only the done (true) or open (false) ones.
     QList<FarmTask> getTasks(const QString &farmId, std::optional<bool> completed = std::nullopt) const;
     void upsertTask(const FarmTask &task) const;
-    void deleteTask(const QString &id) const;
+    DeletedRows deleteTask(const QString &id) const;
 
     /// Earliest first; each bound includes the moment itself.
     QList<CalendarEvent> getEvents(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt,
                                    const std::optional<LocalDateTime> &to = std::nullopt) const;
     void upsertEvent(const CalendarEvent &event) const;
-    void deleteEvent(const QString &id) const;
+    DeletedRows deleteEvent(const QString &id) const;
 
 private:
     AppDatabase &_db;

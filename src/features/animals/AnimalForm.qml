@@ -256,25 +256,38 @@ Page {
                     objectName: "healthCard_" + record.index
                     Layout.fillWidth: true
 
-                    ColumnLayout {
-                        spacing: 2
+                    RowLayout {
+                        spacing: 8
 
-                        Text {
-                            objectName: "healthTitle"
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: record.title
-                            font: FarmTheme.titleMediumFont
-                            color: FarmTheme.text
-                            wrapMode: Text.Wrap
+                            spacing: 2
+
+                            Text {
+                                objectName: "healthTitle"
+                                Layout.fillWidth: true
+                                text: record.title
+                                font: FarmTheme.titleMediumFont
+                                color: FarmTheme.text
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                objectName: "healthSubtitle"
+                                Layout.fillWidth: true
+                                text: record.subtitle
+                                font: FarmTheme.bodySmallFont
+                                lineHeight: FarmTheme.bodySmallLineHeight
+                                color: FarmTheme.mutedText
+                                wrapMode: Text.Wrap
+                            }
                         }
-                        Text {
-                            objectName: "healthSubtitle"
-                            Layout.fillWidth: true
-                            text: record.subtitle
-                            font: FarmTheme.bodySmallFont
-                            lineHeight: FarmTheme.bodySmallLineHeight
-                            color: FarmTheme.mutedText
-                            wrapMode: Text.Wrap
+                        FarmIconButton {
+                            objectName: "deleteHealthRecordButton_" + record.index
+                            Layout.alignment: Qt.AlignTop
+                            iconName: "delete"
+                            iconColor: FarmTheme.error
+                            toolTip: qsTr("Delete health record")
+                            onClicked: healthLog.deleteRecord(record.index)
                         }
                     }
                 }

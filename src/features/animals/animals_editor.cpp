@@ -297,6 +297,11 @@ bool AnimalEditor::remove()
     if (!farmState() || !_editing)
         return false;
     const QString id = _editing->id;
-    return _store(QT_TR_NOOP("The animal could not be deleted: {0}"),
-                  [&] { farmState()->repositories().animals.remove(id); });
+    const QString name = _editing->name;
+    DeletedRows gone;
+    if (!_store(QT_TR_NOOP("The animal could not be deleted: {0}"),
+                [&] { gone = farmState()->repositories().animals.remove(id); }))
+        return false;
+    farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
+    return true;
 }

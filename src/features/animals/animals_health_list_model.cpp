@@ -3,6 +3,7 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/code_labels.h"
+#include "l10n/l10n.h"
 #include "utils/formatters.h"
 
 HealthRecordListModel::HealthRecordListModel(QObject *parent)
@@ -32,6 +33,20 @@ QString HealthRecordListModel::subtitle(const HealthRecord &record)
     if (record.cost)
         parts.append(FarmFormat::currency(*record.cost));
     return parts.join(QStringLiteral(" · "));
+}
+
+bool HealthRecordListModel::deleteRecord(int row)
+{
+    if (!farmState() || row < 0 || row >= _records.size())
+        return false;
+    const QString id = _records[row].id;
+    DeletedRows gone;
+    if (!_attempt(QT_TR_NOOP("The health record could not be deleted: {0}"),
+                  [&] { gone = farmState()->repositories().animals.deleteHealthRecord(id); }))
+        return false;
+    load();
+    farmState()->deletionUndo()->offer(::tr("Health record deleted."), std::move(gone));
+    return true;
 }
 
 int HealthRecordListModel::rowCount(const QModelIndex &parent) const

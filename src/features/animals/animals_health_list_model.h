@@ -26,6 +26,10 @@ public:
     /// by " · ".
     static QString subtitle(const HealthRecord &record);
 
+    /// Deletes the record at `row` at once (the deletion can be taken back); false, with
+    /// `errorText`, when that failed.
+    Q_INVOKABLE bool deleteRecord(int row);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

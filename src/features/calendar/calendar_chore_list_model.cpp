@@ -2,6 +2,7 @@
 #include "features/calendar/calendar_chore_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
 #include "l10n/code_labels.h"
 #include "utils/formatters.h"
 
@@ -97,10 +98,12 @@ bool ChoreListModel::deleteChore(const QString &id)
 {
     if (!farmState() || !_find(id))
         return false;
+    DeletedRows gone;
     if (!_attempt(QT_TR_NOOP("The chore could not be deleted: {0}"),
-                  [&] { farmState()->repositories().taskCalendar.deleteTask(id); }))
+                  [&] { gone = farmState()->repositories().taskCalendar.deleteTask(id); }))
         return false;
     _changed();
+    farmState()->deletionUndo()->offer(::tr("Chore deleted."), std::move(gone));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "features/calendar/calendar_event_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
 #include "l10n/code_labels.h"
 #include "utils/formatters.h"
 
@@ -30,11 +31,13 @@ bool CalendarEventListModel::deleteEvent(const QString &id)
     const bool known = std::any_of(_events.cbegin(), _events.cend(), [&](const CalendarEvent &e) { return e.id == id; });
     if (!farmState() || !known)
         return false;
+    DeletedRows gone;
     if (!_attempt(QT_TR_NOOP("The event could not be deleted: {0}"),
-                  [&] { farmState()->repositories().taskCalendar.deleteEvent(id); }))
+                  [&] { gone = farmState()->repositories().taskCalendar.deleteEvent(id); }))
         return false;
     load();
     emit farmState()->recordsChanged();
+    farmState()->deletionUndo()->offer(::tr("Event deleted."), std::move(gone));
     return true;
 }
 

@@ -147,8 +147,13 @@ bool CropPlantingListModel::deleteCrop()
     if (!farmState() || !_crop)
         return false;
     const QString id = _crop->id;
-    return _attempt(QT_TR_NOOP("The crop could not be deleted: {0}"),
-                    [&] { farmState()->repositories().crops.remove(id); });
+    const QString name = _crop->name;
+    DeletedRows gone;
+    if (!_attempt(QT_TR_NOOP("The crop could not be deleted: {0}"),
+                  [&] { gone = farmState()->repositories().crops.remove(id); }))
+        return false;
+    farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
+    return true;
 }
 
 int CropPlantingListModel::rowCount(const QModelIndex &parent) const

@@ -113,10 +113,13 @@ bool FinancesCategoryListModel::deleteCategory(int row)
     if (!farmState() || row < 0 || row >= _categories.size())
         return false;
     const FinanceCategory category = _categories[row];
+    DeletedRows gone;
     const bool deleted = _attempt(QT_TR_NOOP("The category could not be deleted: {0}"),
-                                  [&] { farmState()->repositories().finance.deleteCustomCategory(category); });
-    if (deleted)
+                                  [&] { gone = farmState()->repositories().finance.deleteCustomCategory(category); });
+    if (deleted) {
         load();
+        farmState()->deletionUndo()->offer(trf("Category “{0}” deleted.", category.name), std::move(gone));
+    }
     return deleted;
 }
 

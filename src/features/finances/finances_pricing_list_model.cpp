@@ -2,6 +2,7 @@
 #include "features/finances/finances_pricing_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/repository_error.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
@@ -156,14 +157,35 @@ bool FinancesPricingListModel::deleteEntry(int row)
     if (!farmState() || row < 0 || row >= _entries.size())
         return false;
     QList<PriceEntry> next = _entries;
-    next.removeAt(row);
-    if (!_attempt(QT_TR_NOOP("The price list could not be saved: {0}"), [&] { _store(next); }))
+    const PriceEntry entry = next.takeAt(row);
+    const SettingsRepository &settings = farmState()->repositories().settings;
+    std::optional<QString> before;
+    if (!_attempt(QT_TR_NOOP("The price list could not be saved: {0}"), [&] {
+            before = settings.get(settingsKey);
+            _store(next);
+        }))
         return false;
     _setUnreadable(false);
     beginRemoveRows({}, row, row);
     _entries.removeAt(row);
     endRemoveRows();
     emit countChanged();
+
+    // Taking it back restores the stored text exactly while the list is as the deletion left
+    // it; after other changes the product goes back to its place among them.
+    const QString after = encode(next);
+    farmState()->deletionUndo()->offer(trf("“{0}” deleted.", entry.product), [&settings, before, after, entry, row] {
+        const std::optional<QString> now = settings.get(settingsKey);
+        if (before && now == after) {
+            settings.set(settingsKey, *before);
+            return;
+        }
+        Decoded current = decode(now.value_or(QString()));
+        if (now && !current.complete)
+            throw RepositoryError("The stored price list cannot be read in full.");
+        current.entries.insert(std::min<qsizetype>(row, current.entries.size()), entry);
+        settings.set(settingsKey, encode(current.entries));
+    });
     return true;
 }
 

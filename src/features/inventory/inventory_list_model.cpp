@@ -114,13 +114,17 @@ QString InventoryListModel::deletionMessage(const QString &id) const
 
 bool InventoryListModel::deleteItem(const QString &id)
 {
-    if (!farmState() || !_find(id))
+    const InventoryItem *item = _find(id);
+    if (!farmState() || !item)
         return false;
+    const QString name = item->name;
+    DeletedRows gone;
     const bool deleted = _attempt(QT_TR_NOOP("The item could not be deleted: {0}"),
-                                  [&] { farmState()->repositories().inventory.remove(id); });
+                                  [&] { gone = farmState()->repositories().inventory.remove(id); });
     if (deleted) {
         load();
         emit farmState()->recordsChanged();
+        farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
     }
     return deleted;
 }
