@@ -9,6 +9,7 @@
 #include "app/core/farm_state.h"
 #include "app/shell/main_shell_model.h"
 #include "app/shell/tillory_app.h"
+#include "data/repositories/app_repositories.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -406,6 +407,44 @@ private slots:
             QCOMPARE(shell.checkedPosition(), 4);
             QTRY_VERIFY(!first); // the closed screen is gone
         }
+    }
+
+    void aDeletionIsOfferedForUndoWhereverItWasMade()
+    {
+        Shell shell;
+        const Farm farm = shell.env.database.addFarm(QStringLiteral("Hillside"));
+        FarmTask chore;
+        chore.id = QStringLiteral("chore-1");
+        chore.farm_id = farm.id;
+        chore.title = QStringLiteral("Clean the coop");
+        shell.env.app->farmState()->repositories().taskCalendar.upsertTask(chore);
+        shell.env.app->farmState()->bootstrap();
+        QVERIFY(shell.load(900));
+        shell.env.click(shell.nav(wideLabels.indexOf(QStringLiteral("Calendar"))));
+        QVERIFY(shell.waitShown(QStringLiteral("deleteChoreButton")));
+        const QString bar = QStringLiteral("undoSnackBar");
+
+        // The button deletes at once; the shell names what went and offers it back.
+        shell.click(QStringLiteral("deleteChoreButton"));
+        QTRY_COMPARE(shell.snackBarText(bar), QStringLiteral("Chore deleted."));
+        QCOMPARE(shell.env.database.count("tasks"), 0);
+        QQuickItem *undo = shell.item(QStringLiteral("farmSnackBarAction"), bar);
+        QVERIFY(undo && undo->isVisible());
+        QCOMPARE(textOf(undo), QStringLiteral("Undo"));
+        QCOMPARE(readProperty(undo, "Accessible.name").toString(), QStringLiteral("Undo"));
+
+        shell.click(undo);
+        QTRY_COMPARE(shell.snackBarText(bar), QStringLiteral("Deletion undone."));
+        QCOMPARE(shell.env.database.count("tasks", "id = 'chore-1' AND title = 'Clean the coop'"), 1);
+        // The list that showed it reads it again at once.
+        QVERIFY(shell.waitShown(QStringLiteral("deleteChoreButton")));
+        QVERIFY(!shell.item(QStringLiteral("farmSnackBarAction"), bar)->isVisible());
+
+        // From the keyboard: Ctrl+Z while the offer stands.
+        shell.click(QStringLiteral("deleteChoreButton"));
+        QTRY_COMPARE(shell.snackBarText(bar), QStringLiteral("Chore deleted."));
+        QTest::keyClick(shell.env.window.data(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(shell.env.database.count("tasks"), 1);
     }
 
     void screensInTheBarHaveNoBackButton()
