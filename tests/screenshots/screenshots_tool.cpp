@@ -5,6 +5,8 @@
 
 #include "app/shell/app_runtime.h"
 #include "data/db/app_database.h"
+#include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
 #include "support/item_tree.h"
 
 #include <QApplication>
@@ -216,6 +218,12 @@ void shootAnimals(QQuickWindow *window, const QString &prefix)
                 // The dialog fades out and keeps the keys until it has gone.
                 settle(500);
             }
+            // The health log with its delete buttons.
+            if (QQuickItem *card = findVisible(window, QStringLiteral("healthCard_0"))) {
+                reveal(card);
+                settle(200);
+                shoot(window, prefix + QStringLiteral("_healthlog"));
+            }
         }
         QTest::keyClick(window, Qt::Key_Escape);
         settle(400);
@@ -313,6 +321,27 @@ void shootShell(QQuickWindow *window, const QString &prefix)
     }
     if (QQuickItem *first = findVisible(window, QStringLiteral("nav_0")))
         click(window, first);
+}
+
+/// The shell's snack bar offering a deletion back (a chore of the dashboard's list deleted as the
+/// calendar deletes it), then the message after the undo, which puts the chore back.
+void shootUndo(QQuickWindow *window, FarmState *state, const QString &prefix)
+{
+    if (!state->farm())
+        return;
+    if (QQuickItem *first = findVisible(window, QStringLiteral("nav_0")))
+        click(window, first);
+    const QList<FarmTask> open = state->repositories().taskCalendar.getTasks(state->farm()->id, false);
+    if (open.isEmpty())
+        return;
+    DeletionUndo *undo = state->deletionUndo();
+    undo->offer(::tr("Chore deleted."), state->repositories().taskCalendar.deleteTask(open.first().id));
+    emit state->recordsChanged();
+    settle(400);
+    shoot(window, prefix + QStringLiteral("_undoOffer"));
+    undo->undo();
+    settle(400);
+    shoot(window, prefix + QStringLiteral("_undone"));
 }
 
 /// The settings screen scrolled to its end, the confirmations of its data actions, the about page
@@ -413,6 +442,7 @@ int main(int argc, char **argv)
                 window->resize(width, 800);
                 settle(300);
                 shootShell(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
+                shootUndo(window, runtime.root.farmState(), QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
                 shootSettings(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
             }
         }
