@@ -25,7 +25,8 @@ public:
     /// Acres, without decimals for a whole number ("12 ac"), else with two ("2.50 ac").
     static QString acres(double value);
 
-    /// Builds the date formatters of all supported languages, which is slow; call once at
-    /// start-up so that the first screen does not pay for it.
+    /// Builds the date formatters of all supported languages, which is slow; the start-up gate
+    /// calls it once the first screen is on screen, so that neither that screen nor a later
+    /// language change pays for it.
     static void preload();
 };

@@ -90,6 +90,18 @@ Item {
         }
     }
 
+    // Once the first screen after the splash is drawn, the rest is prepared.
+    property bool _warmedUp: false
+
+    Connections {
+        target: root.Window.window
+        enabled: bootstrapModel.stage === AppBootstrapModel.Ready && !root._warmedUp
+        function onFrameSwapped() {
+            root._warmedUp = true
+            bootstrapModel.warmUpSoon()
+        }
+    }
+
     // Start once the splash has been drawn.
     Connections {
         target: root.Window.window

@@ -4,6 +4,7 @@
 #include "app/core/farm_state.h"
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
+#include "utils/formatters.h"
 #include "utils/source_binding.h"
 
 #include <QTimer>
@@ -25,6 +26,11 @@ void AppBootstrapModel::setFarmState(FarmState *state)
 void AppBootstrapModel::startSoon()
 {
     QTimer::singleShot(0, this, &AppBootstrapModel::start);
+}
+
+void AppBootstrapModel::warmUpSoon()
+{
+    QTimer::singleShot(0, this, [] { FarmFormat::preload(); });
 }
 
 void AppBootstrapModel::start()

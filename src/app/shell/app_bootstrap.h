@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void start();
     /// `start` once the event loop is free again, so the splash screen shows first.
     Q_INVOKABLE void startSoon();
+    /// Prepares, once the event loop is free, what later screens need and the first one does not
+    /// (the date formats of every language).
+    Q_INVOKABLE void warmUpSoon();
     /// Loads the demo farm; false (with `errorDetail` set) when that failed.
     Q_INVOKABLE bool loadDemoFarm();
 

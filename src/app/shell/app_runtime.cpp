@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/app_runtime.h"
 
-#include "utils/formatters.h"
 
 #include <QCoreApplication>
 #include <QQuickStyle>
@@ -14,7 +13,6 @@ void prepareApplication()
         QCoreApplication::setApplicationName(QStringLiteral("Tillory"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TilloryApp::loadFonts();
-    FarmFormat::preload();
 }
 
 AppRuntime::AppRuntime(AppDatabase &database, std::unique_ptr<LocaleController> locale)

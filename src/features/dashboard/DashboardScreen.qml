@@ -72,8 +72,18 @@ Page {
         localeController: LocaleController
     }
 
-    // After the first frame; the weather follows on its own once the figures are in.
-    Component.onCompleted: dashboardModel.loadSoon()
+    // The figures are read once the screen's first frame is on screen, so the window shows at once
+    // with the progress indicator; the weather follows on its own once the figures are in.
+    property bool _loadAsked: false
+
+    Connections {
+        target: root.Window.window
+        enabled: !root._loadAsked
+        function onFrameSwapped() {
+            root._loadAsked = true
+            dashboardModel.loadSoon()
+        }
+    }
 
     BusyIndicator {
         objectName: "dashboardLoading"
