@@ -27,7 +27,7 @@ Page {
     /// Opens the result at `row`, if its record can still be read.
     function openRow(row: int) {
         const opening = results.openingOf(row)
-        if (opening.destination !== undefined)
+        if (opening)
             root.recordRequested(opening)
     }
 
@@ -64,41 +64,51 @@ Page {
                 toolTip: qsTr("Close search")
                 onClicked: root.StackView.view.pop()
             }
-            FarmTextField {
-                id: field
-                objectName: "searchField"
+            // The clear button sits over the field's end, beside it in the tree, so that the
+            // field's own pointer handling never takes its clicks.
+            Item {
                 Layout.fillWidth: true
                 Layout.maximumWidth: FarmTheme.columnMaxWidth
-                leftPadding: 48
-                rightPadding: clearButton.visible ? 48 : 16
-                focus: true
-                // A hint inside the empty field, not a label that floats away.
-                placeholderText: qsTr("Search your farm records")
-                placeholderTextColor: FarmTheme.mutedText
-                Accessible.name: qsTr("Search your farm records")
-                Accessible.role: Accessible.EditableText
-                onTextChanged: {
-                    results.query = field.text
-                    list.currentIndex = -1
-                }
+                implicitHeight: field.implicitHeight
 
-                Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
-                Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, -1)
-                Keys.onReturnPressed: root.openRow(Math.max(list.currentIndex, 0))
-                Keys.onEnterPressed: root.openRow(Math.max(list.currentIndex, 0))
-
-                FarmIcon {
-                    x: 14
+                FarmTextField {
+                    id: field
+                    objectName: "searchField"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "search"
-                    color: FarmTheme.mutedText
+                    leftPadding: 48
+                    rightPadding: clearButton.visible ? 48 : 16
+                    focus: true
+                    // A hint inside the empty field, not a label that floats away.
+                    placeholderText: qsTr("Search your farm records")
+                    placeholderTextColor: FarmTheme.mutedText
+                    Accessible.name: qsTr("Search your farm records")
+                    Accessible.role: Accessible.EditableText
+                    onTextChanged: {
+                        results.query = field.text
+                        list.currentIndex = -1
+                    }
+
+                    Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+                    Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, -1)
+                    Keys.onReturnPressed: root.openRow(Math.max(list.currentIndex, 0))
+                    Keys.onEnterPressed: root.openRow(Math.max(list.currentIndex, 0))
+
+                    FarmIcon {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "search"
+                        color: FarmTheme.mutedText
+                    }
                 }
+
                 FarmIconButton {
                     id: clearButton
                     objectName: "searchClearButton"
-                    anchors.right: parent.right
+                    anchors.right: field.right
                     anchors.rightMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: field.verticalCenter
                     visible: field.length > 0
                     focusPolicy: Qt.TabFocus
                     iconName: "close"
@@ -149,6 +159,11 @@ Page {
         topMargin: 8
         bottomMargin: 24
         highlightMoveDuration: 0
+        // The result chosen with the arrow keys stays in sight.
+        onCurrentIndexChanged: {
+            if (list.currentIndex >= 0)
+                list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+        }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Search results")
 
@@ -197,7 +212,8 @@ Page {
             text: result.title
             Accessible.role: Accessible.Button
             Accessible.name: result.title
-            Accessible.description: [result.kindLabel, result.subtitle, result.excerpt].filter(t => t.length > 0).join(", ")
+            Accessible.description: result.kindLabel + (result.subtitle.length > 0 ? ", " + result.subtitle : "")
+                                    + (result.excerpt.length > 0 ? ", " + result.excerpt : "")
             Keys.onReturnPressed: root.openRow(result.index)
             Keys.onEnterPressed: root.openRow(result.index)
             onClicked: root.openRow(result.index)

@@ -212,7 +212,7 @@ QList<SearchListModel::Row> SearchListModel::_articles() const
     return out;
 }
 
-QVariantMap SearchListModel::openingOf(int row)
+QVariant SearchListModel::openingOf(int row)
 {
     if (row < 0 || row >= _rows.size())
         return {};
@@ -231,10 +231,10 @@ QVariantMap SearchListModel::openingOf(int row)
             return {};
         }
     }
-    return {{QStringLiteral("destination"), destinationOf(result.kind)},
-            {QStringLiteral("kind"), result.kind},
-            {QStringLiteral("id"), result.id},
-            {QStringLiteral("record"), record}};
+    return QVariantMap{{QStringLiteral("destination"), destinationOf(result.kind)},
+                       {QStringLiteral("kind"), result.kind},
+                       {QStringLiteral("id"), result.id},
+                       {QStringLiteral("record"), record}};
 }
 
 int SearchListModel::rowCount(const QModelIndex &parent) const

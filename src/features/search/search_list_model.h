@@ -62,9 +62,9 @@ public:
 
     /// What opening the result at `row` needs: the screen's key ("destination"), the result's
     /// "kind" and "id", and the "record" to show there (its columns as stored now; the animal or
-    /// crop of a health record, planting or harvest; an article's English title). An empty map
-    /// when there is no such row or the record is gone (then an error is reported).
-    Q_INVOKABLE QVariantMap openingOf(int row);
+    /// crop of a health record, planting or harvest; an article's English title). Nothing (an
+    /// invalid value) when there is no such row or the record is gone (then an error is reported).
+    Q_INVOKABLE QVariant openingOf(int row);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

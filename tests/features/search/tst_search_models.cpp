@@ -287,7 +287,7 @@ private slots:
 
         s.model.setQuery(query);
         QVERIFY(s.model.count() >= 1);
-        const QVariantMap opening = s.model.openingOf(0);
+        const QVariantMap opening = s.model.openingOf(0).toMap();
         QCOMPARE(opening.value("destination").toString(), destination);
         QCOMPARE(opening.value("kind").toString(), kind);
         QCOMPARE(opening.value("id").toString(), s.column(SearchListModel::RecordIdRole).first());
@@ -301,11 +301,11 @@ private slots:
         s.model.setQuery(QStringLiteral("gutters"));
         s.t.sqlite().exec("DELETE FROM tasks WHERE id = '" + chore.toStdString() + "'");
         QSignalSpy errors(&s.model, &FarmListModel::errorOccurred);
-        QVERIFY(s.model.openingOf(0).isEmpty());
+        QVERIFY(!s.model.openingOf(0).isValid());
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(), QStringLiteral("This record no longer exists."));
-        QVERIFY(s.model.openingOf(5).isEmpty());
-        QVERIFY(s.model.openingOf(-1).isEmpty());
+        QVERIFY(!s.model.openingOf(5).isValid());
+        QVERIFY(!s.model.openingOf(-1).isValid());
     }
 
     // A search SQLite refuses ends with a message and no stale results, never a spinner.

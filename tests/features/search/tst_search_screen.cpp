@@ -17,7 +17,7 @@ const QByteArray scene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 struct Shell : ScreenHarness
 {
     Shell()
-        : ScreenHarness({.reading = Lookup::SeenFirst, .acting = Lookup::Seen, .settleAfterClick = 300})
+        : ScreenHarness({.reading = Lookup::SeenFirst, .acting = Lookup::Seen, .settleAfterClick = 300, .pointerMovesFirst = true})
     {
     }
 
@@ -26,7 +26,11 @@ struct Shell : ScreenHarness
     QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
     QQuickItem *topScreen() const { return readProperty(stack(), "currentItem").value<QQuickItem *>(); }
     QString topName() const { return topScreen() ? topScreen()->objectName() : QString(); }
-    bool searchOpen() const { return topName() == QLatin1String("searchScreen"); }
+    /// Whether the search is on top, done sliding in.
+    bool searchOpen() const
+    {
+        return topName() == QLatin1String("searchScreen") && !readProperty(stack(), "busy").toBool();
+    }
 
     /// Types into the search field with the keyboard, as a user whose keys stayed in it would.
     void typeQuery(const QString &text) const
@@ -85,7 +89,7 @@ private slots:
         QCOMPARE(readProperty(s.stack(), "depth").toInt(), 2);
 
         QTest::keyClick(s.env.window.data(), Qt::Key_Escape);
-        QTRY_VERIFY(!s.searchOpen());
+        QTRY_VERIFY(s.topName() != QLatin1String("searchScreen"));
     }
 
     void theButtonOpensTheSearchWithAccessibleNames()
@@ -111,7 +115,7 @@ private slots:
         QCOMPARE(s.shownText(QStringLiteral("sectionHeaderTitle")), QStringLiteral("Animals"));
 
         s.click(QStringLiteral("searchBackButton"));
-        QTRY_VERIFY(!s.searchOpen());
+        QTRY_VERIFY(s.topName() != QLatin1String("searchScreen"));
     }
 
     // A query that finds nothing names itself; clearing brings the hint back.
@@ -146,7 +150,7 @@ private slots:
         QTest::keyClick(s.env.window.data(), Qt::Key_Down);
         QTest::keyClick(s.env.window.data(), Qt::Key_Down);
         QTest::keyClick(s.env.window.data(), Qt::Key_Return);
-        QTRY_VERIFY(!s.searchOpen());
+        QTRY_VERIFY(s.topName() != QLatin1String("searchScreen"));
         // The animals screen shows, with the form of the second pig.
         QTRY_VERIFY(s.shown(QStringLiteral("animalForm")));
         QTRY_COMPARE(readProperty(s.item(QStringLiteral("animalNameField")), "text").toString(),
@@ -158,7 +162,7 @@ private slots:
         s.typeQuery(QStringLiteral("collect eggs"));
         QTRY_VERIFY(s.resultTitles().contains(QStringLiteral("Collect eggs")));
         s.click(s.item(QStringLiteral("searchResult_%1").arg(s.resultTitles().indexOf(QStringLiteral("Collect eggs")))));
-        QTRY_VERIFY(!s.searchOpen());
+        QTRY_VERIFY(s.topName() != QLatin1String("searchScreen"));
         QTRY_VERIFY(s.shown(QStringLiteral("choreList")));
     }
 };
