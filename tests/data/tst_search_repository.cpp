@@ -167,12 +167,14 @@ struct Records
     Farm farm;
 };
 
-/// What the index holds: the number of rows of every index table.
-QList<int> indexSizes(SQLite::Database &db)
+/// What the index tables store, block by block: any write to them changes it.
+QStringList indexContents(SQLite::Database &db)
 {
-    QList<int> out;
+    QStringList out;
     for (const searchindex::Source &source : searchindex::sources())
-        out.append(db.execAndGet("SELECT count(*) FROM " + source.indexTable() + "_docsize").getInt());
+        out.append(QString::fromStdString(
+            db.execAndGet("SELECT count(*) || ':' || group_concat(hex(block), ',') FROM " + source.indexTable() + "_data")
+                .getString()));
     return out;
 }
 
@@ -346,9 +348,9 @@ private slots:
         QCOMPARE(records.found("gate", "chore"), QStringList{});
         QCOMPARE(records.found("hinges", "chore"), QStringList{chore});
 
-        const QList<int> before = indexSizes(t.sqlite());
+        const QStringList before = indexContents(t.sqlite());
         t.sqlite().exec("UPDATE tasks SET completed = 1 WHERE id = '" + chore.toStdString() + "'");
-        QCOMPARE(indexSizes(t.sqlite()), before);
+        QCOMPARE(indexContents(t.sqlite()), before);
         QCOMPARE(records.found("hinges", "chore"), QStringList{chore});
 
         t.sqlite().exec("DELETE FROM tasks WHERE id = '" + chore.toStdString() + "'");
@@ -415,7 +417,7 @@ private slots:
             first.database().exec("INSERT INTO search_tasks(rowid, title, person, notes) VALUES (99, 'ghost', NULL, NULL)");
         }
         AppDatabase again(dir.path());
-        QCOMPARE(again.database().execAndGet("SELECT count(*) FROM search_tasks_docsize").getInt(), 1);
+        QCOMPARE(again.database().execAndGet("SELECT count(*) FROM search_tasks WHERE search_tasks MATCH 'ghost'").getInt(), 1);
     }
 
     // A damaged index is made anew from the records and the search answers.

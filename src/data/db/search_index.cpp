@@ -25,10 +25,14 @@ std::string joined(const std::vector<const char *> &columns, const std::string &
 }
 
 /// The CREATE statement of a source's index table, exactly as SQLite keeps it in its schema.
+/// The search asks only which rows hold every word, never for phrases, positions or a rank: the
+/// index keeps the columns a word occurs in and no sizes, which makes it smaller and every
+/// write of a record cheaper.
 std::string createSql(const Source &source)
 {
     return "CREATE VIRTUAL TABLE " + source.indexTable() + " USING fts5(" + joined(source.columns, "")
-        + ", content='" + source.table + "', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2')";
+        + ", content='" + source.table
+        + "', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', detail=column, columnsize=0)";
 }
 
 std::string triggerName(const Source &source, const char *suffix)
@@ -140,6 +144,25 @@ void rebuild(SQLite::Database &db)
     for (const Source &source : sources()) {
         if (storedSql(db, source.indexTable()))
             rebuildOne(db, source);
+    }
+}
+
+void suspendTriggers(SQLite::Database &db)
+{
+    for (const Source &source : sources()) {
+        for (const char *suffix : {"insert", "delete", "update"})
+            db.exec("DROP TRIGGER IF EXISTS " + triggerName(source, suffix));
+    }
+}
+
+void resumeAndRebuild(SQLite::Database &db)
+{
+    for (const Source &source : sources()) {
+        if (!storedSql(db, source.indexTable()))
+            continue;
+        for (const std::string &trigger : triggerSql(source))
+            db.exec(trigger);
+        rebuildOne(db, source);
     }
 }
 

@@ -41,6 +41,13 @@ void ensure(SQLite::Database &db);
 /// Fills every index table anew from the records.
 void rebuild(SQLite::Database &db);
 
+/// For a change of many rows (a restore) inside an open transaction: drops the triggers, so the
+/// rows are written without following them one by one. resumeAndRebuild() puts the triggers
+/// back and makes the index anew from the records, far faster than row by row. A change that
+/// fails rolls back with its transaction, the triggers included.
+void suspendTriggers(SQLite::Database &db);
+void resumeAndRebuild(SQLite::Database &db);
+
 /// Whether an error says that the database (or the index in it) is damaged.
 bool isCorruption(const SQLite::Exception &error);
 
