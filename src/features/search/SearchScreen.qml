@@ -69,6 +69,8 @@ Page {
             Item {
                 Layout.fillWidth: true
                 Layout.maximumWidth: FarmTheme.columnMaxWidth
+                // In line with the results' column once the window is wider than it.
+                Layout.leftMargin: Math.max(0, FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth) - 52)
                 implicitHeight: field.implicitHeight
 
                 FarmTextField {
@@ -122,8 +124,6 @@ Page {
             }
             Item {
                 Layout.fillWidth: true
-                Layout.maximumWidth: Math.max(0, (root.width - FarmTheme.columnMaxWidth) / 2 - 52)
-                visible: Layout.maximumWidth > 0
             }
         }
     }
