@@ -2,6 +2,7 @@
 #include "services/backup_service.h"
 
 #include "data/db/app_database.h"
+#include "data/db/search_index.h"
 #include "l10n/l10n.h"
 #include "services/backup_json.h"
 
@@ -511,6 +512,8 @@ void BackupService::restoreFrom(const json &backup) const
     const BreedMap breeds(db, backup);
 
     SQLite::Transaction transaction(db);
+    // Every row changes: the search's index is made anew once at the end, not row by row.
+    searchindex::suspendTriggers(db);
     const auto &names = BackupService::tables();
     for (auto table = names.rbegin(); table != names.rend(); ++table)
         db.exec(std::string("DELETE FROM ") + *table);
@@ -545,6 +548,7 @@ void BackupService::restoreFrom(const json &backup) const
             stmt->reset();
         }
     }
+    searchindex::resumeAndRebuild(db);
     transaction.commit();
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/test_support.h"
 
+#include "data/db/search_index.h"
 #include "utils/id_gen.h"
 
 #include <QDir>
@@ -64,7 +65,14 @@ private slots:
             "feed_purchases", "egg_records", "crops", "plantings", "harvests", "soil_tests", "tasks",
             "calendar_events", "expenses", "income", "sales", "inventory_items", "weather_cache", "app_settings",
             "finance_categories"};
-        QCOMPARE(names(conn, "table"), expectedTables);
+        // The search's index tables (and the tables FTS5 keeps behind them) come after the schema.
+        QStringList tables = names(conn, "table");
+        const QStringList indexTables = tables.filter(QRegularExpression(QStringLiteral("^search_")));
+        for (const QString &table : indexTables)
+            tables.removeOne(table);
+        QCOMPARE(tables, expectedTables);
+        for (const searchindex::Source &source : searchindex::sources())
+            QVERIFY(indexTables.contains(QString::fromStdString(source.indexTable())));
         const QStringList expectedIndexes{"idx_animals_farm", "idx_crops_farm", "idx_expenses_farm_date",
                                           "idx_income_farm_date", "idx_egg_farm_date", "idx_tasks_farm",
                                           "idx_calendar_farm_date"};

@@ -344,6 +344,27 @@ void shootUndo(QQuickWindow *window, FarmState *state, const QString &prefix)
     shoot(window, prefix + QStringLiteral("_undone"));
 }
 
+/// The search opened with Ctrl+K: the hint, results of several kinds for a word of the demo farm
+/// in the shown language, and the empty state of a query that finds nothing.
+void shootSearch(QQuickWindow *window, const QString &prefix, const QString &word)
+{
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    settle(500);
+    shoot(window, prefix + QStringLiteral("_searchHint"));
+    for (const QChar c : word)
+        QTest::keyClick(window, c.toLatin1());
+    shoot(window, prefix + QStringLiteral("_searchResults"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    shoot(window, prefix + QStringLiteral("_searchResultChosen"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'z', 'e', 'b', 'r', 'a'})
+        QTest::keyClick(window, c);
+    shoot(window, prefix + QStringLiteral("_searchEmpty"));
+    escape(window);
+    settle(300);
+}
+
 /// The settings screen scrolled to its end, the confirmations of its data actions, the about page
 /// (top and end) and the farm profile form it opens.
 void shootSettings(QQuickWindow *window, const QString &prefix)
@@ -443,6 +464,8 @@ int main(int argc, char **argv)
                 settle(300);
                 shootShell(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
                 shootUndo(window, runtime.root.farmState(), QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
+                shootSearch(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width),
+                            QLatin1String(language) == QLatin1String("de") ? QStringLiteral("eier") : QStringLiteral("egg"));
                 shootSettings(window, QStringLiteral("%1_%2_%3").arg(language, mode).arg(width));
             }
         }

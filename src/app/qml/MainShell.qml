@@ -33,7 +33,8 @@ Item {
         "more": "MoreScreen.qml",
         // Screens that other screens open over the shell by key.
         "farmProfile": "PropertyProfileForm.qml",
-        "about": "SettingsAboutLegalScreen.qml"
+        "about": "SettingsAboutLegalScreen.qml",
+        "search": "SearchScreen.qml"
     })
 
     /// Opens a new instance of a destination's screen over the whole shell.
@@ -47,6 +48,49 @@ Item {
         const request = screen ? screen.openRequested : undefined
         if (request)
             request.connect(root.openFullScreen)
+        const found = screen ? screen.recordRequested : undefined
+        if (found)
+            found.connect(root.openRecord)
+    }
+
+    /// Opens the search over whatever is showing; when it is already open, its field takes the keys.
+    function openSearch() {
+        if (stack.currentItem && stack.currentItem.objectName === "searchScreen")
+            root.focusSearch(stack.currentItem)
+        else
+            root.openFullScreen("search")
+    }
+
+    function focusSearch(screen: var) {
+        screen.focusField()
+    }
+
+    /// Shows a record the search found where it lives: the search and any screen opened over the
+    /// frame close, the record's destination is selected (or, when the bar has no room for it,
+    /// opened on top) and that screen opens the record (`opening` as SearchListModel.openingOf
+    /// gives it).
+    function openRecord(opening: var) {
+        stack.pop(null)
+        const key = opening.destination
+        let screen = null
+        for (let i = 0; i < shell.destinations.count; ++i) {
+            if (shell.destinations.keyAt(i) === key) {
+                shell.select(i)
+                screen = (destinationScreens.itemAt(i) as Loader).item
+                break
+            }
+        }
+        if (!screen) {
+            screen = stack.push(Qt.resolvedUrl(root.screens[key]))
+            root.wire(screen)
+        }
+        root.showRecord(screen, opening)
+    }
+
+    /// Hands a found record to the screen that shows it.
+    function showRecord(screen: var, opening: var) {
+        if (screen && screen.openRecord)
+            screen.openRecord(opening.kind, opening.id, opening.record)
     }
 
     MainShellModel {
@@ -71,6 +115,13 @@ Item {
             else
                 event.accepted = false
         }
+    }
+
+    // The search opens from anywhere, wherever the keyboard focus is.
+    Shortcut {
+        sequences: ["Ctrl+F", "Ctrl+K"]
+        context: Qt.ApplicationShortcut
+        onActivated: root.openSearch()
     }
 
     // F5 reloads the list of the screen on top, wherever the keyboard focus is.
@@ -110,6 +161,7 @@ Item {
                     currentIndex: shell.currentIndex
 
                     Repeater {
+                        id: destinationScreens
                         model: shell.destinations
                         // A screen is built the first time it is shown and kept alive after.
                         delegate: Loader {
@@ -209,6 +261,10 @@ Item {
                             color: FarmTheme.primary
                         }
                     }
+                    SearchButton {
+                        width: railColumn.width
+                        mode: shell.layout
+                    }
                     Repeater {
                         model: shell.destinations
                         delegate: NavButton {
@@ -248,8 +304,26 @@ Item {
                         onClicked: shell.select(barButton.index)
                     }
                 }
+                SearchButton {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    mode: MainShellModel.BottomBar
+                }
             }
         }
+    }
+
+    // The way into the search, in the bar or the rail beside the destinations.
+    component SearchButton: NavButton {
+        objectName: "navSearch"
+        index: -1
+        label: qsTr("Search")
+        iconName: "search"
+        selectedIconName: "search"
+        checked: false
+        Accessible.role: Accessible.Button
+        onClicked: root.openSearch()
     }
 
     // One destination in the bar or the rail: the icon in a pill that marks the selection, and the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/db/app_database.h"
 
+#include "data/db/search_index.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -427,8 +429,11 @@ void AppDatabase::_open()
         // again over tables that already have them.
         if (version == 0 || version == 1)
             db->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
-        if (version <= schemaVersion)
+        if (version <= schemaVersion) {
             createAddedIndexes(*db);
+            // The search's full-text index lives beside the schema and is not part of its version.
+            searchindex::ensure(*db);
+        }
         tx.commit();
     }
 

@@ -14,6 +14,7 @@ AppRepositories::AppRepositories(AppDatabase &database)
     , taskCalendar(database)
     , inventory(database)
     , settings(database)
+    , search(database)
 {
 }
 

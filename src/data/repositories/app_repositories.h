@@ -6,6 +6,7 @@
 #include "data/repositories/farm_repository.h"
 #include "data/repositories/feed_egg_repository.h"
 #include "data/repositories/finance_repository.h"
+#include "data/repositories/search_repository.h"
 #include "data/repositories/inventory_repository.h"
 #include "data/repositories/settings_repository.h"
 #include "data/repositories/task_calendar_repository.h"
@@ -30,4 +31,5 @@ struct AppRepositories
     const TaskCalendarRepository taskCalendar;
     const InventoryRepository inventory;
     const SettingsRepository settings;
+    const SearchRepository search;
 };

@@ -100,6 +100,15 @@ Item {
         }
     }
 
+    /// Shows a record the search found: an animal, or the animal of a health record, in its form.
+    function openRecord(kind: string, id: string, record: var) {
+        pages.pop(null, StackView.Immediate)
+        tabs.currentIndex = 0
+        animalEditor.openAnimal(record)
+        pages.push(animalForm)
+        pages.currentItem.forceActiveFocus()
+    }
+
     AnimalEditor {
         id: animalEditor
         farmState: FarmState

@@ -25,6 +25,11 @@ Page {
         onBackClicked: root.StackView.view.pop()
     }
 
+    /// Shows a record the search found on its tab: chores or events.
+    function openRecord(kind: string, id: string, record: var) {
+        tabs.setCurrentIndex(kind === "event" ? 1 : 0)
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

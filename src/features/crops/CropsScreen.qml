@@ -41,6 +41,13 @@ Item {
         pages.currentItem.forceActiveFocus()
     }
 
+    /// Shows a record the search found: a crop, or the crop of a planting or harvest, on its
+    /// detail screen.
+    function openRecord(kind: string, id: string, record: var) {
+        pages.pop(null, StackView.Immediate)
+        root.openDetail(record)
+    }
+
     /// The form is done. A crop saved from the list shows there at once; one edited from its
     /// detail screen shows there (the detail screen follows the editor), and in the list once that
     /// screen closes.

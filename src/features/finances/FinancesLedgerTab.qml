@@ -45,6 +45,12 @@ RecordListPage {
         onSaved: ledger.load()
     }
 
+    /// Opens the dialog of a stored entry, given as its columns.
+    function openRecord(record: var) {
+        entryEditor.openEntry(root.isIncome, ledger.categories, record)
+        entryDialog.open()
+    }
+
     function editEntry(row: int) {
         entryEditor.openEntry(root.isIncome, ledger.categories, ledger.recordAt(row))
         entryDialog.open()

@@ -30,6 +30,20 @@ Page {
         onBackClicked: root.StackView.view.pop()
     }
 
+    /// Shows a record the search found: an income or expense entry in its dialog on its tab, a
+    /// feed on the feed tab.
+    function openRecord(kind: string, id: string, record: var) {
+        const tab = kind === "income" ? 1 : kind === "expense" ? 2 : 4
+        tabs.setCurrentIndex(tab)
+        if (tab !== 4)
+            root.openEntry((pages.itemAt(tab) as Loader).item, record)
+    }
+
+    function openEntry(ledgerTab: var, record: var) {
+        if (ledgerTab)
+            ledgerTab.openRecord(record)
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

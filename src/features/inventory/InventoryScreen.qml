@@ -44,6 +44,12 @@ Page {
         onSaved: inventory.load()
     }
 
+    /// Shows a supply the search found in its dialog.
+    function openRecord(kind: string, id: string, record: var) {
+        itemEditor.openItem(record)
+        itemDialog.open()
+    }
+
     RecordListPage {
         id: page
         anchors.fill: parent

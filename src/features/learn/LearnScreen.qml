@@ -30,6 +30,15 @@ Page {
         onBackClicked: root.StackView.view.pop()
     }
 
+    /// Shows an article the search found: the library narrowed to its title, with its card open
+    /// when it is the only one that title finds.
+    function openRecord(kind: string, id: string, record: var) {
+        articles.selectCategory("")
+        search.text = qsTr(record.title)
+        if (articles.count === 1)
+            articles.setExpanded(0, true)
+    }
+
     LearnArticleListModel {
         id: articles
         objectName: "learnArticles"

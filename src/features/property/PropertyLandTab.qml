@@ -116,6 +116,12 @@ RecordListPage {
         }
     }
 
+    /// Opens the dialog of a stored area, given as its columns.
+    function openArea(record: var) {
+        areaEditor.openArea(record)
+        areaDialog.open()
+    }
+
     delegate: Item {
         id: area
 

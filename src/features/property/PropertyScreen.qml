@@ -31,6 +31,14 @@ Item {
         }
     }
 
+    /// Shows a record the search found on its tab; a land area opens in its dialog.
+    function openRecord(kind: string, id: string, record: var) {
+        pages.pop(null, StackView.Immediate)
+        tabs.currentIndex = kind === "landArea" ? 0 : kind === "soilTest" ? 1 : 2
+        if (kind === "landArea")
+            landTab.openArea(record)
+    }
+
     Page {
         id: tabsPage
 
@@ -84,7 +92,9 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
 
-                PropertyLandTab {}
+                PropertyLandTab {
+                    id: landTab
+                }
                 PropertySoilTab {
                     id: soilTab
                     onAddTestRequested: {

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tillory
+
+// Components of this file are instantiated by a Loader, a StackView or a list of another file,
+// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
+// they reach the file's ids unbound, and the linter is told so.
+// qmllint disable unqualified
+
+// The search over every kind of record, opened over the shell from any screen. The field keeps
+// the keyboard: typing searches at once, Up and Down move through the results, Enter opens the
+// chosen one (the first when none is chosen) and Escape closes the search. Results are grouped by
+// kind under headings; a click opens a result too.
+Page {
+    id: root
+    objectName: "searchScreen"
+
+    /// A result was chosen: `opening` is what SearchListModel.openingOf gives.
+    signal recordRequested(var opening)
+
+    /// The results, for the shell and for tests.
+    readonly property SearchListModel results: results
+
+    /// Opens the result at `row`, if its record can still be read.
+    function openRow(row: int) {
+        const opening = results.openingOf(row)
+        if (opening)
+            root.recordRequested(opening)
+    }
+
+    /// Gives the keys to the search field, its text selected so that typing starts a new search.
+    function focusField() {
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+
+    title: qsTr("Search")
+
+    background: Rectangle {
+        color: FarmTheme.surface
+    }
+
+    header: ToolBar {
+        objectName: "searchBar"
+        Material.elevation: 0
+        background: Rectangle {
+            implicitHeight: 72
+            color: FarmTheme.surface
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 12
+            spacing: 8
+
+            FarmIconButton {
+                objectName: "searchBackButton"
+                iconName: "arrow_back"
+                iconColor: FarmTheme.text
+                toolTip: qsTr("Close search")
+                onClicked: root.StackView.view.pop()
+            }
+            // The clear button sits over the field's end, beside it in the tree, so that the
+            // field's own pointer handling never takes its clicks.
+            Item {
+                Layout.fillWidth: true
+                Layout.maximumWidth: FarmTheme.columnMaxWidth
+                // In line with the results' column once the window is wider than it.
+                Layout.leftMargin: Math.max(0, FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth) - 52)
+                implicitHeight: field.implicitHeight
+
+                FarmTextField {
+                    id: field
+                    objectName: "searchField"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 48
+                    rightPadding: clearButton.visible ? 48 : 16
+                    focus: true
+                    // A hint inside the empty field, not a label that floats away.
+                    placeholderText: qsTr("Search your farm records")
+                    placeholderTextColor: FarmTheme.mutedText
+                    Accessible.name: qsTr("Search your farm records")
+                    Accessible.role: Accessible.EditableText
+                    onTextChanged: {
+                        results.query = field.text
+                        list.currentIndex = -1
+                    }
+
+                    Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+                    Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, -1)
+                    Keys.onReturnPressed: root.openRow(Math.max(list.currentIndex, 0))
+                    Keys.onEnterPressed: root.openRow(Math.max(list.currentIndex, 0))
+
+                    FarmIcon {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "search"
+                        color: FarmTheme.mutedText
+                    }
+                }
+
+                FarmIconButton {
+                    id: clearButton
+                    objectName: "searchClearButton"
+                    anchors.right: field.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: field.verticalCenter
+                    visible: field.length > 0
+                    focusPolicy: Qt.TabFocus
+                    iconName: "close"
+                    iconColor: FarmTheme.mutedText
+                    toolTip: qsTr("Clear search")
+                    onClicked: {
+                        field.clear()
+                        field.forceActiveFocus()
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    SearchListModel {
+        id: results
+        objectName: "searchResults"
+        farmState: FarmState
+        localeController: LocaleController
+        highlightColor: FarmTheme.primary
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    // The list's delegates come from this file, whose components Qt 6.4 can instantiate only once
+    // the file's object is complete: the list gets its model then.
+    property bool _completed: false
+
+    Component.onCompleted: {
+        root._completed = true
+        field.forceActiveFocus()
+    }
+
+    ListView {
+        id: list
+        objectName: "searchResultList"
+        anchors.fill: parent
+        clip: true
+        visible: results.count > 0
+        model: root._completed ? results : null
+        currentIndex: -1
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        topMargin: 8
+        bottomMargin: 24
+        highlightMoveDuration: 0
+        // The result chosen with the arrow keys stays in sight.
+        onCurrentIndexChanged: {
+            if (list.currentIndex >= 0)
+                list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+        }
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Search results")
+
+        section.property: "kindLabel"
+        section.delegate: Item {
+            id: heading
+
+            required property string section
+
+            width: ListView.view.width
+            implicitHeight: headingText.implicitHeight + 20
+
+            SectionHeader {
+                id: headingText
+                objectName: "searchSectionHeader"
+                x: FarmTheme.columnX(heading.width, FarmTheme.columnMaxWidth)
+                y: 14
+                width: Math.min(heading.width - 32, FarmTheme.columnMaxWidth)
+                title: heading.section
+            }
+        }
+
+        delegate: ItemDelegate {
+            id: result
+
+            required property int index
+            required property string kindLabel
+            required property string kindIcon
+            required property string title
+            required property string subtitle
+            required property string excerpt
+            required property string titleMarkup
+            required property string subtitleMarkup
+            required property string excerptMarkup
+
+            readonly property bool chosen: ListView.isCurrentItem
+
+            objectName: "searchResult_" + result.index
+            x: FarmTheme.columnX(ListView.view.width, FarmTheme.columnMaxWidth)
+            width: Math.min(ListView.view.width - 32, FarmTheme.columnMaxWidth)
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 10
+            bottomPadding: 10
+            focusPolicy: Qt.StrongFocus
+            text: result.title
+            Accessible.role: Accessible.Button
+            Accessible.name: result.title
+            Accessible.description: result.kindLabel + (result.subtitle.length > 0 ? ", " + result.subtitle : "")
+                                    + (result.excerpt.length > 0 ? ", " + result.excerpt : "")
+            Keys.onReturnPressed: root.openRow(result.index)
+            Keys.onEnterPressed: root.openRow(result.index)
+            onClicked: root.openRow(result.index)
+
+            background: Rectangle {
+                radius: FarmTheme.cardRadius
+                color: result.chosen || result.down ? Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.14)
+                     : result.hovered ? Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b, 0.05)
+                     : "transparent"
+                border.width: result.visualFocus || result.chosen ? 2 : 0
+                border.color: FarmTheme.primary
+            }
+
+            contentItem: RowLayout {
+                spacing: 16
+
+                Rectangle {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    color: Qt.rgba(FarmTheme.primary.r, FarmTheme.primary.g, FarmTheme.primary.b, 0.15)
+
+                    FarmIcon {
+                        anchors.centerIn: parent
+                        name: result.kindIcon
+                        size: 22
+                        color: FarmTheme.primary
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 2
+
+                    Text {
+                        objectName: "searchResultTitle"
+                        Layout.fillWidth: true
+                        text: result.titleMarkup
+                        textFormat: Text.StyledText
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "searchResultSubtitle"
+                        Layout.fillWidth: true
+                        visible: result.subtitle.length > 0
+                        text: result.subtitleMarkup
+                        textFormat: Text.StyledText
+                        font: FarmTheme.bodySmallFont
+                        color: FarmTheme.mutedText
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "searchResultExcerpt"
+                        Layout.fillWidth: true
+                        visible: result.excerpt.length > 0
+                        text: result.excerptMarkup
+                        textFormat: Text.StyledText
+                        font: FarmTheme.bodySmallFont
+                        lineHeight: FarmTheme.bodySmallLineHeight
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+
+    // Before a word is typed: what the search covers.
+    EmptyState {
+        objectName: "searchHint"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 48
+        visible: !results.searched
+        icon: "search"
+        title: qsTr("Search your farm")
+        message: qsTr("Find animals, crops, money, supplies, chores, events and library articles by any word they contain.")
+    }
+
+    EmptyState {
+        objectName: "searchEmptyState"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 48
+        visible: results.searched && results.count === 0 && !results.loading
+        icon: "search_off"
+        title: results.noResultsText
+        message: qsTr("Check the spelling or try fewer or shorter words.")
+    }
+
+    FarmSnackBar {
+        objectName: "searchSnackBar"
+    }
+}
