@@ -68,6 +68,7 @@ Page {
             // field's own pointer handling never takes its clicks.
             Item {
                 Layout.fillWidth: true
+                Layout.preferredWidth: FarmTheme.columnMaxWidth
                 Layout.maximumWidth: FarmTheme.columnMaxWidth
                 // In line with the results' column once the window is wider than it.
                 Layout.leftMargin: Math.max(0, FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth) - 52)
@@ -122,8 +123,10 @@ Page {
                     }
                 }
             }
+            // What a wide window has left beside the field.
             Item {
                 Layout.fillWidth: true
+                visible: root.width > FarmTheme.columnMaxWidth + 120
             }
         }
     }
