@@ -104,11 +104,27 @@ int run(int runs)
         RawDb raw(largeFile.toStdString(), SQLITE_OPEN_READONLY);
         return captureAll(raw.get());
     }();
+    // The search index: the restore writes its rows with the index's triggers dropped and makes
+    // the index anew once, so the baseline does the same with the file's own triggers and tables.
+    std::vector<std::string> triggerNames, triggerSql, indexTables;
+    {
+        RawDb raw(largeFile.toStdString(), SQLITE_OPEN_READONLY);
+        RawStmt triggers(raw.get(), "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'search%'");
+        while (triggers.step()) {
+            triggerNames.push_back(text(triggers.get(), 0));
+            triggerSql.push_back(text(triggers.get(), 1));
+        }
+        RawStmt indexes(raw.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%'");
+        while (indexes.step())
+            indexTables.push_back(text(indexes.get(), 0));
+    }
     FreshCopies copies(largeFile);
     Side restoreApp = copies.app([&] { BackupService(*copies.db, QStringLiteral("bench")).restoreFrom(*backup); });
     Side restoreBase = copies.baseline([&] {
         RawDb &raw = *copies.raw;
         raw.exec("BEGIN");
+        for (const std::string &name : triggerNames)
+            raw.exec(("DROP TRIGGER " + name).c_str());
         const auto &tables = BackupService::tables();
         for (auto t = tables.rbegin(); t != tables.rend(); ++t)
             raw.exec((std::string("DELETE FROM ") + *t).c_str());
@@ -120,6 +136,10 @@ int run(int runs)
                 stmt.reset();
             }
         }
+        for (const std::string &sql : triggerSql)
+            raw.exec(sql.c_str());
+        for (const std::string &index : indexTables)
+            raw.exec(("INSERT INTO " + index + " (" + index + ") VALUES ('rebuild')").c_str());
         raw.exec("COMMIT");
     });
     figures.push_back(measureFigure("restoreFrom", runs, restoreApp, restoreBase, Goal{.ratio = 2.0}));
