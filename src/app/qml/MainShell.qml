@@ -72,13 +72,11 @@ Item {
     function openRecord(opening: var) {
         stack.pop(null)
         const key = opening.destination
+        const position = shell.destinations.rowOf(key)
         let screen = null
-        for (let i = 0; i < shell.destinations.count; ++i) {
-            if (shell.destinations.keyAt(i) === key) {
-                shell.select(i)
-                screen = (destinationScreens.itemAt(i) as Loader).item
-                break
-            }
+        if (position >= 0) {
+            shell.select(position)
+            screen = (destinationScreens.itemAt(position) as Loader).item
         }
         if (!screen) {
             screen = stack.push(Qt.resolvedUrl(root.screens[key]))

@@ -79,6 +79,14 @@ QString DestinationListModel::keyAt(int row) const
     return row >= 0 && row < count() ? QString::fromLatin1(_entries[row].key) : QString();
 }
 
+int DestinationListModel::rowOf(const QString &key) const
+{
+    for (int row = 0; row < count(); ++row)
+        if (key == QLatin1String(_entries[row].key))
+            return row;
+    return -1;
+}
+
 int DestinationListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

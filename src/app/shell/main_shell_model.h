@@ -48,6 +48,8 @@ public:
     int count() const { return static_cast<int>(_entries.size()); }
     /// The key of a row, or an empty text outside the list.
     Q_INVOKABLE QString keyAt(int row) const;
+    /// The row of the destination with that key, or -1 when the list lacks it.
+    Q_INVOKABLE int rowOf(const QString &key) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
