@@ -237,6 +237,8 @@ private slots:
         s.click(QStringLiteral("saveProfileButton"));
         QTRY_COMPARE(s.depth(), depth);
         QTRY_COMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Hill Top"));
+        // The form slides away; a click before its transition ends does not reach the row.
+        QTRY_VERIFY(!s.busy());
 
         s.click(QStringLiteral("aboutRow"));
         QTRY_VERIFY(s.shown(QStringLiteral("aboutLegalScreen")) && !s.busy());
