@@ -151,6 +151,11 @@ int main(int argc, char **argv)
 
     // A data folder holding the demo farm, as after the user chose it once.
     QTemporaryDir documents;
+    if (qEnvironmentVariableIsSet("TILLORY_BENCH_TRACE")) {
+        // Kept for profiling a single child by hand.
+        documents.setAutoRemove(false);
+        std::fprintf(stderr, "demo farm folder: %s\n", qPrintable(documents.path()));
+    }
     {
         AppDatabase database(documents.path());
         AppRepositories repos(database);

@@ -44,8 +44,20 @@ private slots:
     {
         QmlTestEnvironment env;
         env.database.addFarm(QStringLiteral("Hillside"));
+        // Every screen the gate builds, in order: the shell only, never the welcome on the way.
+        QStringList built;
+        env.created = [&built](QObject *root) {
+            auto *gate = root->findChild<QQuickItem *>(QStringLiteral("gateContent"));
+            QVERIFY(gate);
+            connect(gate, &QQuickItem::childrenChanged, gate, [gate, &built] {
+                for (QQuickItem *child : gate->childItems())
+                    if (!built.contains(child->objectName()))
+                        built.append(child->objectName());
+            });
+        };
         QVERIFY(env.load("qrc:/Tillory/Main.qml"));
         QTRY_VERIFY(env.find(QStringLiteral("mainShell")));
+        QCOMPARE(built, QStringList{QStringLiteral("mainShell")});
         QVERIFY(!env.find(QStringLiteral("exploreSampleFarmButton")));
     }
 

@@ -68,6 +68,8 @@ QQuickWindow *QmlTestEnvironment::load(const QByteArray &qml, int width, int hei
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
+    if (created)
+        created(root);
     window = qobject_cast<QQuickWindow *>(root);
     if (!window) {
         auto *item = qobject_cast<QQuickItem *>(root);

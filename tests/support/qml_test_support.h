@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
 class QmlTestEnvironment
@@ -41,6 +42,9 @@ public:
     void resize(int width, int height);
     /// Lets bindings, callLater and rendering settle.
     void settle(int ms = 50) const;
+
+    /// Called with the scene's root as soon as `load` has created it, before the window is shown.
+    std::function<void(QObject *root)> created;
 
     TestDatabase database;
     std::unique_ptr<TilloryApp> app;

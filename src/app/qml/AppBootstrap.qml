@@ -17,6 +17,7 @@ Item {
 
     Loader {
         id: content
+        objectName: "gateContent"
         anchors.fill: parent
         active: bootstrapModel.stage === AppBootstrapModel.Ready
         // By file, not by type: a type named here would be compiled with this file at start-up,

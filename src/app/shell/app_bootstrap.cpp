@@ -51,9 +51,11 @@ void AppBootstrapModel::start()
         _stage = Failed;
         _failure = failure;
     }
+    // The farm decision first: the gate builds its screen as soon as the stage turns ready, and it
+    // must build the one it keeps.
+    _farmChanged();
     emit stageChanged();
     emit errorDetailChanged();
-    _farmChanged();
 }
 
 bool AppBootstrapModel::loadDemoFarm()
