@@ -372,6 +372,8 @@ private slots:
         QTest::newRow("dropped table and triggers")
             << std::string("DROP TABLE search_tasks; DROP TRIGGER search_tasks_insert; "
                            "DROP TRIGGER search_tasks_delete; DROP TRIGGER search_tasks_update");
+        // The index stays; the trigger comes back, so a chore added later is found.
+        QTest::newRow("dropped trigger") << std::string("DROP TRIGGER search_tasks_insert");
         QTest::newRow("another definition")
             << std::string("DROP TABLE search_tasks; CREATE VIRTUAL TABLE search_tasks USING fts5(title)");
     }
@@ -403,6 +405,12 @@ private slots:
         QCOMPARE(hits.size(), 1);
         QCOMPARE(hits[0].id, chore);
         // Later changes are followed again.
+        FarmTask later;
+        later.id = newId();
+        later.farm_id = farmId;
+        later.title = QStringLiteral("Oil the windmill");
+        repos.taskCalendar.upsertTask(later);
+        QCOMPARE(repos.search.search(farmId, {"windmill"}, 20).size(), 1);
         db.database().exec("DELETE FROM tasks");
         QVERIFY(repos.search.search(farmId, {"cistern"}, 20).isEmpty());
     }

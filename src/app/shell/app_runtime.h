@@ -3,12 +3,12 @@
 
 #include "app/shell/tillory_app.h"
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
-/// Names the application, chooses the Material style and loads the embedded fonts and the date
-/// symbols of the five languages. Runs once, after the application object exists and before any
-/// window does.
+/// Names the application, chooses the Material style and loads the embedded fonts. Runs once,
+/// after the application object exists and before any window does. (The date symbols of the five
+/// languages are loaded once the first screen after the splash is on screen.)
 void prepareApplication();
 
 /// One run of the program: the root objects over a records store and the main window loaded
@@ -18,10 +18,15 @@ class AppRuntime
 {
 public:
     explicit AppRuntime(AppDatabase &database, std::unique_ptr<LocaleController> locale = LocaleController::load());
+    ~AppRuntime();
 
     /// The main window, or none when it failed to load.
     QQuickWindow *window() const;
 
     TilloryApp root;
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
+
+private:
+    // Goes before the engine that created it.
+    std::unique_ptr<QQuickWindow> _window;
 };

@@ -46,6 +46,10 @@ TilloryApp *TilloryApp::instance()
 
 void TilloryApp::loadFonts()
 {
+    // The system's fonts are read first: a family registered before them is shadowed by an
+    // installed copy of the same name, which for the icons may be a compressed web font that
+    // takes milliseconds to unpack on first use.
+    QFontDatabase::families();
     QDirIterator it(QStringLiteral(":/tillory/fonts"), QDirIterator::Subdirectories);
     while (it.hasNext())
         QFontDatabase::addApplicationFont(it.next());

@@ -7,7 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -122,18 +124,36 @@ const std::vector<Source> &sources()
 
 void ensure(SQLite::Database &db)
 {
+    // One read of the schema tells what is there; on a file already in order nothing is written.
+    std::map<std::string, std::string> tables;
+    std::set<std::string> triggers;
+    {
+        SQLite::Statement query(db, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'trigger')");
+        while (query.executeStep()) {
+            if (query.getColumn(0).getString() == "table")
+                tables[query.getColumn(1).getString()] = query.getColumn(2).getString();
+            else
+                triggers.insert(query.getColumn(1).getString());
+        }
+    }
     for (const Source &source : sources()) {
-        if (!storedSql(db, source.table))
+        if (!tables.count(source.table))
             continue;
-        const std::optional<std::string> stored = storedSql(db, source.indexTable());
+        const auto stored = tables.find(source.indexTable());
         const std::string wanted = createSql(source);
-        const bool fresh = stored != wanted;
+        const bool fresh = stored == tables.end() || stored->second != wanted;
         if (fresh) {
             drop(db, source);
             db.exec(wanted);
         }
-        for (const std::string &trigger : triggerSql(source))
-            db.exec(trigger);
+        bool triggersMissing = fresh;
+        for (const char *suffix : {"insert", "delete", "update"})
+            triggersMissing = triggersMissing || !triggers.count(triggerName(source, suffix));
+        // Each is created only where it is missing.
+        if (triggersMissing) {
+            for (const std::string &trigger : triggerSql(source))
+                db.exec(trigger);
+        }
         if (fresh)
             rebuildOne(db, source);
     }
