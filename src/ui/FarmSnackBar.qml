@@ -2,6 +2,11 @@
 import QtQuick
 import Tillory
 
+// The action's button is a component instantiated by a Loader, which Qt 6.4 refuses for components
+// bound to their file ("pragma ComponentBehavior: Bound"), so it reaches the file's ids unbound,
+// and the linter is told so.
+// qmllint disable unqualified
+
 // The short message at the bottom of a window or screen. Place one as a direct child of the
 // window's or the screen's root item; it floats above the content. Screens show a message with
 // FarmDialogs.showSnackBar(root, text), which finds the nearest snack bar and shows nothing for a
@@ -36,6 +41,12 @@ Item {
     /// Presses the action of the message on screen, as its button does.
     function triggerAction() {
         host.triggerAction()
+    }
+
+    property bool _actionBuilt: false
+    onActionTextChanged: {
+        if (root.actionText !== "")
+            root._actionBuilt = true
     }
 
     z: 1000
@@ -90,18 +101,23 @@ Item {
             elide: Text.ElideRight
         }
 
-        FarmTextButton {
+        // The action's button is built with the first message that has one, and kept.
+        Loader {
             id: action
-            objectName: "farmSnackBarAction"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 8
+            active: root._actionBuilt
             visible: root.actionText !== ""
-            enabled: root.shown
-            text: root.actionText
-            labelColor: FarmTheme.inversePrimary
-            Accessible.name: root.actionText
-            onClicked: host.triggerAction()
+            sourceComponent: FarmTextButton {
+                objectName: "farmSnackBarAction"
+                visible: root.actionText !== ""
+                enabled: root.shown
+                text: root.actionText
+                labelColor: FarmTheme.inversePrimary
+                Accessible.name: root.actionText
+                onClicked: host.triggerAction()
+            }
         }
     }
 }
