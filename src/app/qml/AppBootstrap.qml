@@ -5,11 +5,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
-
 // The start-up gate: the splash until the records store is ready, then the onboarding flow when no
 // farm is stored, else the shell.
 Item {
@@ -63,43 +58,18 @@ Item {
             }
             // The failure's message and the retry are built only when a start fails.
             Loader {
+                id: failure
                 Layout.fillWidth: true
-                active: bootstrapModel.stage === AppBootstrapModel.Failed
-                visible: active
-                sourceComponent: ColumnLayout {
-                    spacing: 16
-
-                    Label {
-                        objectName: "startFailedMessage"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        color: "#F7F1E3"
-                        text: bootstrapModel.failure === AppBootstrapModel.ReadFailed
-                            ? qsTr("Tillory opened your farm file but could not read the records in it. Try again; if this keeps happening, keep a copy of the file before changing anything.")
-                            : qsTr("Tillory could not open your farm records. Check that your Documents folder exists and can be written to, then try again.")
-                    }
-                    Label {
-                        objectName: "startFailedDetail"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        color: "#C7C1AE"
-                        font.pixelSize: 13
-                        text: bootstrapModel.errorDetail
-                    }
-                    Button {
-                        objectName: "tryAgainButton"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("Try again")
-                        highlighted: true
-                        Material.accent: "#D9A441"
-                        onClicked: bootstrapModel.start()
-                        Keys.onReturnPressed: bootstrapModel.start()
-                        Keys.onEnterPressed: bootstrapModel.start()
-                    }
-                }
+                visible: bootstrapModel.stage === AppBootstrapModel.Failed
             }
+        }
+    }
+
+    Connections {
+        target: bootstrapModel
+        function onStageChanged() {
+            if (bootstrapModel.stage === AppBootstrapModel.Failed && failure.status === Loader.Null)
+                failure.setSource(Qt.resolvedUrl("StartFailureView.qml"), { "gate": bootstrapModel })
         }
     }
 
