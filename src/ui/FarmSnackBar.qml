@@ -2,11 +2,6 @@
 import QtQuick
 import Tillory
 
-// The action's button is a component instantiated by a Loader, which Qt 6.4 refuses for components
-// bound to their file ("pragma ComponentBehavior: Bound"), so it reaches the file's ids unbound,
-// and the linter is told so.
-// qmllint disable unqualified
-
 // The short message at the bottom of a window or screen. Place one as a direct child of the
 // window's or the screen's root item; it floats above the content. Screens show a message with
 // FarmDialogs.showSnackBar(root, text), which finds the nearest snack bar and shows nothing for a
@@ -43,10 +38,9 @@ Item {
         host.triggerAction()
     }
 
-    property bool _actionBuilt: false
     onActionTextChanged: {
-        if (root.actionText !== "")
-            root._actionBuilt = true
+        if (root.actionText !== "" && action.status === Loader.Null)
+            action.setSource(Qt.resolvedUrl("SnackBarAction.qml"), { "bar": root })
     }
 
     z: 1000
@@ -107,17 +101,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 8
-            active: root._actionBuilt
             visible: root.actionText !== ""
-            sourceComponent: FarmTextButton {
-                objectName: "farmSnackBarAction"
-                visible: root.actionText !== ""
-                enabled: root.shown
-                text: root.actionText
-                labelColor: FarmTheme.inversePrimary
-                Accessible.name: root.actionText
-                onClicked: host.triggerAction()
-            }
         }
     }
 }
