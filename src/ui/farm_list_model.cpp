@@ -67,6 +67,16 @@ bool FarmListModel::_attempt(const char *failureText, const std::function<void()
     return !failure;
 }
 
+bool FarmListModel::_attemptDeletion(const char *failureText, const QString &undoMessage,
+                                     const std::function<DeletedRows()> &remove)
+{
+    DeletedRows gone;
+    if (!_attempt(failureText, [&] { gone = remove(); }))
+        return false;
+    _farmState->deletionUndo()->offer(undoMessage, std::move(gone));
+    return true;
+}
+
 void FarmListModel::_resetRows(const std::function<void()> &replace)
 {
     beginResetModel();

@@ -65,6 +65,10 @@ protected:
     /// Runs a storage action; on an exception reports `failureText` ("{0}" is the error) and
     /// gives false, leaving everything the user typed as it was.
     bool _attempt(const char *failureText, const std::function<void()> &action);
+    /// Runs a deletion as `_attempt` does; when it succeeds, what went is offered for taking back
+    /// under `undoMessage` (shown as it is).
+    bool _attemptDeletion(const char *failureText, const QString &undoMessage,
+                          const std::function<DeletedRows()> &remove);
     /// Brackets a replacement of all rows.
     void _resetRows(const std::function<void()> &replace);
 

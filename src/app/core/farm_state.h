@@ -18,8 +18,6 @@ class FarmState : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasFarm READ hasFarm NOTIFY changed)
     Q_PROPERTY(QString farmName READ farmName NOTIFY changed)
-    /// The last deletion, offered for taking back.
-    Q_PROPERTY(DeletionUndo *deletionUndo READ deletionUndo CONSTANT)
 
 public:
     explicit FarmState(const AppRepositories &repositories, QObject *parent = nullptr);
@@ -28,6 +26,7 @@ public:
     const std::optional<Farm> &farm() const { return _farm; }
     bool hasFarm() const { return _farm.has_value(); }
     QString farmName() const { return _farm ? _farm->name : QString(); }
+    /// The last deletion, offered for taking back.
     DeletionUndo *deletionUndo() { return &_deletionUndo; }
     /// Counts the replacements of the farm's data (a start, a restore, a reset, a new farm): an
     /// undo offered under another count no longer fits the data.

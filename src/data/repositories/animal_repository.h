@@ -32,7 +32,6 @@ public:
 
     QList<Animal> getAll(const QString &farmId) const;
     void upsert(const Animal &animal) const;
-    /// Takes the animal's health records with it; its expenses lose the link.
     /// Deletes the animal with its health records; its expenses lose their link. Gives what went.
     DeletedRows remove(const QString &id) const;
     /// Deletes one health record. Gives what went.

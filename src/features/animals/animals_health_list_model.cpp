@@ -40,12 +40,10 @@ bool HealthRecordListModel::deleteRecord(int row)
     if (!farmState() || row < 0 || row >= _records.size())
         return false;
     const QString id = _records[row].id;
-    DeletedRows gone;
-    if (!_attempt(QT_TR_NOOP("The health record could not be deleted: {0}"),
-                  [&] { gone = farmState()->repositories().animals.deleteHealthRecord(id); }))
+    if (!_attemptDeletion(QT_TR_NOOP("The health record could not be deleted: {0}"), ::tr("Health record deleted."),
+                          [&] { return farmState()->repositories().animals.deleteHealthRecord(id); }))
         return false;
     load();
-    farmState()->deletionUndo()->offer(::tr("Health record deleted."), std::move(gone));
     return true;
 }
 

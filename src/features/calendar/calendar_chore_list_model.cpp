@@ -98,12 +98,10 @@ bool ChoreListModel::deleteChore(const QString &id)
 {
     if (!farmState() || !_find(id))
         return false;
-    DeletedRows gone;
-    if (!_attempt(QT_TR_NOOP("The chore could not be deleted: {0}"),
-                  [&] { gone = farmState()->repositories().taskCalendar.deleteTask(id); }))
+    if (!_attemptDeletion(QT_TR_NOOP("The chore could not be deleted: {0}"), ::tr("Chore deleted."),
+                          [&] { return farmState()->repositories().taskCalendar.deleteTask(id); }))
         return false;
     _changed();
-    farmState()->deletionUndo()->offer(::tr("Chore deleted."), std::move(gone));
     return true;
 }
 

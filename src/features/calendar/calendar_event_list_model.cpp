@@ -31,13 +31,11 @@ bool CalendarEventListModel::deleteEvent(const QString &id)
     const bool known = std::any_of(_events.cbegin(), _events.cend(), [&](const CalendarEvent &e) { return e.id == id; });
     if (!farmState() || !known)
         return false;
-    DeletedRows gone;
-    if (!_attempt(QT_TR_NOOP("The event could not be deleted: {0}"),
-                  [&] { gone = farmState()->repositories().taskCalendar.deleteEvent(id); }))
+    if (!_attemptDeletion(QT_TR_NOOP("The event could not be deleted: {0}"), ::tr("Event deleted."),
+                          [&] { return farmState()->repositories().taskCalendar.deleteEvent(id); }))
         return false;
     load();
     emit farmState()->recordsChanged();
-    farmState()->deletionUndo()->offer(::tr("Event deleted."), std::move(gone));
     return true;
 }
 

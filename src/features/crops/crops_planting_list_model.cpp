@@ -147,13 +147,8 @@ bool CropPlantingListModel::deleteCrop()
     if (!farmState() || !_crop)
         return false;
     const QString id = _crop->id;
-    const QString name = _crop->name;
-    DeletedRows gone;
-    if (!_attempt(QT_TR_NOOP("The crop could not be deleted: {0}"),
-                  [&] { gone = farmState()->repositories().crops.remove(id); }))
-        return false;
-    farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
-    return true;
+    return _attemptDeletion(QT_TR_NOOP("The crop could not be deleted: {0}"), trf("“{0}” deleted.", _crop->name),
+                            [&] { return farmState()->repositories().crops.remove(id); });
 }
 
 int CropPlantingListModel::rowCount(const QModelIndex &parent) const

@@ -113,13 +113,11 @@ bool FinancesCategoryListModel::deleteCategory(int row)
     if (!farmState() || row < 0 || row >= _categories.size())
         return false;
     const FinanceCategory category = _categories[row];
-    DeletedRows gone;
-    const bool deleted = _attempt(QT_TR_NOOP("The category could not be deleted: {0}"),
-                                  [&] { gone = farmState()->repositories().finance.deleteCustomCategory(category); });
-    if (deleted) {
+    const bool deleted = _attemptDeletion(
+        QT_TR_NOOP("The category could not be deleted: {0}"), trf("Category “{0}” deleted.", category.name),
+        [&] { return farmState()->repositories().finance.deleteCustomCategory(category); });
+    if (deleted)
         load();
-        farmState()->deletionUndo()->offer(trf("Category “{0}” deleted.", category.name), std::move(gone));
-    }
     return deleted;
 }
 

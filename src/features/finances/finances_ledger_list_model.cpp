@@ -158,14 +158,12 @@ bool FinancesLedgerListModel::deleteEntry(int row)
         return false;
     const QString id = _entries[row].id;
     const FinanceRepository &finance = farmState()->repositories().finance;
-    DeletedRows gone;
-    const bool deleted = _attempt(QT_TR_NOOP("The entry could not be deleted: {0}"),
-                                  [&] { gone = isIncome() ? finance.deleteIncome(id) : finance.deleteExpense(id); });
-    if (deleted) {
+    const bool deleted = _attemptDeletion(
+        QT_TR_NOOP("The entry could not be deleted: {0}"),
+        isIncome() ? ::tr("Income entry deleted.") : ::tr("Expense deleted."),
+        [&] { return isIncome() ? finance.deleteIncome(id) : finance.deleteExpense(id); });
+    if (deleted)
         load();
-        farmState()->deletionUndo()->offer(isIncome() ? ::tr("Income entry deleted.") : ::tr("Expense deleted."),
-                                           std::move(gone));
-    }
     return deleted;
 }
 

@@ -117,14 +117,11 @@ bool InventoryListModel::deleteItem(const QString &id)
     const InventoryItem *item = _find(id);
     if (!farmState() || !item)
         return false;
-    const QString name = item->name;
-    DeletedRows gone;
-    const bool deleted = _attempt(QT_TR_NOOP("The item could not be deleted: {0}"),
-                                  [&] { gone = farmState()->repositories().inventory.remove(id); });
+    const bool deleted = _attemptDeletion(QT_TR_NOOP("The item could not be deleted: {0}"), trf("“{0}” deleted.", item->name),
+                                          [&] { return farmState()->repositories().inventory.remove(id); });
     if (deleted) {
         load();
         emit farmState()->recordsChanged();
-        farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
     }
     return deleted;
 }

@@ -72,14 +72,11 @@ bool FamilyListModel::removeMember(int row)
     if (!farmState() || row < 0 || row >= _members.size())
         return false;
     const QString id = _members[row].id;
-    const QString name = _members[row].name;
-    DeletedRows gone;
-    const bool removed = _attempt(QT_TR_NOOP("The family member could not be removed: {0}"),
-                                  [&] { gone = farmState()->repositories().farms.deleteFamilyMember(id); });
-    if (removed) {
+    const bool removed = _attemptDeletion(QT_TR_NOOP("The family member could not be removed: {0}"),
+                                          trf("“{0}” deleted.", _members[row].name),
+                                          [&] { return farmState()->repositories().farms.deleteFamilyMember(id); });
+    if (removed)
         load();
-        farmState()->deletionUndo()->offer(trf("“{0}” deleted.", name), std::move(gone));
-    }
     return removed;
 }
 

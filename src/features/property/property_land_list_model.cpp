@@ -98,13 +98,10 @@ bool LandListModel::deleteArea(int row)
     if (!farmState() || row < 0 || row >= _areas.size())
         return false;
     const QString id = _areas[row].id;
-    DeletedRows gone;
-    const bool removed = _attempt(QT_TR_NOOP("The land area could not be removed: {0}"),
-                                  [&] { gone = farmState()->repositories().farms.deleteArea(id); });
-    if (removed) {
+    const bool removed = _attemptDeletion(QT_TR_NOOP("The land area could not be removed: {0}"), ::tr("Land area deleted."),
+                                          [&] { return farmState()->repositories().farms.deleteArea(id); });
+    if (removed)
         load();
-        farmState()->deletionUndo()->offer(::tr("Land area deleted."), std::move(gone));
-    }
     return removed;
 }
 
