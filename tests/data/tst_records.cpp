@@ -167,6 +167,21 @@ private slots:
         QCOMPARE(t.repos.animals.getAll(farm.id), QList<Animal>{a});
     }
 
+    void incomeTravelsWholeAsALedgerEntry()
+    {
+        Income i;
+        i.id = QStringLiteral("i-1");
+        i.farm_id = QStringLiteral("f-1");
+        i.date = at(2026, 3, 4, 5, 6);
+        i.category = QStringLiteral("Egg Sales");
+        i.amount = 12.5;
+        i.description = QStringLiteral("Market");
+        i.is_sample = true;
+        const Expense entry = ledgerEntryOf(i);
+        QVERIFY(!entry.animal_id && !entry.crop_id);
+        QCOMPARE(incomeOf(entry), i);
+    }
+
     void absentValuesAndDefaults()
     {
         QVariantMap row{{"id", "a1"}, {"farm_id", "f1"}, {"name", "Bess"}, {"species", "goat"},

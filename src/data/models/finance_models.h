@@ -62,3 +62,11 @@ struct FinanceCategory
 
     TILLORY_RECORD(FinanceCategory)
 };
+
+// The two ledgers share one row type: an income record has every column an expense has but the
+// animal and the crop, so a ledger entry is held as an Expense, whose links stay absent for income.
+
+/// An income record as a ledger entry.
+Expense ledgerEntryOf(Income income);
+/// A ledger entry of the income ledger as the income record it stands for.
+Income incomeOf(const Expense &entry);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/finances/finances_ledger_list_model.h"
 
+#include "data/models/finance_models.h"
 #include "data/repositories/app_repositories.h"
-#include "features/finances/finances_ledger_entry.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
