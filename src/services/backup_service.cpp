@@ -178,8 +178,15 @@ std::map<std::string, ColumnRule> columnsOf(SQLite::Database &db, const char *ta
     return columns;
 }
 
+/// REAL columns whose record holds a text as the user typed it ("3.5 %"); SQLite keeps a text
+/// that is no number as text there.
+bool holdsText(std::string_view table, std::string_view column)
+{
+    return table == "soil_tests" && column == "organic_matter";
+}
+
 /// Whether a value that can be stored at all has a type the column takes.
-bool fitsColumn(const json &value, const ColumnRule &rule)
+bool fitsColumn(const json &value, const ColumnRule &rule, std::string_view table, std::string_view column)
 {
     if (value.is_null())
         return !rule.notNull;
@@ -188,7 +195,7 @@ bool fitsColumn(const json &value, const ColumnRule &rule)
     if (rule.type == "INTEGER")
         return value.is_number_integer() || value.is_boolean();
     if (rule.type == "REAL")
-        return value.is_number();
+        return value.is_number() || (value.is_string() && holdsText(table, column));
     return true;
 }
 
@@ -522,7 +529,7 @@ void BackupService::checkRestorable(const json &backup) const
                                           .toStdString());
                 if (value.is_null() && column->second.notNull)
                     continue; // reported below as a missing value
-                if (!fitsColumn(value, column->second))
+                if (!fitsColumn(value, column->second, table, key))
                     throw BackupError(trf("The backup's table {0} holds a value of the wrong type in column "
                                           "\"{1}\".",
                                           table, shown(key))

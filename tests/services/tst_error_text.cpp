@@ -94,12 +94,14 @@ private slots:
         if (failure == "unique") {
             const std::string category = "INSERT INTO finance_categories (id, farm_id, kind, name, created_at) VALUES ";
             y.exec(category + "('c1', '" + farm + "', 'expense', 'Hay', '2026-03-14T00:00:00.000')");
-            action = [&] { y.exec(category + "('c2', '" + farm + "', 'expense', 'Hay', '2026-03-14T00:00:00.000')"); };
+            action = [&y, category, farm] {
+                y.exec(category + "('c2', '" + farm + "', 'expense', 'Hay', '2026-03-14T00:00:00.000')");
+            };
         } else if (failure == "primary key") {
             const std::string expense = "INSERT INTO expenses (id, farm_id, date, category, amount) VALUES ('e1', '" + farm
                 + "', '2026-03-14T00:00:00.000', 'Feed', 4.5)";
             y.exec(expense);
-            action = [&] { y.exec(expense); };
+            action = [&y, expense] { y.exec(expense); };
         } else if (failure == "foreign key") {
             action = [&] {
                 y.exec("INSERT INTO plantings (id, farm_id, crop_id, planted_date) VALUES ('p1', '" + farm
@@ -133,7 +135,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'x'));
             file.close();
-            action = [&] {
+            action = [&other, path] {
                 other = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
                 other->execAndGet("SELECT count(*) FROM sqlite_master");
             };
