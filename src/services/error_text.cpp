@@ -57,7 +57,7 @@ QString sqliteErrorText(int resultCode)
     return trf("The farm file reported an unexpected error (code {0}).", QString::number(resultCode));
 }
 
-QString errorText(const std::exception &error)
+QString errorSentence(const std::exception &error)
 {
     // Errors of this program whose message is already the sentence to show.
     if (dynamic_cast<const BackupError *>(&error) || dynamic_cast<const DatabaseOpenError *>(&error))

@@ -10,7 +10,7 @@
 /// kind of constraint failure, a full disk, a read or write error, a damaged or locked file has a
 /// plain sentence of its own. Errors of this program that already carry a sentence (a refused
 /// backup, a refused file target) give that sentence; anything unforeseen gives a general one.
-QString errorText(const std::exception &error);
+QString errorSentence(const std::exception &error);
 
 /// The sentence for one of SQLite's result codes (primary or extended).
 QString sqliteErrorText(int resultCode);

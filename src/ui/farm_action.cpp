@@ -12,6 +12,6 @@ std::optional<QString> failureOf(const char *failureText, const std::function<vo
         action();
         return std::nullopt;
     } catch (const std::exception &e) {
-        return trf(QString::fromUtf8(failureText), errorText(e));
+        return trf(QString::fromUtf8(failureText), errorSentence(e));
     }
 }

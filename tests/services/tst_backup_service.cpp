@@ -566,7 +566,7 @@ private slots:
                 a.service.createSafetyBackup(exportMoment);
                 QFAIL("the copy must fail");
             } catch (const std::exception &e) {
-                QCOMPARE(errorText(e), QStringLiteral("The disk could not be read or written."));
+                QCOMPARE(errorSentence(e), QStringLiteral("The disk could not be read or written."));
             }
         }
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -28,7 +28,7 @@ QString sentenceOf(const std::function<void()> &action)
     try {
         action();
     } catch (const std::exception &e) {
-        return errorText(e);
+        return errorSentence(e);
     }
     return QString();
 }

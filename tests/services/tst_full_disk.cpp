@@ -42,7 +42,7 @@ bool writeText(const char *path, const std::string &text)
     return written;
 }
 
-/// Mounts a 512 KiB tmpfs on a new folder in a mount namespace of this process alone. Must run
+/// Mounts a 4 MiB tmpfs on a new folder in a mount namespace of this process alone. Must run
 /// before any thread exists (a process with threads cannot enter a new user namespace).
 std::string mountTinyDisk()
 {
@@ -58,7 +58,7 @@ std::string mountTinyDisk()
             && writeText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
     }
     if (inNamespace && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-        && ::mount("tillory-test", folder, "tmpfs", 0, "size=512k") == 0)
+        && ::mount("tillory-test", folder, "tmpfs", 0, "size=4m") == 0)
         return folder;
     ::rmdir(folder);
     return {};
@@ -136,7 +136,7 @@ private slots:
             service.createSafetyBackup(LocalDateTime::now());
             QFAIL("the copy cannot fit");
         } catch (const std::exception &e) {
-            QCOMPARE(errorText(e), QStringLiteral("Il n'y a pas assez d'espace libre sur le disque pour la copie de sécurité."));
+            QCOMPARE(errorSentence(e), QStringLiteral("Il n'y a pas assez d'espace libre sur le disque pour la copie de sécurité."));
         }
         QCOMPARE(safety.entryList(QDir::Files | QDir::Hidden), QStringList());
 
@@ -150,7 +150,7 @@ private slots:
                 note.reset();
             }
         } catch (const std::exception &e) {
-            failure = errorText(e);
+            failure = errorSentence(e);
         }
         QCOMPARE(failure, QStringLiteral("There is not enough free space on the disk."));
     }

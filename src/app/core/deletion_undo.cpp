@@ -49,7 +49,7 @@ bool DeletionUndo::undo()
         pending.restore();
     } catch (const std::exception &e) {
         qWarning() << "Undoing a deletion failed:" << e.what();
-        emit failed(::trf("The deletion could not be undone: {0}", errorText(e)));
+        emit failed(::trf("The deletion could not be undone: {0}", errorSentence(e)));
         return false;
     }
     emit undone(::tr("Deletion undone."));

@@ -48,7 +48,7 @@ void AppBootstrapModel::start()
         _stage = Ready;
         _failure = NoFailure;
     } catch (const std::exception &e) {
-        _error = errorText(e);
+        _error = errorSentence(e);
         _stage = Failed;
         _failure = failure;
     }
@@ -67,7 +67,7 @@ bool AppBootstrapModel::loadDemoFarm()
         _farmState->loadDemoFarm();
         return true;
     } catch (const std::exception &e) {
-        _error = errorText(e);
+        _error = errorSentence(e);
         emit errorDetailChanged();
         return false;
     }

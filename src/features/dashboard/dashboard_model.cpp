@@ -240,7 +240,7 @@ bool DashboardModel::_readRecords(const Farm &farm, const LocalDateTime &now)
         data = readDashboard(_farmState->repositories(), farm.id, now);
     } catch (const std::exception &e) {
         // The figures of the load before stay; the screen shows the message and a retry.
-        _setLoadError(errorText(e));
+        _setLoadError(errorSentence(e));
         _setLoading(false);
         return false;
     }

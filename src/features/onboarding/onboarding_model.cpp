@@ -291,7 +291,7 @@ bool OnboardingModel::finish()
         if (self) {
             _failed = Action::Finish;
             _setBusy(false);
-            _setError(trf("Your farm could not be saved: {0}", errorText(e)));
+            _setError(trf("Your farm could not be saved: {0}", errorSentence(e)));
         }
         return false;
     }
@@ -331,7 +331,7 @@ bool OnboardingModel::skipToDemo()
         if (self) {
             _failed = Action::Demo;
             _setBusy(false);
-            _setError(trf("The sample farm could not be created: {0}", errorText(e)));
+            _setError(trf("The sample farm could not be created: {0}", errorSentence(e)));
         }
         return false;
     }

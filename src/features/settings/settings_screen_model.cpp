@@ -19,7 +19,7 @@ namespace {
 
 QString reasonOf(const std::exception &e)
 {
-    return errorText(e);
+    return errorSentence(e);
 }
 
 /// A member of the backup as the confirmation shows it: a text as stored, anything else (a
