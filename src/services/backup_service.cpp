@@ -15,21 +15,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_set>
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int schemaVersion = 2;
 /// The member after "checksum" that names the animals' catalogue breeds.
 constexpr const char *breedNamesKey = "breed_names";
 
@@ -151,14 +150,53 @@ void readTable(sqlite3 *db, const char *table, TablesText &out, bool first)
     out.pretty += firstRow ? std::string("]") : '\n' + indent(2) + ']';
 }
 
-/// The names of a table's columns, as the database has them.
-std::set<std::string> columnsOf(SQLite::Database &db, const char *table)
+/// What a column of the database accepts.
+struct ColumnRule
 {
-    std::set<std::string> names;
-    SQLite::Statement info(db, std::string("SELECT name FROM pragma_table_info('") + table + "')");
-    while (info.executeStep())
-        names.insert(info.getColumn(0).getString());
-    return names;
+    /// The declared type: "TEXT", "INTEGER", "REAL" (anything else takes any value).
+    std::string type;
+    /// A row must give it a value: the primary key, or NOT NULL without a default.
+    bool required = false;
+    /// It refuses null: NOT NULL or the primary key (SQLite lets a text key be null).
+    bool notNull = false;
+};
+
+/// A table's columns by name, as the database has them.
+std::map<std::string, ColumnRule> columnsOf(SQLite::Database &db, const char *table)
+{
+    std::map<std::string, ColumnRule> columns;
+    SQLite::Statement info(db, std::string("SELECT name, upper(type), \"notnull\", dflt_value IS NULL, pk "
+                                           "FROM pragma_table_info('") + table + "')");
+    while (info.executeStep()) {
+        ColumnRule rule;
+        rule.type = info.getColumn(1).getString();
+        const bool key = info.getColumn(4).getInt() > 0;
+        rule.notNull = key || info.getColumn(2).getInt() != 0;
+        rule.required = key || (rule.notNull && info.getColumn(3).getInt() != 0);
+        columns.emplace(info.getColumn(0).getString(), rule);
+    }
+    return columns;
+}
+
+/// REAL columns whose record holds a text as the user typed it ("3.5 %"); SQLite keeps a text
+/// that is no number as text there.
+bool holdsText(std::string_view table, std::string_view column)
+{
+    return table == "soil_tests" && column == "organic_matter";
+}
+
+/// Whether a value that can be stored at all has a type the column takes.
+bool fitsColumn(const json &value, const ColumnRule &rule, std::string_view table, std::string_view column)
+{
+    if (value.is_null())
+        return !rule.notNull;
+    if (rule.type == "TEXT")
+        return value.is_string();
+    if (rule.type == "INTEGER")
+        return value.is_number_integer() || value.is_boolean();
+    if (rule.type == "REAL")
+        return value.is_number() || (value.is_string() && holdsText(table, column));
+    return true;
 }
 
 QString shown(std::string_view text)
@@ -381,7 +419,7 @@ BackupFile BackupService::buildBackup(const LocalDateTime &now) const
     };
     member("backup_date", string(now.toString()));
     member("app_version", string(_appVersion));
-    member("schema_version", std::to_string(schemaVersion));
+    member("schema_version", std::to_string(AppDatabase::schemaVersion));
     member("farm_name", string(file.farmName));
     member("tables", text.pretty);
     member("checksum", '"' + backupjson::sha256Hex(text.compact) + '"');
@@ -445,24 +483,41 @@ std::optional<json> BackupService::validateBackupFile(const QString &path)
     return validateBackupText(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
+bool BackupService::isFromNewerVersion(const json &backup)
+{
+    if (!backup.is_object())
+        return false;
+    const auto version = backup.find("schema_version");
+    return version != backup.end() && version->is_number() && version->get<double>() > AppDatabase::schemaVersion;
+}
+
 void BackupService::checkRestorable(const json &backup) const
 {
+    if (isFromNewerVersion(backup))
+        throw BackupError(tr("This backup was made by a newer version of Tillory.").toStdString());
     const json *tables = tablesOf(backup);
     if (!tables)
         throw BackupError(tr("The file holds no tables of a farm.").toStdString());
+    const auto &known = BackupService::tables();
+    for (const auto &[name, rows] : tables->items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw BackupError(trf("The backup holds a table {0} that this version of Tillory does not know.",
+                                  shown(name))
+                                  .toStdString());
     SQLite::Database &db = _db.database();
-    for (const char *table : BackupService::tables()) {
+    for (const char *table : known) {
         const auto rows = tables->find(table);
         if (rows == tables->end())
             continue;
         if (!rows->is_array())
             throw BackupError(trf("The backup's table {0} is not a list of rows.", table).toStdString());
-        const std::set<std::string> columns = columnsOf(db, table);
+        const std::map<std::string, ColumnRule> columns = columnsOf(db, table);
         for (const json &row : *rows) {
             if (!row.is_object())
                 throw BackupError(trf("The backup's table {0} holds a row that is not a record.", table).toStdString());
             for (const auto &[key, value] : row.items()) {
-                if (!columns.count(key))
+                const auto column = columns.find(key);
+                if (column == columns.end())
                     throw BackupError(trf("The backup's table {0} has a column \"{1}\" that this version of "
                                           "Tillory does not know.",
                                           table, shown(key))
@@ -472,9 +527,37 @@ void BackupService::checkRestorable(const json &backup) const
                                           "be stored.",
                                           table, shown(key))
                                           .toStdString());
+                if (value.is_null() && column->second.notNull)
+                    continue; // reported below as a missing value
+                if (!fitsColumn(value, column->second, table, key))
+                    throw BackupError(trf("The backup's table {0} holds a value of the wrong type in column "
+                                          "\"{1}\".",
+                                          table, shown(key))
+                                          .toStdString());
+            }
+            for (const auto &[name, rule] : columns) {
+                if (!rule.notNull)
+                    continue;
+                const auto value = row.find(name);
+                const bool missing = value == row.end() ? rule.required : value->is_null();
+                if (missing)
+                    throw BackupError(trf("A row of the backup's table {0} has no value in column \"{1}\", "
+                                          "which needs one.",
+                                          table, shown(name))
+                                          .toStdString());
             }
         }
     }
+}
+
+bool BackupService::isProgramDataFile(const QString &path) const
+{
+    return ::isProgramDataFile(path, _db.databasePath());
+}
+
+void BackupService::saveFile(const QString &path, const QByteArray &bytes) const
+{
+    writeUserFile(path, bytes, _db.databasePath());
 }
 
 QString BackupService::createSafetyBackup(const LocalDateTime &now) const
@@ -489,13 +572,28 @@ QString BackupService::createSafetyBackup(const LocalDateTime &now) const
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder.filePath(stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".db"));
 
+    // The copy grows under a name no safety copy has and takes its own only when complete. What an
+    // earlier copy that was cut off (the program killed, the power gone) left is cleared first.
+    const QString unfinishedPrefix = QStringLiteral("unfinished_");
+    for (const QString &name : folder.entryList({unfinishedPrefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+    const QString temporary = folder.filePath(unfinishedPrefix + QFileInfo(path).completeBaseName() + QStringLiteral(".tmp"));
+
+    const QStorageInfo storage(folder.path());
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < QFileInfo(_db.databasePath()).size())
+        throw BackupError(tr("There is not enough free space on the disk for the safety copy.").toStdString());
     try {
-        SQLite::Database copy(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        SQLite::Backup backup(copy, source);
-        if (backup.executeStep(-1) != SQLITE_DONE)
-            throw BackupError(tr("The database could not be copied completely.").toStdString());
+        {
+            SQLite::Database copy(temporary.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Backup backup(copy, source);
+            if (backup.executeStep(-1) != SQLITE_DONE)
+                throw BackupError(tr("The database could not be copied completely.").toStdString());
+        }
+        if (!QFile::rename(temporary, path))
+            throw BackupError(trf("The safety copy could not be saved as {0}.", QDir::toNativeSeparators(path)).toStdString());
     } catch (...) {
-        QFile::remove(path);
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
         throw;
     }
     return path;
@@ -550,18 +648,4 @@ void BackupService::restoreFrom(const json &backup) const
     }
     searchindex::resumeAndRebuild(db);
     transaction.commit();
-}
-
-void writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw BackupError(file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw BackupError(reason.toStdString());
-    }
-    if (!file.commit())
-        throw BackupError(file.errorString().toStdString());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/user_files.h"
 #include "utils/local_date_time.h"
 
 #include <QByteArray>
@@ -69,13 +70,29 @@ public:
     /// The checksum of a "tables" value, as a valid backup carries it.
     static std::string checksumOf(const nlohmann::ordered_json &tables);
 
-    /// Throws BackupError when restoring `backup` would fail before touching the database: a table
-    /// that is not a list of rows, a row that is not an object, a member that names no column of
-    /// its table, a value that cannot be stored.
+    /// Whether the backup names a "schema_version" above this program's: a newer program wrote it,
+    /// and this one cannot know what its tables mean.
+    static bool isFromNewerVersion(const nlohmann::ordered_json &backup);
+
+    /// Throws BackupError when restoring `backup` would fail or lose data before touching the
+    /// database: a backup of a newer version, a table this program does not know, a table that is
+    /// not a list of rows, a row that is not an object, a member that names no column of its table,
+    /// a value that cannot be stored or has the wrong type for its column (a text amount), a
+    /// missing or empty value a column requires (an id, a NOT NULL column without a default).
     void checkRestorable(const nlohmann::ordered_json &backup) const;
+
+    /// Whether writing `path` would overwrite this farm's own data: the database, its companion
+    /// files or a safety copy.
+    bool isProgramDataFile(const QString &path) const;
+    /// Writes a backup, an export or any other file the user picked (writeUserFile): refused with
+    /// nothing written when `path` is this farm's own data. Throws BackupError with the sentence
+    /// to show.
+    void saveFile(const QString &path, const QByteArray &bytes) const;
 
     /// Copies the open database, every committed row, to safety_backups/pre_restore_<time
     /// stamp>.db beside it (with a number added when that name is taken) and gives the copy's path.
+    /// The copy is written under a temporary name and takes its own name only once complete, so a
+    /// file named like a safety copy is always a whole one; a failed copy leaves no file.
     QString createSafetyBackup(const LocalDateTime &now) const;
 
     /// Replaces the data of the 20 tables with the backup's, in one transaction: every table is
@@ -90,8 +107,3 @@ private:
     AppDatabase &_db;
     QString _appVersion;
 };
-
-/// Writes a whole file in one step: the bytes go to a temporary file beside it, which replaces the
-/// file only once completely written. Throws BackupError with the reason when that fails; the file
-/// at `path` is then as it was.
-void writeFileAtomically(const QString &path, const QByteArray &bytes);

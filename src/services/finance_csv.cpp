@@ -6,9 +6,12 @@
 
 namespace {
 
+/// A text cell as written: a spreadsheet would take a cell that starts with "=", "+", "-", "@", a
+/// tab or a carriage return for a formula, so such a cell is kept text by a leading "'".
 QString quotedField(const QString &text)
 {
-    QString field = text;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? QLatin1Char('\'') + text : text;
     field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + field + QLatin1Char('"');
 }

@@ -2,6 +2,7 @@
 #include "ui/farm_action.h"
 
 #include "l10n/l10n.h"
+#include "services/error_text.h"
 
 #include <exception>
 
@@ -11,6 +12,6 @@ std::optional<QString> failureOf(const char *failureText, const std::function<vo
         action();
         return std::nullopt;
     } catch (const std::exception &e) {
-        return trf(QString::fromUtf8(failureText), e.what());
+        return trf(QString::fromUtf8(failureText), errorSentence(e));
     }
 }

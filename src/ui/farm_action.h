@@ -7,7 +7,7 @@
 #include <optional>
 
 /// Runs a storage action. Gives nothing when it succeeded, else `failureText` translated with the
-/// exception's message as "{0}": the snack-bar text of a failed save or delete.
+/// failure's sentence (errorSentence) as "{0}": the snack-bar text of a failed save or delete.
 std::optional<QString> failureOf(const char *failureText, const std::function<void()> &action);
 
 /// Stores an owner's error text and reports it: `errorTextChanged` when it differs, and

@@ -10,6 +10,7 @@
 #include "l10n/l10n.h"
 #include "services/backup_json.h"
 #include "services/backup_service.h"
+#include "services/error_text.h"
 #include "services/finance_csv.h"
 #include "utils/id_gen.h"
 
@@ -22,11 +23,41 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
 namespace {
+
+/// Limits the size of every file this process writes while it lives: writes beyond it fail as
+/// they would on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit _before{};
+    void (*_signal)(int) = nullptr;
+};
 
 const LocalDateTime exportMoment = at(2026, 3, 14, 9, 5, 30, 250000);
 
@@ -408,8 +439,16 @@ private slots:
         QTest::newRow("value an object") << "value object" << "The backup's table tasks holds a value in column \"notes\" that cannot be stored.";
         QTest::newRow("integer beyond 64 bits") << "huge integer" << "The backup's table egg_records holds a value in column \"collected\" that cannot be stored.";
         QTest::newRow("child without its parent") << "orphan" << "FOREIGN KEY constraint failed";
-        QTest::newRow("missing required value") << "not null" << "NOT NULL constraint failed: expenses.amount";
+        QTest::newRow("missing required value") << "not null" << "A row of the backup's table expenses has no value in column \"amount\", which needs one.";
         QTest::newRow("same id twice") << "duplicate" << "UNIQUE constraint failed: plantings.id";
+        QTest::newRow("text amount") << "text amount" << "The backup's table income holds a value of the wrong type in column \"amount\".";
+        QTest::newRow("number as a name") << "number name" << "The backup's table crops holds a value of the wrong type in column \"name\".";
+        QTest::newRow("real in an integer column") << "real count" << "The backup's table egg_records holds a value of the wrong type in column \"collected\".";
+        QTest::newRow("null id") << "null id" << "A row of the backup's table animals has no value in column \"id\", which needs one.";
+        QTest::newRow("missing id") << "missing id" << "A row of the backup's table feeds has no value in column \"id\", which needs one.";
+        QTest::newRow("null in a required column") << "null name" << "A row of the backup's table farms has no value in column \"name\", which needs one.";
+        QTest::newRow("table of a newer version") << "newer" << "This backup was made by a newer version of Tillory.";
+        QTest::newRow("unknown table") << "unknown table" << "The backup holds a table paddock_moves that this version of Tillory does not know.";
     }
     void refusedRestoreChangesNothing()
     {
@@ -438,6 +477,22 @@ private slots:
             tables["expenses"].back().erase("amount");
         else if (change == "duplicate")
             tables["plantings"].push_back(tables["plantings"][0]);
+        else if (change == "text amount")
+            tables["income"][0]["amount"] = "twelve";
+        else if (change == "number name")
+            tables["crops"][0]["name"] = 7;
+        else if (change == "real count")
+            tables["egg_records"][0]["collected"] = 12.5;
+        else if (change == "null id")
+            tables["animals"][0]["id"] = nullptr;
+        else if (change == "missing id")
+            tables["feeds"][0].erase("id");
+        else if (change == "null name")
+            tables["farms"][0]["name"] = nullptr;
+        else if (change == "unknown table" || change == "newer")
+            tables["paddock_moves"] = json::array({{{"id", "m1"}}});
+        if (change == "newer")
+            backup["schema_version"] = 3;
 
         Installation target;
         target.t.repos.settings.set(QStringLiteral("pricing_presets"), QStringLiteral("[]"));
@@ -449,6 +504,28 @@ private slots:
             QCOMPARE(QString::fromUtf8(e.what()), reason);
         }
         QCOMPARE(dump(target.t.sqlite()), before);
+    }
+
+    // What the program itself writes always fits: integers in real columns, nulls in optional
+    // ones, members left out where the column has a default.
+    void valuesThatFitTheirColumnsAreRestored()
+    {
+        Installation source;
+        json backup = source.exported();
+        json &income = backup["tables"]["income"][0];
+        income["amount"] = 45;
+        income["description"] = nullptr;
+        income.erase("is_sample");
+        backup["schema_version"] = 1;
+        Installation target(false);
+        target.service.restoreFrom(signedBackup(backup));
+        SQLite::Statement q(target.t.sqlite(), "SELECT amount, typeof(amount), description IS NULL, is_sample FROM income WHERE id = ?");
+        q.bind(1, income["id"].get<std::string>());
+        QVERIFY(q.executeStep());
+        QCOMPARE(q.getColumn(0).getDouble(), 45.0);
+        QCOMPARE(q.getColumn(1).getString(), std::string("real"));
+        QCOMPARE(q.getColumn(2).getInt(), 1);
+        QCOMPARE(q.getColumn(3).getInt(), 0);
     }
 
     void safetyCopyHoldsEveryCommittedRow()
@@ -467,6 +544,90 @@ private slots:
         QCOMPARE(opened.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
         QCOMPARE(dump(opened), dump(a.t.sqlite()));
         QCOMPARE(opened.execAndGet("SELECT count(*) FROM breeds").getInt(), a.t.count("breeds"));
+    }
+
+    // A copy that fails half-way leaves nothing named like a safety copy, nor anything else; what
+    // a copy that was cut off left is cleared by the next one.
+    void failedSafetyCopyLeavesNoFile()
+    {
+        Installation a;
+        const QDir folder(QFileInfo(a.t.db.databasePath()).dir().filePath(QStringLiteral("safety_backups")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        {
+            QFile cutOff(folder.filePath(QStringLiteral("unfinished_pre_restore_2026-03-13T08-00-00.tmp")));
+            QVERIFY(cutOff.open(QIODevice::WriteOnly));
+            cutOff.write(QByteArray(100, '\0'));
+        }
+        QVERIFY(QFileInfo(a.t.db.databasePath()).size() > 64 * 1024);
+        {
+            // Every write of this process beyond 64 KiB fails, as on a disk that is full.
+            const FileSizeLimit limit(64 * 1024);
+            try {
+                a.service.createSafetyBackup(exportMoment);
+                QFAIL("the copy must fail");
+            } catch (const std::exception &e) {
+                QCOMPARE(errorSentence(e), QStringLiteral("The disk could not be read or written."));
+            }
+        }
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        const QString copy = a.service.createSafetyBackup(exportMoment);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(copy).fileName()});
+        SQLite::Database opened(copy.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(dump(opened), dump(a.t.sqlite()));
+    }
+
+    // Writing a file the user chose never touches the farm's own files, however the path names them.
+    void theFarmsOwnFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the database") << "Tillory/tillory.db" << true;
+        QTest::newRow("through ..") << "Tillory/../Tillory/./tillory.db" << true;
+        QTest::newRow("through a link to the folder") << "link/tillory.db" << true;
+        QTest::newRow("a link to the database") << "farm.json" << true;
+        QTest::newRow("a hard link to the database") << "hard.json" << true;
+        QTest::newRow("the journal") << "Tillory/tillory.db-journal" << true;
+        QTest::newRow("the write-ahead log") << "Tillory/tillory.db-wal" << true;
+        QTest::newRow("the shared memory") << "Tillory/tillory.db-shm" << true;
+        QTest::newRow("another case") << "Tillory/TILLORY.DB-WAL" << true;
+        QTest::newRow("a safety copy") << "Tillory/safety_backups/pre_restore_2026-03-14T09-05-30.db" << true;
+        QTest::newRow("a new file among the safety copies") << "Tillory/safety_backups/money.csv" << true;
+        QTest::newRow("another file in the data folder") << "Tillory/money.csv" << false;
+        QTest::newRow("a file elsewhere") << "money.csv" << false;
+    }
+    void theFarmsOwnFilesAreRefused()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        Installation a;
+        const QDir documents(a.t.documentsFolder());
+        const QString database = a.t.db.databasePath();
+        a.service.createSafetyBackup(exportMoment);
+        QVERIFY(QFile::link(documents.filePath(QStringLiteral("Tillory")), documents.filePath(QStringLiteral("link"))));
+        QVERIFY(QFile::link(database, documents.filePath(QStringLiteral("farm.json"))));
+        QVERIFY(::link(QFile::encodeName(database).constData(), QFile::encodeName(documents.filePath(QStringLiteral("hard.json"))).constData()) == 0);
+        const auto read = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QString path = documents.filePath(target);
+        const QByteArray before = read(path);
+        const QByteArray stored = read(database);
+
+        QCOMPARE(a.service.isProgramDataFile(path), refused);
+        try {
+            a.service.saveFile(path, "type,date,category,amount,description\n");
+            QVERIFY(!refused);
+            QCOMPARE(read(path), QByteArray("type,date,category,amount,description\n"));
+        } catch (const BackupError &e) {
+            QVERIFY(refused);
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("This file holds Tillory's own farm data and cannot be replaced. Choose another name or folder."));
+            QCOMPARE(read(path), before);
+        }
+        QCOMPARE(read(database), stored);
+        QCOMPARE(a.t.count("animals") > 0, true);
     }
 
     void writingReplacesTheWholeFile()
@@ -533,6 +694,38 @@ private slots:
              expense(at(2024, 12, 31, 23, 59, 59), "Veterinary", 1e21, QString())});
         QCOMPARE(text, csv);
         QCOMPARE(::financeCsv({}, {}), QStringLiteral("type,date,category,amount,description\n"));
+    }
+
+    // A spreadsheet takes a cell that starts with =, +, -, @, a tab or a carriage return for a
+    // formula: such a text is written with a leading "'"; the amount stays a plain number.
+    void csvTextNeverStartsAFormula_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("equals") << "Feed" << "=HYPERLINK(\"http://x\")" << "\"Feed\",5.0,\"'=HYPERLINK(\"\"http://x\"\")\"";
+        QTest::newRow("plus") << "Feed" << "+1+1" << "\"Feed\",5.0,\"'+1+1\"";
+        QTest::newRow("minus") << "Feed" << "-2" << "\"Feed\",5.0,\"'-2\"";
+        QTest::newRow("at") << "Feed" << "@SUM(A1)" << "\"Feed\",5.0,\"'@SUM(A1)\"";
+        QTest::newRow("tab") << "Feed" << "\tx" << "\"Feed\",5.0,\"'\tx\"";
+        QTest::newRow("carriage return") << "Feed" << "\rx" << "\"Feed\",5.0,\"'\rx\"";
+        QTest::newRow("a custom category") << "=cmd|' /C calc'!A0" << "" << "\"'=cmd|' /C calc'!A0\",5.0,\"\"";
+        QTest::newRow("inside the text") << "Feed" << "Hay = 4 bales, -2 spoiled" << "\"Feed\",5.0,\"Hay = 4 bales, -2 spoiled\"";
+        QTest::newRow("after a blank") << "Feed" << " =1" << "\"Feed\",5.0,\" =1\"";
+        QTest::newRow("an apostrophe already") << "Feed" << "'=1" << "\"Feed\",5.0,\"'=1\"";
+    }
+    void csvTextNeverStartsAFormula()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, description);
+        QFETCH(QString, line);
+        Expense e;
+        e.date = at(2026, 3, 14);
+        e.category = category;
+        e.amount = 5;
+        e.description = description;
+        QCOMPARE(::financeCsv({}, {e}),
+                 QStringLiteral("type,date,category,amount,description\nexpense,2026-03-14T00:00:00.000,") + line + '\n');
     }
 };
 

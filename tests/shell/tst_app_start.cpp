@@ -78,7 +78,7 @@ private slots:
         QVERIFY(textOf(env.find(QStringLiteral("startFailedMessage"))).contains(QStringLiteral("could not open")));
         QVERIFY(QQmlProperty::read(env.find(QStringLiteral("startFailedDetail")), QStringLiteral("text"))
                     .toString()
-                    .contains(QStringLiteral("not a database")));
+                    .contains(QStringLiteral("The farm file is damaged or is not a Tillory file.")));
 
         // Pressing again while the cause remains keeps the message.
         env.click(env.find(QStringLiteral("tryAgainButton")));
@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(textOf(env.find(QStringLiteral("startFailedMessage"))).contains(QStringLiteral("could not read")),
                  qPrintable(textOf(env.find(QStringLiteral("startFailedMessage")))));
         const QString detail = textOf(env.find(QStringLiteral("startFailedDetail")));
-        QVERIFY2(detail.contains(QStringLiteral("no such table")), qPrintable(detail));
+        QCOMPARE(detail, QStringLiteral("The farm file does not have the form this version of Tillory expects."));
     }
 
     void storedLanguageAppliesFromTheFirstFrame()

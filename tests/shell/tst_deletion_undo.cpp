@@ -309,7 +309,7 @@ private slots:
         QTest::newRow("data restored or reopened")
             << QStringLiteral("bootstrap") << QStringLiteral("This deletion can no longer be undone: the farm data was replaced since.");
         QTest::newRow("the animal of the health record deleted since")
-            << QStringLiteral("animal") << QStringLiteral("The deletion could not be undone: FOREIGN KEY constraint failed");
+            << QStringLiteral("animal") << QStringLiteral("The deletion could not be undone: A record refers to another record that does not exist.");
     }
 
     void anUndoThatNoLongerFitsChangesNothing()

@@ -61,6 +61,9 @@ struct TestDatabase
 
     /// The message SQLite gives for every refused write.
     static inline const QString refusedWriteError = QStringLiteral("disk is full");
+    /// What the user reads for such a refused write: the program's sentence for a refused change
+    /// (in English), never SQLite's message.
+    static inline const QString refusedWriteText = QStringLiteral("The change does not fit the records already stored.");
     /// Makes the writes `refusal` names fail with refusedWriteError until allowWrites(), through
     /// temporary triggers on this connection: the way to reach the failure paths of code that writes.
     void refuseWrites(const WriteRefusal &refusal);

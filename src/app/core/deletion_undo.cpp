@@ -5,6 +5,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
+#include "services/error_text.h"
 
 #include <QDebug>
 
@@ -48,7 +49,7 @@ bool DeletionUndo::undo()
         pending.restore();
     } catch (const std::exception &e) {
         qWarning() << "Undoing a deletion failed:" << e.what();
-        emit failed(::trf("The deletion could not be undone: {0}", QString::fromUtf8(e.what())));
+        emit failed(::trf("The deletion could not be undone: {0}", errorSentence(e)));
         return false;
     }
     emit undone(::tr("Deletion undone."));

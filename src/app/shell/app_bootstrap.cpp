@@ -4,6 +4,7 @@
 #include "app/core/farm_state.h"
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
+#include "services/error_text.h"
 #include "utils/formatters.h"
 #include "utils/source_binding.h"
 
@@ -47,7 +48,7 @@ void AppBootstrapModel::start()
         _stage = Ready;
         _failure = NoFailure;
     } catch (const std::exception &e) {
-        _error = QString::fromUtf8(e.what());
+        _error = errorSentence(e);
         _stage = Failed;
         _failure = failure;
     }
@@ -66,7 +67,7 @@ bool AppBootstrapModel::loadDemoFarm()
         _farmState->loadDemoFarm();
         return true;
     } catch (const std::exception &e) {
-        _error = QString::fromUtf8(e.what());
+        _error = errorSentence(e);
         emit errorDetailChanged();
         return false;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/db/app_database.h"
 
+#include "l10n/l10n.h"
+
 #include "data/db/search_index.h"
 
 #include <SQLiteCpp/Database.h>
@@ -407,11 +409,11 @@ void AppDatabase::_open()
     if (documents.isEmpty())
         documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
-        throw DatabaseOpenError("The Documents folder could not be found.");
+        throw DatabaseOpenError(tr("The Documents folder could not be found.").toStdString());
 
     const QString folder = QDir(documents).filePath(QString::fromLatin1(folderName));
     if (!QDir().mkpath(folder))
-        throw DatabaseOpenError("The folder " + folder.toStdString() + " could not be created.");
+        throw DatabaseOpenError(trf("The folder {0} could not be created.", folder).toStdString());
     const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
 
     auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

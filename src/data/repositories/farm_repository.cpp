@@ -19,7 +19,7 @@ void FarmRepository::saveFarm(const Farm &farm) const
 void FarmRepository::updateFarm(const Farm &farm) const
 {
     if (sql::update(_db.database(), farm) == 0)
-        throw RepositoryError("The farm could not be saved: it no longer exists.");
+        throw RepositoryError(QT_TR_NOOP("The farm could not be saved: it no longer exists."));
 }
 
 void FarmRepository::wipeFarm(const QString &farmId) const

@@ -206,7 +206,7 @@ QString FinanceRepository::addCustomCategory(const QString &id, const QString &f
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        throw RepositoryError("A category name cannot be blank.");
+        throw RepositoryError(QT_TR_NOOP("A category name cannot be blank."));
     for (const QString &existing : getCategories(farmId, kind))
         if (existing.compare(trimmed, Qt::CaseInsensitive) == 0)
             return existing;

@@ -3,6 +3,7 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
+#include "services/error_text.h"
 #include "utils/formatters.h"
 #include "utils/source_binding.h"
 
@@ -239,7 +240,7 @@ bool DashboardModel::_readRecords(const Farm &farm, const LocalDateTime &now)
         data = readDashboard(_farmState->repositories(), farm.id, now);
     } catch (const std::exception &e) {
         // The figures of the load before stay; the screen shows the message and a retry.
-        _setLoadError(QString::fromUtf8(e.what()));
+        _setLoadError(errorSentence(e));
         _setLoading(false);
         return false;
     }

@@ -182,7 +182,7 @@ bool FinancesPricingListModel::deleteEntry(int row)
         }
         Decoded current = decode(now.value_or(QString()));
         if (now && !current.complete)
-            throw RepositoryError("The stored price list cannot be read in full.");
+            throw RepositoryError(QT_TR_NOOP("The stored price list cannot be read in full."));
         current.entries.insert(std::min<qsizetype>(row, current.entries.size()), entry);
         settings.set(settingsKey, encode(current.entries));
     });

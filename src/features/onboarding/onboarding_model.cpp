@@ -4,6 +4,7 @@
 #include "data/models/land_use_category.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
+#include "services/error_text.h"
 #include "utils/field_setter.h"
 #include "utils/id_gen.h"
 #include "utils/source_binding.h"
@@ -290,7 +291,7 @@ bool OnboardingModel::finish()
         if (self) {
             _failed = Action::Finish;
             _setBusy(false);
-            _setError(trf("Your farm could not be saved: {0}", e.what()));
+            _setError(trf("Your farm could not be saved: {0}", errorSentence(e)));
         }
         return false;
     }
@@ -330,7 +331,7 @@ bool OnboardingModel::skipToDemo()
         if (self) {
             _failed = Action::Demo;
             _setBusy(false);
-            _setError(trf("The sample farm could not be created: {0}", e.what()));
+            _setError(trf("The sample farm could not be created: {0}", errorSentence(e)));
         }
         return false;
     }

@@ -5,6 +5,7 @@
 #include "l10n/l10n.h"
 #include "services/backup_json.h"
 #include "services/backup_service.h"
+#include "services/error_text.h"
 #include "services/finance_csv.h"
 #include "ui/file_picker.h"
 #include "utils/app_version.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString reasonOf(const std::exception &e)
 {
-    return QString::fromUtf8(e.what());
+    return errorSentence(e);
 }
 
 /// A member of the backup as the confirmation shows it: a text as stored, anything else (a
@@ -206,8 +207,9 @@ void SettingsScreenModel::backup()
             return;
         }
         // The file is written whether or not it existed: the dialog has asked before replacing it.
+        // The farm's own files are never replaced.
         try {
-            writeFileAtomically(*path, bytes);
+            _backupService().saveFile(*path, bytes);
         } catch (const std::exception &e) {
             emit message(trf("Backup failed: {0}", reasonOf(e)));
             return;
@@ -229,6 +231,10 @@ void SettingsScreenModel::chooseRestoreFile()
         std::optional<nlohmann::ordered_json> backup = BackupService::validateBackupFile(*path);
         if (!backup) {
             emit message(::tr("This file is not a valid Tillory backup."));
+            return;
+        }
+        if (BackupService::isFromNewerVersion(*backup)) {
+            emit message(::tr("This backup was made by a newer version of Tillory."));
             return;
         }
         // Refused here, before the user is asked and before the safety copy, when it cannot work.
@@ -299,7 +305,7 @@ void SettingsScreenModel::exportCsv()
             return;
         }
         try {
-            writeFileAtomically(*path, bytes);
+            _backupService().saveFile(*path, bytes);
         } catch (const std::exception &e) {
             emit message(trf("Export failed: {0}", reasonOf(e)));
             return;

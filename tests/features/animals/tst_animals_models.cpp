@@ -479,7 +479,7 @@ private slots:
         editor.setProperty("name", QStringLiteral("Sir Bacon"));
         h.t.refuseWrites({QStringLiteral("animals")});
         QVERIFY(!(remove ? editor.remove() : editor.save()));
-        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteError));
+        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(editor.property("name").toString(), QStringLiteral("Sir Bacon"));
         h.t.allowWrites();
         QVERIFY(remove ? editor.remove() : editor.save());

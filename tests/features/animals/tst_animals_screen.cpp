@@ -192,7 +192,7 @@ private slots:
         s.type(QStringLiteral("animalWeightField"), QStringLiteral("97.5"));
         s.env.database.refuseWrites({QStringLiteral("animals")});
         s.click(QStringLiteral("saveAnimalButton"));
-        QTRY_VERIFY(s.snackBarText().contains(TestDatabase::refusedWriteError));
+        QTRY_VERIFY(s.snackBarText().contains(TestDatabase::refusedWriteText));
         QVERIFY(s.shown(QStringLiteral("animalForm")));
         QCOMPARE(s.text(QStringLiteral("animalWeightField")), QStringLiteral("97.5"));
         s.env.database.allowWrites();

@@ -424,7 +424,7 @@ private slots:
             QVERIFY(!c.events.deleteEvent(event.id));
             error = c.events.errorText();
         }
-        QVERIFY2(error.startsWith(message) && error.contains(TestDatabase::refusedWriteError), qPrintable(error));
+        QVERIFY2(error.startsWith(message) && error.contains(TestDatabase::refusedWriteText), qPrintable(error));
         QCOMPARE(records.count(), 0);
         QCOMPARE(c.storedChores(), QList<FarmTask>{chore});
         QCOMPARE(c.storedEvents(), QList<CalendarEvent>{event});

@@ -209,7 +209,7 @@ private slots:
         s.env.database.refuseWrites({QLatin1String(table)});
         s.click(QStringLiteral("dialogConfirmButton"));
 
-        QVERIFY2(s.snackBarText().contains(QStringLiteral("disk is full")), qPrintable(s.snackBarText()));
+        QVERIFY2(s.snackBarText().contains(TestDatabase::refusedWriteText), qPrintable(s.snackBarText()));
         QVERIFY(readProperty(s.env.findObject(dialog), "visible").toBool());
         QCOMPARE(s.text(field), QStringLiteral("Shearing"));
         QCOMPARE(s.env.database.count(table.constData()), before);

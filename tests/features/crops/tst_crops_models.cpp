@@ -565,8 +565,8 @@ private slots:
         g.t.refuseWrites({QStringLiteral("crops")});
         QVERIFY(!form.save());
         QVERIFY(!detail.deleteCrop());
-        QVERIFY(form.errorText().startsWith(QStringLiteral("The crop could not be saved: disk is full")));
-        QVERIFY(detail.errorText().startsWith(QStringLiteral("The crop could not be deleted: disk is full")));
+        QVERIFY(form.errorText().startsWith(QStringLiteral("The crop could not be saved: ") + TestDatabase::refusedWriteText));
+        QVERIFY(detail.errorText().startsWith(QStringLiteral("The crop could not be deleted: ") + TestDatabase::refusedWriteText));
         QCOMPARE(form.property("name").toString(), QStringLiteral("Celery"));
         g.t.allowWrites();
         // The retry stores the crop once.
@@ -580,7 +580,7 @@ private slots:
         plantingDialog.setProperty("quantity", QStringLiteral("3 rows"));
         g.t.refuseWrites({QStringLiteral("plantings")});
         QVERIFY(!plantingDialog.save());
-        QVERIFY(plantingDialog.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(plantingDialog.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(plantingDialog.property("quantity").toString(), QStringLiteral("3 rows"));
         g.t.allowWrites();
         QVERIFY(plantingDialog.save());
@@ -594,7 +594,7 @@ private slots:
         harvestDialog.setProperty("quantity", QStringLiteral("5"));
         g.t.refuseWrites({QStringLiteral("plantings"), QStringLiteral("UPDATE")});
         QVERIFY(!harvestDialog.save());
-        QVERIFY(harvestDialog.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(harvestDialog.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(g.t.count("harvests"), 0);
         QCOMPARE(g.t.repos.crops.getPlantings(crop.farm_id, crop.id).last().status, QStringLiteral("growing"));
         g.t.allowWrites();

@@ -423,7 +423,7 @@ private slots:
         QVERIFY(!editor.save());
         QCOMPARE(errors.count(), 1);
         QVERIFY(errors.first().first().toString().startsWith(QStringLiteral("The expense could not be saved: ")));
-        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteError));
+        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(editor.property("amountText").toString(), QStringLiteral("19.99"));
         QCOMPARE(editor.property("newCategoryName").toString(), QStringLiteral("Clothing"));
         QCOMPARE(books.t.count("expenses"), 0);
@@ -541,7 +541,7 @@ private slots:
         QVERIFY(!ledger.deleteEntry(0));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(),
-                 QStringLiteral("The entry could not be deleted: ") + TestDatabase::refusedWriteError);
+                 QStringLiteral("The entry could not be deleted: ") + TestDatabase::refusedWriteText);
         QCOMPARE(ledger.count(), 1);
         QCOMPARE(books.t.count("income"), 1);
     }

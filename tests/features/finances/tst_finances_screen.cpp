@@ -317,7 +317,7 @@ private slots:
         s.env.database.refuseWrites({QStringLiteral("expenses")});
         s.click(QStringLiteral("dialogConfirmButton"), QStringLiteral("expenseEntryDialog"));
 
-        QVERIFY2(s.snackBarText().contains(TestDatabase::refusedWriteError), qPrintable(s.snackBarText()));
+        QVERIFY2(s.snackBarText().contains(TestDatabase::refusedWriteText), qPrintable(s.snackBarText()));
         QVERIFY(readProperty(s.env.findObject(QStringLiteral("expenseEntryDialog")), "visible").toBool());
         QCOMPARE(s.text(QStringLiteral("entryAmountField")), QStringLiteral("8.75"));
         QVERIFY(!s.shown(QStringLiteral("entryAmountError")));

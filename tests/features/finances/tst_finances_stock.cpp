@@ -398,12 +398,12 @@ private slots:
         editor.setProperty("productText", QStringLiteral("Honey"));
         editor.setProperty("costText", QStringLiteral("4"));
         QVERIFY(!editor.save());
-        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteError));
+        QVERIFY(editor.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(prices.count(), 1);
         QCOMPARE(editor.property("productText").toString(), QStringLiteral("Honey"));
         QVERIFY(!prices.deleteEntry(0));
         QCOMPARE(prices.count(), 1);
-        QVERIFY(prices.errorText().contains(TestDatabase::refusedWriteError));
+        QVERIFY(prices.errorText().contains(TestDatabase::refusedWriteText));
 
         s.t.allowWrites();
         QVERIFY(editor.save());

@@ -241,7 +241,7 @@ private slots:
         QVERIFY(s.popupOpen(QStringLiteral("eggDialog"), true));
         s.type(QStringLiteral("eggCollectedField"), QStringLiteral("9"));
         s.click(QStringLiteral("dialogConfirmButton"));
-        QTRY_VERIFY(s.snackBarText().contains(QStringLiteral("disk is full")));
+        QTRY_VERIFY(s.snackBarText().contains(TestDatabase::refusedWriteText));
         QVERIFY(s.popupOpen(QStringLiteral("eggDialog"), true));
         QCOMPARE(s.text(QStringLiteral("eggCollectedField")), QStringLiteral("9"));
 

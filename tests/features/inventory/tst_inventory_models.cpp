@@ -371,7 +371,7 @@ private slots:
 
         QVERIFY(!inv.list.deleteItem(oats.id));
         QCOMPARE(listErrors.count(), 1);
-        QVERIFY(inv.list.errorText().contains(TestDatabase::refusedWriteError));
+        QVERIFY(inv.list.errorText().contains(TestDatabase::refusedWriteText));
         QVERIFY(inv.list.errorText().startsWith(QStringLiteral("The item could not be deleted: ")));
         QCOMPARE(inv.list.count(), 1);
 

@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("impossible quantity") << "1e308" << false << "The quantity is too large.";
-        QTest::newRow("disk full") << "4" << true << "disk is full";
+        QTest::newRow("disk full") << "4" << true << TestDatabase::refusedWriteText;
     }
 
     void refusedAndFailedSavesKeepWhatWasTyped()

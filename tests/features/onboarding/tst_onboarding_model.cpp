@@ -306,7 +306,7 @@ private slots:
         QVERIFY(!w.model.finish());
         QCOMPARE(busy.count(), 2);
         QVERIFY(!w.model.busy());
-        QVERIFY2(w.model.errorText().contains(QStringLiteral("disk is full")), qPrintable(w.model.errorText()));
+        QVERIFY2(w.model.errorText().contains(TestDatabase::refusedWriteText), qPrintable(w.model.errorText()));
         QTEST(w.t.count("farms"), "farmsAfterFailure");
         QTEST(w.t.count("property_areas"), "areasAfterFailure");
         // Nothing half stored is shown: the wizard stays with its message and its retry.
@@ -361,7 +361,7 @@ private slots:
         w.t.refuseWrites({QStringLiteral("family_members"), QStringLiteral("INSERT")});
         QVERIFY(!w.model.skipToDemo());
         QVERIFY(!w.model.busy());
-        QVERIFY2(w.model.errorText().contains(QStringLiteral("disk is full")), qPrintable(w.model.errorText()));
+        QVERIFY2(w.model.errorText().contains(TestDatabase::refusedWriteText), qPrintable(w.model.errorText()));
         QCOMPARE(w.t.count("farms"), 0);
         QCOMPARE(w.t.count("property_areas"), 0);
         QVERIFY(!w.state.hasFarm());

@@ -368,7 +368,7 @@ private slots:
         // The wizard comes back with the reason, not a spinner that never ends.
         QTRY_VERIFY(w.shown(QStringLiteral("onboardingError")));
         QVERIFY(!w.shown(QStringLiteral("onboardingBusy")));
-        QVERIFY2(textOf(w.item(QStringLiteral("onboardingErrorText"))).contains(QStringLiteral("disk is full")),
+        QVERIFY2(textOf(w.item(QStringLiteral("onboardingErrorText"))).contains(TestDatabase::refusedWriteText),
                  qPrintable(textOf(w.item(QStringLiteral("onboardingErrorText")))));
         QVERIFY(w.shown(demo ? QStringLiteral("welcomeStep") : QStringLiteral("animalInterestsStep")));
         QVERIFY(!w.item(QStringLiteral("mainShell")));

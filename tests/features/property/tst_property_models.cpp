@@ -606,8 +606,8 @@ private slots:
         QCOMPARE(landError.count(), 1);
         QCOMPARE(areaError.count(), 1);
         QCOMPARE(areaSaved.count(), 0);
-        QVERIFY(land.errorText().contains(QStringLiteral("disk is full")));
-        QVERIFY(areaEditor.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(land.errorText().contains(TestDatabase::refusedWriteText));
+        QVERIFY(areaEditor.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(field(areaEditor, "acresText"), QStringLiteral("4"));
         QCOMPARE(field(areaEditor, "notesText"), QStringLiteral("south field"));
         QCOMPARE(land.count(), 1);
@@ -626,7 +626,7 @@ private slots:
         soilForm.openNew();
         soilForm.setProperty("ph", QStringLiteral("6.8"));
         QVERIFY(!soilForm.save());
-        QVERIFY(soilForm.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(soilForm.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(field(soilForm, "ph"), QStringLiteral("6.8"));
         p.t.allowWrites();
         QVERIFY(soilForm.save());
@@ -640,7 +640,7 @@ private slots:
         p.t.refuseWrites({QStringLiteral("family_members")});
         memberEditor.setProperty("name", QStringLiteral("Ruth"));
         QVERIFY(!memberEditor.save());
-        QVERIFY(memberEditor.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(memberEditor.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(field(memberEditor, "name"), QStringLiteral("Ruth"));
         p.t.allowWrites();
         QVERIFY(memberEditor.save());
@@ -654,7 +654,7 @@ private slots:
         form.fields()->setProperty("name", QStringLiteral("Renamed"));
         QVERIFY(!form.save());
         QCOMPARE(formError.count(), 1);
-        QVERIFY(form.errorText().contains(QStringLiteral("disk is full")));
+        QVERIFY(form.errorText().contains(TestDatabase::refusedWriteText));
         QCOMPARE(form.fields()->name(), QStringLiteral("Renamed"));
         QCOMPARE(p.farm().name, QStringLiteral("Cedar Flats"));
         p.t.allowWrites();

@@ -255,7 +255,7 @@ private slots:
         s.click(confirm);
 
         // The message comes, the dialog or form stays with what was typed, nothing is stored.
-        QVERIFY2(s.snackBarText().contains(QStringLiteral("disk is full")), qPrintable(s.snackBarText()));
+        QVERIFY2(s.snackBarText().contains(TestDatabase::refusedWriteText), qPrintable(s.snackBarText()));
         QVERIFY(readProperty(s.env.findObject(form), "visible").toBool());
         QCOMPARE(s.text(field), typed);
         QCOMPARE(s.env.database.count(table.constData()), before);
@@ -557,7 +557,7 @@ private slots:
 
         QQuickItem *bar = s.item(QStringLiteral("profileSnackBar"));
         QVERIFY(readProperty(bar, "shown").toBool());
-        QVERIFY2(textOf(bar).contains(QStringLiteral("disk is full")), qPrintable(textOf(bar)));
+        QVERIFY2(textOf(bar).contains(TestDatabase::refusedWriteText), qPrintable(textOf(bar)));
         QVERIFY(s.shown(QStringLiteral("farmProfileForm")));
         QCOMPARE(s.text(QStringLiteral("profileNameField")), QStringLiteral("Renamed"));
         QCOMPARE(s.farm().name, QStringLiteral("Maple Lane Family Farm"));

@@ -23,6 +23,8 @@ using json = nlohmann::ordered_json;
 namespace {
 
 const LocalDateTime moment = at(2026, 3, 14, 9, 5, 30);
+const QString ownData = QStringLiteral("This file holds Tillory's own farm data and cannot be replaced. Choose another "
+                                       "name or folder.");
 
 struct Settings
 {
@@ -59,7 +61,7 @@ struct Settings
         f.write(bytes);
     }
     /// A backup of another farm, with one table changed by `change`, signed so it validates.
-    QString otherFarmBackup(const std::function<void(json &)> &change = {})
+    QString otherFarmBackup(const std::function<void(json &)> &change = {}, int schemaVersion = 2)
     {
         TestDatabase other;
         Farm farm;
@@ -78,6 +80,7 @@ struct Settings
             change(backup["tables"]);
             backup["checksum"] = BackupService::checksumOf(backup["tables"]);
         }
+        backup["schema_version"] = schemaVersion;
         const QString file = path(QStringLiteral("hill.json"));
         write(file, QByteArray::fromStdString(backup.dump(2)));
         return file;
@@ -180,6 +183,8 @@ private slots:
         QTest::newRow("new file") << "farm.json" << "Backup saved.";
         QTest::newRow("over an existing file") << "existing.json" << "Backup saved.";
         QTest::newRow("folder missing") << "gone/farm.json" << "Backup failed: ";
+        QTest::newRow("the database") << "Tillory/tillory.db" << "Backup failed: " + ownData;
+        QTest::newRow("the database's journal") << "Tillory/tillory.db-journal" << "Backup failed: " + ownData;
     }
     void backup()
     {
@@ -203,9 +208,48 @@ private slots:
             const auto backup = BackupService::validateBackupFile(file);
             QVERIFY(backup);
             QCOMPARE(QString::fromStdString((*backup)["farm_name"].get<std::string>()), s.model.profileTitle());
-        } else if (!answer.isEmpty()) {
+        } else if (!answer.isEmpty() && !answer.startsWith("Tillory/")) {
             QVERIFY(!QFile::exists(file));
         }
+    }
+
+    // The farm's own files are never replaced by a backup or an export, whatever name reaches them.
+    void ownFilesAreNeverReplaced_data()
+    {
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("backup over the database through ..") << false << "Tillory/../Tillory/tillory.db";
+        QTest::newRow("CSV over the database") << true << "Tillory/tillory.db";
+        QTest::newRow("CSV over a safety copy") << true << "Tillory/safety_backups/pre_restore_2026-03-14T09-05-30.db";
+        QTest::newRow("CSV over the write-ahead log") << true << "Tillory/tillory.db-wal";
+    }
+    void ownFilesAreNeverReplaced()
+    {
+        QFETCH(bool, csv);
+        QFETCH(QString, answer);
+        Settings s;
+        const QString database = s.env.database.db.databasePath();
+        QDir().mkpath(s.safetyFolder());
+        s.write(QDir(s.safetyFolder()).filePath(QStringLiteral("pre_restore_2026-03-14T09-05-30.db")), s.read(database));
+        const QString target = s.path(answer);
+        const QByteArray before = s.read(target);
+        const QByteArray stored = s.read(database);
+        const auto files = [&] {
+            return QDir(QFileInfo(database).path()).entryList(QDir::Files | QDir::Hidden)
+                + QDir(s.safetyFolder()).entryList(QDir::Files | QDir::Hidden);
+        };
+        const QStringList filesBefore = files();
+        if (csv)
+            s.model.exportCsv();
+        else
+            s.model.backup();
+        s.picker.answer(target);
+        QCOMPARE(s.messages, QStringList{(csv ? "Export failed: " : "Backup failed: ") + ownData});
+        QCOMPARE(s.read(target), before);
+        QCOMPARE(QFileInfo::exists(target), !before.isEmpty());
+        QCOMPARE(s.read(database), stored);
+        // Nothing appeared beside the database either (no temporary file left behind).
+        QCOMPARE(files(), filesBefore);
     }
 
     void restoreReplacesTheFarm()
@@ -256,6 +300,9 @@ private slots:
         QTest::newRow("unknown column")
             << "column"
             << "Restore failed: The backup's table property_areas has a column \"slope\" that this version of Tillory does not know.";
+        QTest::newRow("newer version with a table of its own") << "newer" << "This backup was made by a newer version of Tillory.";
+        QTest::newRow("text amount")
+            << "text amount" << "Restore failed: The backup's table property_areas holds a value of the wrong type in column \"acres\".";
     }
     void refusedFiles()
     {
@@ -271,6 +318,10 @@ private slots:
             s.write(file, bytes.replace("orchard", "pasture"));
         } else if (kind == "column")
             file = s.otherFarmBackup([](json &tables) { tables["property_areas"][0]["slope"] = 4; });
+        else if (kind == "newer")
+            file = s.otherFarmBackup([](json &tables) { tables["paddock_moves"] = json::array({{{"id", "m1"}}}); }, 3);
+        else if (kind == "text amount")
+            file = s.otherFarmBackup([](json &tables) { tables["property_areas"][0]["acres"] = "2.5 acres"; });
         const int areas = s.env.database.count("property_areas");
         QSignalSpy ask(&s.model, &SettingsScreenModel::restoreConfirmationNeeded);
         s.model.chooseRestoreFile();
@@ -294,7 +345,7 @@ private slots:
         const int animals = s.env.database.count("animals");
         s.model.restoreChosen();
         s.env.database.allowWrites();
-        QCOMPARE(s.messages, QStringList{QStringLiteral("Restore failed: ") + TestDatabase::refusedWriteError});
+        QCOMPARE(s.messages, QStringList{QStringLiteral("Restore failed: ") + TestDatabase::refusedWriteText});
         QCOMPARE(s.env.database.count("animals"), animals);
         QCOMPARE(s.env.database.repos.farms.getFarm()->name, QStringLiteral("Maple Lane Family Farm"));
         QCOMPARE(s.env.app->farmState()->farmName(), QStringLiteral("Maple Lane Family Farm"));
@@ -308,6 +359,7 @@ private slots:
         QTest::newRow("new file") << "money.csv" << "CSV exported.";
         QTest::newRow("over an existing file") << "existing.csv" << "CSV exported.";
         QTest::newRow("folder missing") << "gone/money.csv" << "Export failed: ";
+        QTest::newRow("the database") << "Tillory/tillory.db" << "Export failed: " + ownData;
     }
     void csvExport()
     {
@@ -363,7 +415,7 @@ private slots:
         s.env.database.refuseWrites({QStringLiteral("animals"), QStringLiteral("DELETE")});
         s.model.deleteSampleData();
         s.env.database.allowWrites();
-        QCOMPARE(s.messages.last(), QStringLiteral("The sample data could not be deleted: ") + TestDatabase::refusedWriteError);
+        QCOMPARE(s.messages.last(), QStringLiteral("The sample data could not be deleted: ") + TestDatabase::refusedWriteText);
     }
 
     // A screen closed while its file dialog is open is never called back.
