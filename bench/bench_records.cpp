@@ -345,12 +345,15 @@ Figure deletion(const Fixture &fx, int runs, const std::string &name,
 
 Figure deleteSampleData(const Fixture &fx, int runs)
 {
-    std::vector<std::string> statements;
-    for (const char *table : FarmRepository::sampleTables())
-        statements.push_back(std::string("DELETE FROM ") + table + " WHERE farm_id = ? AND is_sample = 1");
-    return deletion(
-        fx, runs, "deleteSampleData", [&](const FarmRepository &farms) { return farms.deleteSampleData(fx.qFarmId); },
-        statements);
+    FreshCopies copies(fx.largeFile);
+    SampleDeletion appDeletion;
+    Side app = copies.app([&] { appDeletion = FarmRepository(*copies.db).deleteSampleData(fx.qFarmId); });
+    RawSampleDeletion baseDeletion;
+    Side base = copies.baseline([&] { baseDeletion = rawDeleteSampleData(copies.raw->get(), fx.farmId); });
+    Figure f = measureFigure("deleteSampleData", runs, app, base);
+    expectSame("deleteSampleData", size_t(appDeletion.deleted), size_t(baseDeletion.deleted));
+    expectSame("deleteSampleData kept", size_t(appDeletion.kept), size_t(baseDeletion.kept));
+    return f;
 }
 
 Figure wipeFarm(const Fixture &fx, int runs)
@@ -370,15 +373,17 @@ std::vector<TableRows> demoRows(const Fixture &fx, size_t &count)
     QTemporaryDir dir;
     copyDatabase(fx.catalogueFile, dir.path());
     QString farmId;
+    std::vector<std::string> sampleTables;
     {
         AppDatabase db(dir.path());
         const AppRepositories repos(db);
         farmId = seedDemoFarm(repos, fx.now).id;
+        sampleTables = repos.farms.sampleTables();
     }
     RawDb raw(databaseFile(dir.path()).toStdString());
     const std::string id = farmId.toStdString();
     std::vector<TableRows> out{captureRows(raw.get(), "farms", "id = ?", id)};
-    for (const char *table : FarmRepository::sampleTables())
+    for (const std::string &table : sampleTables)
         out.push_back(captureRows(raw.get(), table, "farm_id = ?", id));
     count = 0;
     for (const TableRows &t : out)

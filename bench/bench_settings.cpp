@@ -3,7 +3,7 @@
 // Times the data-safety actions on the ten-year farm: writing a backup beside the sqlite3 shell
 // writing the same 20 tables as JSON, restoring it beside one raw transaction that empties the
 // tables and inserts the same rows, checking a backup file beside parsing it alone, and deleting
-// the sample data (which must stay under 0.3 s) beside the same statements through the C API.
+// the sample data (which must stay under 0.1 s) beside the same statements through the C API.
 //
 // Usage: bench_settings [--runs N]
 
@@ -144,19 +144,15 @@ int run(int runs)
     });
     figures.push_back(measureFigure("restoreFrom", runs, restoreApp, restoreBase, Goal{.ratio = 2.0}));
 
-    // Deleting the sample data: under 0.3 s.
-    std::vector<std::string> statements;
-    for (const char *table : FarmRepository::sampleTables())
-        statements.push_back(std::string("DELETE FROM ") + table + " WHERE farm_id = ? AND is_sample = 1");
-    Side deleteApp = copies.app([&] { FarmRepository(*copies.db).deleteSampleData(farmId); });
-    Side deleteBase = copies.baseline([&] {
-        for (const std::string &s : statements) {
-            RawStmt stmt(copies.raw->get(), s);
-            stmt.bind(1, farmId.toStdString());
-            stmt.step();
-        }
-    });
-    figures.push_back(judged("deleteSampleData", measureInTurns(runs, deleteApp, deleteBase), Goal{.ms = 300}));
+    // Deleting the sample data, keeping the sample rows the user's rows use: under 0.1 s.
+    SampleDeletion appDeletion;
+    RawSampleDeletion baseDeletion;
+    Side deleteApp = copies.app([&] { appDeletion = FarmRepository(*copies.db).deleteSampleData(farmId); });
+    Side deleteBase = copies.baseline([&] { baseDeletion = rawDeleteSampleData(copies.raw->get(), farmId.toStdString()); });
+    figures.push_back(judged("deleteSampleData", measureInTurns(runs, deleteApp, deleteBase), Goal{.ms = 100}));
+    expect(appDeletion.deleted == baseDeletion.deleted && appDeletion.kept == baseDeletion.kept,
+           "rows deleted and kept by deleteSampleData");
+    std::fprintf(stderr, "deleteSampleData: %d rows deleted, %d kept\n", appDeletion.deleted, appDeletion.kept);
 
     std::printf("Settings benchmark: %d runs per figure (median) on the ten-year farm\n", runs);
     printFigures(figures, 20);

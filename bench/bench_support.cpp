@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace bench {
@@ -276,6 +277,49 @@ void printFigures(const std::vector<Figure> &figures, int nameWidth)
     for (const Figure &f : figures)
         printBenchLine(f.name, f.value, f.baseline);
     std::fflush(stdout);
+}
+
+RawSampleDeletion rawDeleteSampleData(sqlite3 *db, const std::string &farmId)
+{
+    // Parent, child and the child's column, deepest parents first.
+    static const char *const keys[][3] = {
+        {"plantings", "harvests", "planting_id"},    {"crops", "plantings", "crop_id"},
+        {"crops", "expenses", "crop_id"},            {"feeds", "feed_purchases", "feed_id"},
+        {"animals", "health_records", "animal_id"},  {"animals", "expenses", "animal_id"},
+        {"property_areas", "plantings", "area_id"}, {"property_areas", "soil_tests", "area_id"},
+    };
+    static const char *const tables[] = {
+        "property_areas", "family_members", "animals", "health_records", "feeds",      "feed_purchases",
+        "egg_records",    "crops",          "plantings", "harvests",     "soil_tests", "tasks",
+        "calendar_events", "expenses",      "income",   "sales",         "inventory_items",
+    };
+    RawSampleDeletion result;
+    RawStmt(db, "BEGIN").step();
+    std::vector<std::unique_ptr<RawStmt>> keepers;
+    for (const auto &key : keys)
+        keepers.push_back(std::make_unique<RawStmt>(
+            db, std::string("UPDATE ") + key[0] + " SET is_sample = 0 WHERE farm_id = ?1 AND is_sample = 1 AND EXISTS "
+                    "(SELECT 1 FROM " + key[1] + " AS c WHERE c." + key[2] + " = " + key[0]
+                    + ".id AND c.is_sample IS NOT 1)"));
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto &keep : keepers) {
+            keep->bind(1, farmId);
+            keep->step();
+            keep->reset();
+            const int rows = sqlite3_changes(db);
+            result.kept += rows;
+            changed = changed || rows > 0;
+        }
+    }
+    for (const char *table : tables) {
+        RawStmt remove(db, std::string("DELETE FROM ") + table + " WHERE farm_id = ? AND is_sample = 1");
+        remove.bind(1, farmId);
+        remove.step();
+        result.deleted += sqlite3_changes(db);
+    }
+    RawStmt(db, "COMMIT").step();
+    return result;
 }
 
 int runBenchmark(int argc, char *argv[], int defaultRuns, const std::function<int(int runs)> &run)

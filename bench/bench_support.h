@@ -458,6 +458,18 @@ void printBenchLine(const std::string &name, double value, double baseline);
 /// The readable table of the figures (names in a column `nameWidth` wide), then their BENCH lines.
 void printFigures(const std::vector<Figure> &figures, int nameWidth);
 
+/// What deleting the sample data did on the baseline's side.
+struct RawSampleDeletion
+{
+    int deleted = 0;
+    int kept = 0;
+};
+
+/// Deletes the sample data through the C API with the statements written out by hand for today's
+/// schema, in one transaction: the sample rows a user's row points at are kept (the statements
+/// repeat until none keeps another row), then each sample table is cleaned, parents first.
+RawSampleDeletion rawDeleteSampleData(sqlite3 *db, const std::string &farmId);
+
 /// A benchmark's main: runs `run` with the number of runs "--runs" asks for (else `defaultRuns`)
 /// and tells why it failed, if it did, under the program's name.
 int runBenchmark(int argc, char *argv[], int defaultRuns, const std::function<int(int runs)> &run);

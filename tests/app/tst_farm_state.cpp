@@ -180,7 +180,7 @@ private slots:
         TestDatabase t;
         FarmState state(t.repos);
         QSignalSpy changed(&state, &FarmState::changed);
-        QCOMPARE(state.deleteSampleData(), 0);
+        QCOMPARE(state.deleteSampleData(), SampleDeletion{});
         QCOMPARE(changed.count(), 0);
     }
 
@@ -195,14 +195,15 @@ private slots:
         QCOMPARE(state.farm()->name, QStringLiteral("Maple Lane Family Farm"));
         QCOMPARE(t.repos.farms.getFarm(), state.farm());
 
-        const int rows = state.deleteSampleData();
+        const SampleDeletion result = state.deleteSampleData();
         QCOMPARE(changed.count(), 2);
         // The health record, the purchases and the plantings go with their animal, feeds and crops
-        // and are not counted.
-        QCOMPARE(rows, 5 + 4 + 3 + 2 + 21 + 2 + 1 + 4 + 4 + 6 + 2 + 1 + 5);
+        // and are not counted; nothing of the demo farm is the user's.
+        QCOMPARE(result.deleted, 5 + 4 + 3 + 2 + 21 + 2 + 1 + 4 + 4 + 6 + 2 + 1 + 5);
+        QCOMPARE(result.kept, 0);
         QCOMPARE(t.count("farms"), 1);
-        for (const char *table : FarmRepository::sampleTables())
-            QVERIFY2(t.count(table) == 0, table);
+        for (const std::string &table : t.repos.farms.sampleTables())
+            QVERIFY2(t.count(table.c_str()) == 0, table.c_str());
         QCOMPARE(t.count("breeds"), 30);
     }
 

@@ -222,36 +222,162 @@ private slots:
         QCOMPARE(t.repos.settings.get(QStringLiteral("pricing_presets")), std::optional<QString>(QStringLiteral("[]")));
     }
 
-    void deletingSampleDataLeavesTheUsersRows()
+    // Sample rows are found and cleaned through the schema itself, parents before children.
+    void sampleTablesComeFromTheSchema()
+    {
+        TestDatabase t;
+        const std::vector<std::string> expected{
+            "property_areas", "family_members", "animals",   "health_records", "feeds",       "feed_purchases",
+            "egg_records",    "crops",          "plantings", "harvests",       "soil_tests",  "tasks",
+            "calendar_events", "expenses",      "income",    "sales",          "inventory_items"};
+        QCOMPARE(t.repos.farms.sampleTables(), expected);
+    }
+
+    // Deleting the sample data never takes a row of the user's: a sample row that one of them points
+    // at (through a cascade or a link that would be cleared, at any depth) stays and becomes the
+    // user's; every other sample row goes.
+    void deletingSampleDataKeepsWhatTheUsersRowsUse_data()
+    {
+        QTest::addColumn<QString>("usersRows");
+        // The sample rows that stay, as "table:id".
+        QTest::addColumn<QStringList>("kept");
+
+        QTest::newRow("nothing of the user's on a sample row")
+            << "INSERT INTO animals (id, farm_id, name, species, created_at, updated_at) VALUES ('goat', 'farm1', 'Own goat', 'goat', '2026-01-01T00:00:00.000', '2026-01-01T00:00:00.000');"
+               "INSERT INTO health_records (id, animal_id, farm_id, date, type, description) VALUES ('health-u', 'goat', 'farm1', '2026-01-03T00:00:00.000', 'note', 'Hoof trim');"
+               "INSERT INTO expenses (id, farm_id, date, category, amount) VALUES ('expense-u', 'farm1', '2026-01-04T00:00:00.000', 'Fencing', 40);"
+               "INSERT INTO finance_categories VALUES ('cat', 'farm1', 'income', 'Goats', '2026-01-01T00:00:00.000');"
+            << QStringList{};
+        QTest::newRow("health record on a sample animal")
+            << "INSERT INTO health_records (id, animal_id, farm_id, date, type, description) VALUES ('health-u', 'bacon', 'farm1', '2026-01-03T00:00:00.000', 'vet', 'Checked');"
+            << QStringList{"animals:bacon"};
+        QTest::newRow("planting of a sample crop")
+            << "INSERT INTO plantings (id, farm_id, crop_id, planted_date) VALUES ('planting-u', 'farm1', 'tomato', '2026-04-01T00:00:00.000');"
+            << QStringList{"crops:tomato"};
+        QTest::newRow("purchases of a sample feed")
+            << "INSERT INTO feed_purchases (id, feed_id, farm_id, purchase_date, quantity, price) VALUES ('purchase-u', 'layer-feed', 'farm1', '2026-03-01T00:00:00.000', 25, 18.5),"
+               " ('purchase-u2', 'layer-feed', 'farm1', '2026-03-08T00:00:00.000', 10, 8);"
+            << QStringList{"feeds:layer-feed"};
+        QTest::newRow("expense linked to a sample animal")
+            << "INSERT INTO expenses (id, farm_id, date, category, amount, animal_id) VALUES ('expense-u', 'farm1', '2026-01-04T00:00:00.000', 'Veterinary', 60, 'bacon');"
+            << QStringList{"animals:bacon"};
+        QTest::newRow("expense linked to a sample crop")
+            << "INSERT INTO expenses (id, farm_id, date, category, amount, crop_id) VALUES ('expense-u', 'farm1', '2026-01-04T00:00:00.000', 'Seed', 3, 'tomato');"
+            << QStringList{"crops:tomato"};
+        QTest::newRow("harvest of a sample planting of a sample crop on a sample area")
+            << "INSERT INTO harvests (id, farm_id, planting_id, harvest_date, quantity, unit) VALUES ('harvest-u', 'farm1', 'planting-s', '2026-07-01T00:00:00.000', 2, 'kg');"
+            << QStringList{"plantings:planting-s", "crops:tomato", "property_areas:area-s"};
+        QTest::newRow("soil test on a sample area")
+            << "INSERT INTO soil_tests (id, farm_id, area_id, test_date) VALUES ('soil-u', 'farm1', 'area-s', '2026-03-01T00:00:00.000');"
+            << QStringList{"property_areas:area-s"};
+        QTest::newRow("a sample planting of the user's crop goes")
+            << "INSERT INTO crops (id, farm_id, name, category) VALUES ('beans', 'farm1', 'Beans', 'vegetable');"
+               "INSERT INTO plantings (id, farm_id, crop_id, planted_date, is_sample) VALUES ('planting-s2', 'farm1', 'beans', '2026-04-01T00:00:00.000', 1);"
+            << QStringList{};
+        QTest::newRow("a table the program gained later")
+            << "CREATE TABLE hive_checks (id TEXT PRIMARY KEY, farm_id TEXT NOT NULL REFERENCES farms(id) ON DELETE CASCADE,"
+               " animal_id TEXT REFERENCES animals(id) ON DELETE CASCADE, is_sample INTEGER NOT NULL DEFAULT 0);"
+               "INSERT INTO hive_checks VALUES ('check-u', 'farm1', 'bacon', 0), ('check-s', 'farm1', 'bacon', 1);"
+            << QStringList{"animals:bacon"};
+    }
+
+    void deletingSampleDataKeepsWhatTheUsersRowsUse()
+    {
+        QFETCH(QString, usersRows);
+        QFETCH(QStringList, kept);
+
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const auto run = [&](const char *sqlText) {
+            t.sqlite().exec(QString::fromLatin1(sqlText).replace(QLatin1String("farm1"), farm.id).toStdString());
+        };
+        // The demo farm's part: a pig with a health record and a linked expense, a tomato planted on a
+        // garden bed and harvested, a feed with a purchase.
+        run(R"sql(
+INSERT INTO property_areas (id, farm_id, category, acres, is_sample) VALUES ('area-s', 'farm1', 'garden', 1, 1);
+INSERT INTO animals (id, farm_id, name, species, is_sample, created_at, updated_at)
+  VALUES ('bacon', 'farm1', 'Bacon', 'pig', 1, '2026-01-01T00:00:00.000', '2026-01-01T00:00:00.000');
+INSERT INTO health_records (id, animal_id, farm_id, date, type, description, is_sample)
+  VALUES ('health-s', 'bacon', 'farm1', '2026-01-02T00:00:00.000', 'note', 'Weighed', 1);
+INSERT INTO crops (id, farm_id, name, category, is_sample) VALUES ('tomato', 'farm1', 'Tomato', 'vegetable', 1);
+INSERT INTO plantings (id, farm_id, crop_id, area_id, planted_date, is_sample)
+  VALUES ('planting-s', 'farm1', 'tomato', 'area-s', '2026-03-01T00:00:00.000', 1);
+INSERT INTO harvests (id, farm_id, planting_id, harvest_date, quantity, unit, is_sample)
+  VALUES ('harvest-s', 'farm1', 'planting-s', '2026-06-01T00:00:00.000', 3, 'kg', 1);
+INSERT INTO feeds (id, farm_id, name, is_sample) VALUES ('layer-feed', 'farm1', 'Layer pellets', 1);
+INSERT INTO feed_purchases (id, feed_id, farm_id, purchase_date, quantity, price, is_sample)
+  VALUES ('purchase-s', 'layer-feed', 'farm1', '2026-02-01T00:00:00.000', 25, 18.5, 1);
+INSERT INTO expenses (id, farm_id, date, category, amount, animal_id, is_sample)
+  VALUES ('expense-s', 'farm1', '2026-02-01T00:00:00.000', 'Veterinary', 9, 'bacon', 1);
+)sql");
+        run(usersRows.toLatin1().constData());
+
+        const std::vector<std::string> tables = t.repos.farms.sampleTables();
+        // Every row as stored, or only those of the user's, or the ids of the sample ones.
+        const auto rows = [&](const char *where) {
+            QStringList out;
+            for (const std::string &table : tables) {
+                SQLite::Statement stmt(t.sqlite(), "SELECT * FROM " + table + " WHERE " + where + " ORDER BY id");
+                while (stmt.executeStep()) {
+                    QString row = QString::fromStdString(table);
+                    for (int i = 0; i < stmt.getColumnCount(); ++i)
+                        row += QLatin1Char('|') + (stmt.isColumnNull(i) ? QStringLiteral("NULL") : QString::fromStdString(stmt.getColumn(i).getString()));
+                    out << row;
+                }
+            }
+            return out;
+        };
+        const auto sampleIds = [&] {
+            QStringList out;
+            for (const std::string &table : tables) {
+                SQLite::Statement stmt(t.sqlite(), "SELECT id FROM " + table + " WHERE is_sample = 1");
+                while (stmt.executeStep())
+                    out << QString::fromStdString(table + ":" + stmt.getColumn(0).getString());
+            }
+            return out;
+        };
+        const QStringList usersBefore = rows("is_sample IS NOT 1");
+        const QStringList sampleBefore = sampleIds();
+        const int categories = t.count("finance_categories");
+
+        const SampleDeletion result = t.repos.farms.deleteSampleData(farm.id);
+
+        // The user's rows are all there, every column as it was (no link cleared).
+        const QStringList usersAfter = rows("is_sample IS NOT 1");
+        for (const QString &row : usersBefore)
+            QVERIFY2(usersAfter.contains(row), qPrintable(row));
+        // No sample row is left; those kept are exactly the expected ones, now the user's.
+        QVERIFY(sampleIds().isEmpty());
+        QStringList stayed;
+        for (const QString &row : sampleBefore) {
+            const QStringList parts = row.split(QLatin1Char(':'));
+            if (t.count(parts[0].toLatin1().constData(), ("id = '" + parts[1] + "'").toLatin1().constData()) > 0)
+                stayed << row;
+        }
+        stayed.sort();
+        kept.sort();
+        QCOMPARE(stayed, kept);
+        QCOMPARE(result.kept, int(kept.size()));
+        QCOMPARE(usersAfter.size(), usersBefore.size() + kept.size());
+        QCOMPARE(t.count("farms"), 1);
+        QCOMPARE(t.count("finance_categories"), categories);
+    }
+
+    // A failure half-way leaves every row as it was: the deletion is one transaction.
+    void aFailedSampleDeletionChangesNothing()
     {
         TestDatabase t;
         const Farm farm = t.addFarm();
         const Animal sampleHen = animal(farm.id, QStringLiteral("Sample hen"), true);
-        const Animal ownGoat = animal(farm.id, QStringLiteral("Own goat"));
         t.repos.animals.upsert(sampleHen);
-        t.repos.animals.upsert(ownGoat);
-        t.repos.animals.upsertHealthRecord(health(sampleHen, at(2026, 1, 2), true));
-        // The user's own note on a sample animal goes with the animal, but is not counted.
         t.repos.animals.upsertHealthRecord(health(sampleHen, at(2026, 1, 3)));
-        t.repos.animals.upsertHealthRecord(health(ownGoat, at(2026, 1, 4)));
         t.repos.farms.upsertArea(area(farm.id, "pasture", 2, true));
-        t.repos.farms.upsertArea(area(farm.id, "wooded", 1));
-        t.repos.finance.upsertExpense(expense(farm.id, ownGoat.id, std::nullopt));
-        Expense sampleCost = expense(farm.id, std::nullopt, std::nullopt);
-        sampleCost.is_sample = true;
-        t.repos.finance.upsertExpense(sampleCost);
-        t.repos.finance.addCustomCategory(newId(), farm.id, QStringLiteral("income"), QStringLiteral("Goats"));
-
-        // The sample hen's sample health record goes with the hen before its own table is cleaned.
-        QCOMPARE(t.repos.farms.deleteSampleData(farm.id), 3);
-        QCOMPARE(t.count("animals"), 1);
+        t.refuseWrites({QStringLiteral("property_areas"), QStringLiteral("DELETE")});
+        QVERIFY(!sqliteErrorOf([&] { t.repos.farms.deleteSampleData(farm.id); }).isEmpty());
+        t.allowWrites();
+        QCOMPARE(t.count("animals", "is_sample = 1"), 1);
+        QCOMPARE(t.count("property_areas", "is_sample = 1"), 1);
         QCOMPARE(t.count("health_records"), 1);
-        QCOMPARE(t.count("property_areas"), 1);
-        QCOMPARE(t.count("expenses"), 1);
-        QCOMPARE(t.count("finance_categories"), 1);
-        QCOMPARE(t.count("farms"), 1);
-        for (const char *table : FarmRepository::sampleTables())
-            QCOMPARE(t.count(table, "is_sample = 1"), 0);
     }
 
     void breedCatalogueIsStoredAllOrNothing()

@@ -299,45 +299,24 @@ private slots:
         QCOMPARE(dumpAll(f.db.sqlite()), before);
     }
 
-    void anUndoThatNoLongerFitsChangesNothing_data()
-    {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::addColumn<QString>("message");
-
-        QTest::newRow("farm replaced by the demo farm")
-            << QStringLiteral("reset") << QStringLiteral("This deletion can no longer be undone: the farm data was replaced since.");
-        QTest::newRow("data restored or reopened")
-            << QStringLiteral("bootstrap") << QStringLiteral("This deletion can no longer be undone: the farm data was replaced since.");
-        QTest::newRow("the animal of the health record deleted since")
-            << QStringLiteral("animal") << QStringLiteral("The deletion could not be undone: A record refers to another record that does not exist.");
-    }
-
+    // Replacing the farm's data ends the offer (see the settings actions); rows that can no longer
+    // go back make the undo fail with SQLite's reason and change nothing.
     void anUndoThatNoLongerFitsChangesNothing()
     {
-        QFETCH(QString, meanwhile);
-        QFETCH(QString, message);
-
         Fixture f;
         HealthRecordListModel log;
         log.setAnimalId(QStringLiteral("a-clover"));
         f.attach(log);
         QVERIFY(log.deleteRecord(rowOf(log, QStringLiteral("h1"))));
 
-        if (meanwhile == QLatin1String("reset")) {
-            f.state.resetToDemoData();
-        } else if (meanwhile == QLatin1String("bootstrap")) {
-            f.state.bootstrap();
-        } else {
-            // Deleting the animal itself would replace the offer; the test goes around it.
-            f.db.sqlite().exec("DELETE FROM animals WHERE id = 'a-clover'");
-        }
+        // Deleting the animal itself would replace the offer; the test goes around it.
+        f.db.sqlite().exec("DELETE FROM animals WHERE id = 'a-clover'");
         const QByteArray before = dumpAll(f.db.sqlite());
         QSignalSpy failed(f.state.deletionUndo(), &DeletionUndo::failed);
-        if (meanwhile == QLatin1String("animal"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Undoing a deletion failed.*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Undoing a deletion failed.*"));
         QVERIFY(!f.state.deletionUndo()->undo());
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), message);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("The deletion could not be undone: A record refers to another record that does not exist."));
         QCOMPARE(dumpAll(f.db.sqlite()), before);
         QVERIFY(!f.state.deletionUndo()->available());
     }

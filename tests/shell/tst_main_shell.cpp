@@ -445,6 +445,15 @@ private slots:
         QTRY_COMPARE(shell.snackBarText(bar), QStringLiteral("Chore deleted."));
         QTest::keyClick(shell.env.window.data(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(shell.env.database.count("tasks"), 1);
+
+        // Replacing the farm's data (here: deleting the sample data) takes the offer down.
+        QVERIFY(shell.waitShown(QStringLiteral("deleteChoreButton")));
+        shell.click(QStringLiteral("deleteChoreButton"));
+        QTRY_COMPARE(shell.snackBarText(bar), QStringLiteral("Chore deleted."));
+        shell.env.app->farmState()->deleteSampleData();
+        QTRY_VERIFY(!shell.item(QStringLiteral("farmSnackBarAction"), bar)->isVisible());
+        QTest::keyClick(shell.env.window.data(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shell.env.database.count("tasks"), 0);
     }
 
     void screensInTheBarHaveNoBackButton()

@@ -19,9 +19,8 @@ DeletionUndo::DeletionUndo(FarmState &farmState)
 
 void DeletionUndo::offer(const QString &message, std::function<void()> restore)
 {
-    const QString farmId = _farmState.farm() ? _farmState.farm()->id : QString();
     const int number = ++_offers;
-    _setPending(Pending{message, number, farmId, _farmState.generation(), std::move(restore)});
+    _setPending(Pending{message, number, std::move(restore)});
     emit offered(message, number);
 }
 
@@ -40,11 +39,6 @@ bool DeletionUndo::undo()
     Pending pending = std::move(*_pending);
     _setPending(std::nullopt);
 
-    const QString farmId = _farmState.farm() ? _farmState.farm()->id : QString();
-    if (pending.generation != _farmState.generation() || pending.farmId != farmId) {
-        emit failed(::tr("This deletion can no longer be undone: the farm data was replaced since."));
-        return false;
-    }
     try {
         pending.restore();
     } catch (const std::exception &e) {
@@ -62,6 +56,14 @@ void DeletionUndo::dismiss(int offer)
 {
     if (_pending && _pending->number == offer)
         _setPending(std::nullopt);
+}
+
+void DeletionUndo::withdraw()
+{
+    if (!_pending)
+        return;
+    _setPending(std::nullopt);
+    emit withdrawn();
 }
 
 void DeletionUndo::_setPending(std::optional<Pending> pending)

@@ -14,7 +14,7 @@ class FarmState;
 /// The last deletion the user made, offered for taking back while its message is on screen. A
 /// screen that deletes something hands over what went (`offer`); the shell shows the message with
 /// an "Undo" action, which calls `undo`. Only the latest deletion can be taken back: a new one
-/// replaces the offer.
+/// replaces the offer, and the farm state withdraws it when the farm's data is replaced.
 class DeletionUndo : public QObject
 {
     Q_OBJECT
@@ -35,11 +35,14 @@ public:
     /// Offers to put back the rows a repository deletion gave.
     void offer(const QString &message, DeletedRows rows);
 
-    /// Takes the offered deletion back. Refused, with a message, when the farm was replaced since
-    /// (a restore, a reset, another farm) or the rows cannot go back; nothing changes then.
+    /// Takes the offered deletion back. Refused, with a message, when the rows cannot go back;
+    /// nothing changes then.
     Q_INVOKABLE bool undo();
     /// Withdraws the offer numbered `offer` (its message has gone); a later offer stays.
     Q_INVOKABLE void dismiss(int offer);
+    /// Ends any offer because the data it would go back into was replaced (a restore, a reset,
+    /// the sample data deleted); `withdrawn` tells the shell to take its message down.
+    void withdraw();
 
 signals:
     void availableChanged();
@@ -49,14 +52,14 @@ signals:
     void undone(const QString &message);
     /// Taking it back was refused or failed; nothing changed.
     void failed(const QString &message);
+    /// The offer ended without being used, because the farm's data was replaced.
+    void withdrawn();
 
 private:
     struct Pending
     {
         QString message;
         int number = 0;
-        QString farmId;
-        quint64 generation = 0;
         std::function<void()> restore;
     };
 

@@ -22,12 +22,14 @@ void FarmState::_setFarm(std::optional<Farm> farm)
 
 void FarmState::_replaceFarm(std::optional<Farm> farm)
 {
-    ++_generation;
+    _deletionUndo.withdraw();
     _setFarm(std::move(farm));
 }
 
 void FarmState::bootstrap()
 {
+    // After a restore the data is another already, even if reading it fails below.
+    _deletionUndo.withdraw();
     emit changed();
     if (_repos.breeds.isEmpty())
         _repos.breeds.insertAll(buildSeedBreeds());
@@ -62,7 +64,7 @@ void FarmState::resetToDemoData()
     if (_farm) {
         _repos.farms.wipeFarm(_farm->id);
         // The wiped farm's records are gone for good, even when the demo farm cannot be made.
-        ++_generation;
+        _deletionUndo.withdraw();
     }
     loadDemoFarm();
 }
@@ -72,11 +74,13 @@ void FarmState::notifyRecordsRestored()
     emit changed();
 }
 
-int FarmState::deleteSampleData()
+SampleDeletion FarmState::deleteSampleData()
 {
     if (!_farm)
-        return 0;
-    const int deleted = _repos.farms.deleteSampleData(_farm->id);
+        return {};
+    const SampleDeletion result = _repos.farms.deleteSampleData(_farm->id);
+    // An earlier deletion's rows may hang on sample rows that are gone now, or bring them back.
+    _deletionUndo.withdraw();
     emit changed();
-    return deleted;
+    return result;
 }

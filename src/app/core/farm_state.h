@@ -3,6 +3,7 @@
 
 #include "app/core/deletion_undo.h"
 #include "data/models/farm_models.h"
+#include "data/repositories/farm_repository.h"
 
 #include <QObject>
 
@@ -26,13 +27,13 @@ public:
     const std::optional<Farm> &farm() const { return _farm; }
     bool hasFarm() const { return _farm.has_value(); }
     QString farmName() const { return _farm ? _farm->name : QString(); }
-    /// The last deletion, offered for taking back.
+    /// The last deletion, offered for taking back. Every replacement of the farm's data (a start or
+    /// a restore, a reset, a new farm, deleting the sample data) ends the offer: what it would put
+    /// back no longer fits the data.
     DeletionUndo *deletionUndo() { return &_deletionUndo; }
-    /// Counts the replacements of the farm's data (a start, a restore, a reset, a new farm): an
-    /// undo offered under another count no longer fits the data.
-    quint64 generation() const { return _generation; }
 
-    /// Opens the database, fills an empty breed catalogue and reads the farm. Notifies at start and end.
+    /// Opens the database, fills an empty breed catalogue and reads the farm. Notifies at start and
+    /// end. Also the way the program follows a restored backup.
     void bootstrap();
     /// Creates the demo farm and makes it current.
     void loadDemoFarm();
@@ -43,9 +44,9 @@ public:
     void updateFarm(const Farm &farm);
     /// Wipes the current farm (if any) and loads the demo farm in its place; notifies once.
     void resetToDemoData();
-    /// Deletes the demo farm's sample rows of the current farm and notifies; returns how many rows
-    /// were deleted. Without a farm nothing happens and 0 is returned.
-    int deleteSampleData();
+    /// Deletes the demo farm's sample rows of the current farm, keeping those the user's own
+    /// records hang on (they become the user's), and notifies. Without a farm nothing happens.
+    SampleDeletion deleteSampleData();
 
     /// Tells every screen that records came back (an undone deletion), so they read them again.
     void notifyRecordsRestored();
@@ -62,6 +63,5 @@ private:
 
     const AppRepositories &_repos;
     std::optional<Farm> _farm;
-    quint64 _generation = 0;
     DeletionUndo _deletionUndo{*this};
 };

@@ -217,6 +217,11 @@ Item {
         function onFailed(message: string) {
             undoBar.show(message)
         }
+        function onWithdrawn() {
+            // The farm's data was replaced: an Undo still on screen would have nothing to go back to.
+            if (undoBar.actionText !== "")
+                undoBar.hide()
+        }
     }
 
     // Ctrl+Z takes the announced deletion back; a focused text field keeps Ctrl+Z for its text.

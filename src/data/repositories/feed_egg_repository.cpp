@@ -33,8 +33,13 @@ void FeedEggRepository::addPurchase(const FeedPurchase &purchase) const
     tx.commit();
 }
 
-QList<EggRecord> FeedEggRepository::getEggRecords(const QString &farmId, const LocalDateTime &from) const
+QList<EggRecord> FeedEggRepository::getEggRecords(const QString &farmId, const LocalDateTime &from,
+                                                 const std::optional<LocalDateTime> &to) const
 {
+    if (to)
+        return sql::query<EggRecord>(
+            _db.database(), "SELECT * FROM egg_records WHERE farm_id = ? AND date >= ? AND date <= ? ORDER BY date DESC",
+            farmId, from, *to);
     return sql::query<EggRecord>(_db.database(),
                                  "SELECT * FROM egg_records WHERE farm_id = ? AND date >= ? ORDER BY date DESC", farmId,
                                  from);

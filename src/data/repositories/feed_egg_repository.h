@@ -17,8 +17,9 @@ public:
     QList<FeedPurchase> getPurchases(const QString &farmId, const QString &feedId) const;
     /// Stores the purchase and raises its feed's stock by the quantity, in one transaction.
     void addPurchase(const FeedPurchase &purchase) const;
-    /// The records dated at or after `from`, newest first.
-    QList<EggRecord> getEggRecords(const QString &farmId, const LocalDateTime &from) const;
+    /// The records dated at or after `from` (and, with `to`, at or before it), newest first.
+    QList<EggRecord> getEggRecords(const QString &farmId, const LocalDateTime &from,
+                                   const std::optional<LocalDateTime> &to = std::nullopt) const;
     void upsertEggRecord(const EggRecord &record) const;
 
 private:

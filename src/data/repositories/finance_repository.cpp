@@ -30,12 +30,19 @@ std::string ledgerTable(const QString &kind)
 const char kNewestFirst[] = " ORDER BY date DESC, rowid DESC";
 
 template<class R>
-QList<R> dated(AppDatabase &db, const char *table, const QString &farmId, const std::optional<LocalDateTime> &from)
+QList<R> dated(AppDatabase &db, const char *table, const QString &farmId, const std::optional<LocalDateTime> &from,
+               const std::optional<LocalDateTime> &to)
 {
-    const std::string base = std::string("SELECT * FROM ") + table + " WHERE farm_id = ?";
+    // A bound left out leaves its side of the range open.
+    const std::string text = std::string("SELECT * FROM ") + table + " WHERE farm_id = ?"
+        + (from ? " AND date >= ?2" : "") + (to ? " AND date <= ?3" : "") + kNewestFirst;
+    SQLite::Statement stmt(db.database(), text);
+    sql::bindAll(stmt, farmId);
     if (from)
-        return sql::query<R>(db.database(), base + " AND date >= ?" + kNewestFirst, farmId, *from);
-    return sql::query<R>(db.database(), base + kNewestFirst, farmId);
+        sql::detail::bindOne(stmt, 2, *from);
+    if (to)
+        sql::detail::bindOne(stmt, 3, *to);
+    return sql::readRows<R>(stmt);
 }
 
 template<class R>
@@ -95,19 +102,22 @@ const QStringList &FinanceRepository::builtInCategories(const QString &kind)
     return isIncome(kind) ? income : expense;
 }
 
-QList<Expense> FinanceRepository::getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from) const
+QList<Expense> FinanceRepository::getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from,
+                                              const std::optional<LocalDateTime> &to) const
 {
-    return dated<Expense>(_db, "expenses", farmId, from);
+    return dated<Expense>(_db, "expenses", farmId, from, to);
 }
 
-QList<Income> FinanceRepository::getIncome(const QString &farmId, const std::optional<LocalDateTime> &from) const
+QList<Income> FinanceRepository::getIncome(const QString &farmId, const std::optional<LocalDateTime> &from,
+                                           const std::optional<LocalDateTime> &to) const
 {
-    return dated<Income>(_db, "income", farmId, from);
+    return dated<Income>(_db, "income", farmId, from, to);
 }
 
-QList<Sale> FinanceRepository::getSales(const QString &farmId, const LocalDateTime &from) const
+QList<Sale> FinanceRepository::getSales(const QString &farmId, const LocalDateTime &from,
+                                        const std::optional<LocalDateTime> &to) const
 {
-    return dated<Sale>(_db, "sales", farmId, from);
+    return dated<Sale>(_db, "sales", farmId, from, to);
 }
 
 LedgerPage<Expense> FinanceRepository::getExpensesPage(const QString &farmId, int offset, int limit) const
@@ -121,12 +131,12 @@ LedgerPage<Income> FinanceRepository::getIncomePage(const QString &farmId, int o
 }
 
 QList<LedgerAmount> FinanceRepository::getLedgerAmounts(const QString &farmId, const QString &kind,
-                                                        const LocalDateTime &from) const
+                                                        const LocalDateTime &from, const LocalDateTime &to) const
 {
     const char *table = isIncome(kind) ? Income::table : Expense::table;
     SQLite::Statement stmt(_db.database(), std::string("SELECT date, category, amount FROM ") + table
-                                               + " WHERE farm_id = ? AND date >= ?" + kNewestFirst);
-    sql::bindAll(stmt, farmId, from);
+                                               + " WHERE farm_id = ? AND date >= ? AND date <= ?" + kNewestFirst);
+    sql::bindAll(stmt, farmId, from, to);
     QList<LedgerAmount> out;
     rec::LeftOutRows leftOut(table);
     while (stmt.executeStep()) {

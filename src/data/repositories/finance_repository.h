@@ -37,18 +37,24 @@ public:
     /// The built-in category names of a kind ("income", anything else means expenses), "Other" last.
     static const QStringList &builtInCategories(const QString &kind);
 
-    /// Newest first; with `from`, only records dated at or after it.
-    QList<Expense> getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
-    QList<Income> getIncome(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt) const;
-    QList<Sale> getSales(const QString &farmId, const LocalDateTime &from) const;
+    /// Newest first; with `from`, only records dated at or after it; with `to`, only those dated
+    /// at or before it (the figures pass "now", so that records dated ahead count only once they
+    /// have happened).
+    QList<Expense> getExpenses(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt,
+                               const std::optional<LocalDateTime> &to = std::nullopt) const;
+    QList<Income> getIncome(const QString &farmId, const std::optional<LocalDateTime> &from = std::nullopt,
+                            const std::optional<LocalDateTime> &to = std::nullopt) const;
+    QList<Sale> getSales(const QString &farmId, const LocalDateTime &from,
+                         const std::optional<LocalDateTime> &to = std::nullopt) const;
     /// At most `limit` records of the farm after the first `offset`, in the order of
     /// getExpenses/getIncome (newest first; records of the same moment latest stored first).
     LedgerPage<Expense> getExpensesPage(const QString &farmId, int offset, int limit) const;
     LedgerPage<Income> getIncomePage(const QString &farmId, int offset, int limit) const;
-    /// The category and amount of every record of the kind dated at or after `from`, newest
-    /// first as getExpenses/getIncome order them; records whose date, category or amount cannot
-    /// be read are left out, as those getters leave them out.
-    QList<LedgerAmount> getLedgerAmounts(const QString &farmId, const QString &kind, const LocalDateTime &from) const;
+    /// The category and amount of every record of the kind dated from `from` to `to`, both
+    /// included, newest first as getExpenses/getIncome order them; records whose date, category or
+    /// amount cannot be read are left out, as those getters leave them out.
+    QList<LedgerAmount> getLedgerAmounts(const QString &farmId, const QString &kind, const LocalDateTime &from,
+                                         const LocalDateTime &to) const;
     void upsertExpense(const Expense &expense) const;
     void upsertIncome(const Income &income) const;
     void upsertSale(const Sale &sale) const;

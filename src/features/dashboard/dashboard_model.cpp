@@ -35,8 +35,9 @@ DashboardData readDashboard(const AppRepositories &repos, const QString &farmId,
     DashboardData data;
     DashboardFigures &f = data.figures;
 
-    // Records dated after today (typed ahead) count as today's too.
-    for (const EggRecord &record : repos.feedEgg.getEggRecords(farmId, today))
+    // Every figure counts what has happened: records dated ahead (a typing slip, a planned sale)
+    // wait until their moment comes.
+    for (const EggRecord &record : repos.feedEgg.getEggRecords(farmId, today, now))
         f.eggsToday += record.collected;
 
     // A flock counts once, whatever its head count.
@@ -46,11 +47,11 @@ DashboardData readDashboard(const AppRepositories &repos, const QString &farmId,
     for (const InventoryItem &item : repos.inventory.getAll(farmId))
         f.lowStockItems += item.isLowStock() ? 1 : 0;
 
-    for (const Expense &expense : repos.finance.getExpenses(farmId, monthStart))
+    for (const Expense &expense : repos.finance.getExpenses(farmId, monthStart, now))
         f.expensesThisMonth += expense.amount;
-    for (const Income &income : repos.finance.getIncome(farmId, monthStart))
+    for (const Income &income : repos.finance.getIncome(farmId, monthStart, now))
         f.incomeThisMonth += income.amount;
-    for (const Sale &sale : repos.finance.getSales(farmId, monthStart))
+    for (const Sale &sale : repos.finance.getSales(farmId, monthStart, now))
         f.incomeThisMonth += sale.total;
 
     // Open chores come dated first, earliest due first, then undated: overdue ones lead.

@@ -17,7 +17,7 @@ FinancesEggsChartPoints::FinancesEggsChartPoints(const FinancesEggsListModel &eg
 
 int FinancesEggsChartPoints::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(_eggs.records().size());
+    return parent.isValid() ? 0 : _eggs.countedRecords();
 }
 
 int FinancesEggsChartPoints::columnCount(const QModelIndex &parent) const
@@ -53,12 +53,21 @@ void FinancesEggsListModel::setClock(Clock clock)
 
 void FinancesEggsListModel::_read(const Farm *farm)
 {
+    const LocalDateTime now = _clock();
     QList<EggRecord> records;
     if (farm)
-        records = farmState()->repositories().feedEgg.getEggRecords(farm->id, _clock().addSecs(-windowSeconds));
-    // The store gives the newest first; the list and the chart run oldest first.
+        records = farmState()->repositories().feedEgg.getEggRecords(farm->id, now.addSecs(-windowSeconds));
+    // The store gives the newest first; the list and the chart run oldest first, so the records
+    // dated ahead of now come last.
     std::reverse(records.begin(), records.end());
-    _resetRows([&] { _points.reset([&] { _records = std::move(records); }); });
+    const int counted = int(std::find_if(records.cbegin(), records.cend(), [&](const EggRecord &r) { return r.date > now; })
+                            - records.cbegin());
+    _resetRows([&] {
+        _points.reset([&] {
+            _records = std::move(records);
+            _counted = counted;
+        });
+    });
     emit summaryChanged();
 }
 
@@ -71,8 +80,8 @@ void FinancesEggsListModel::_retranslate()
 int FinancesEggsListModel::totalCollected() const
 {
     qint64 total = 0;
-    for (const EggRecord &record : _records)
-        total += record.collected;
+    for (int i = 0; i < _counted; ++i)
+        total += _records[i].collected;
     return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -95,8 +104,8 @@ double FinancesEggsListModel::revenueOf(const EggRecord &record)
 double FinancesEggsListModel::revenue() const
 {
     double sum = 0;
-    for (const EggRecord &record : _records)
-        sum += revenueOf(record);
+    for (int i = 0; i < _counted; ++i)
+        sum += revenueOf(_records[i]);
     return sum;
 }
 
@@ -107,9 +116,9 @@ QString FinancesEggsListModel::revenueText() const
 
 double FinancesEggsListModel::chartMinimum() const
 {
-    if (_records.isEmpty())
+    if (_counted == 0)
         return 0;
-    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cend(), [](const EggRecord &a, const EggRecord &b) {
+    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cbegin() + _counted, [](const EggRecord &a, const EggRecord &b) {
         return a.collected < b.collected;
     });
     // A flat line still gets a range to sit in.
@@ -118,9 +127,9 @@ double FinancesEggsListModel::chartMinimum() const
 
 double FinancesEggsListModel::chartMaximum() const
 {
-    if (_records.isEmpty())
+    if (_counted == 0)
         return 1;
-    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cend(), [](const EggRecord &a, const EggRecord &b) {
+    const auto [low, high] = std::minmax_element(_records.cbegin(), _records.cbegin() + _counted, [](const EggRecord &a, const EggRecord &b) {
         return a.collected < b.collected;
     });
     return low->collected == high->collected ? high->collected + 1 : high->collected;

@@ -33,7 +33,9 @@ private:
 
 /// The egg log's rows and figures: the farm's records of the last 30 days (30 × 24 hours back
 /// from the load), oldest first, with the 30-day total, the average per day (always over 30
-/// days) and the revenue from the dozens sold. New records come from `FinancesEggsEditor`.
+/// days) and the revenue from the dozens sold. Records dated after the load's moment are listed
+/// last, so that a mistyped date can be seen, but count in no figure and draw no point until that
+/// moment comes. New records come from `FinancesEggsEditor`.
 class FinancesEggsListModel : public FarmListModel
 {
     Q_OBJECT
@@ -45,9 +47,9 @@ class FinancesEggsListModel : public FarmListModel
     Q_PROPERTY(QString averageText READ averageText NOTIFY summaryChanged)
     Q_PROPERTY(double revenue READ revenue NOTIFY summaryChanged)
     Q_PROPERTY(QString revenueText READ revenueText NOTIFY summaryChanged)
-    /// Whether the trend chart is drawn: two records or more.
+    /// Whether the trend chart is drawn: two records that count or more.
     Q_PROPERTY(bool showChart READ showChart NOTIFY summaryChanged)
-    /// The chart's points, one per record in time order.
+    /// The chart's points, one per record that counts, in time order.
     Q_PROPERTY(QAbstractItemModel *chartPoints READ chartPoints CONSTANT)
     /// The chart's axes: the last position, the vertical range fitted to the data, and the step
     /// between the vertical axis's labels.
@@ -80,14 +82,17 @@ public:
 
     /// The records shown, oldest first.
     const QList<EggRecord> &records() const { return _records; }
+    /// How many of them, from the first, count in the figures and the chart: those dated at or
+    /// before the load's moment.
+    int countedRecords() const { return _counted; }
     int totalCollected() const;
     QString totalText() const;
     QString averageText() const;
     double revenue() const;
     QString revenueText() const;
-    bool showChart() const { return _records.size() >= 2; }
+    bool showChart() const { return _counted >= 2; }
     QAbstractItemModel *chartPoints() { return &_points; }
-    int chartLastIndex() const { return int(_records.size()) - 1; }
+    int chartLastIndex() const { return _counted - 1; }
     double chartMinimum() const;
     double chartMaximum() const;
     double chartTickInterval() const;
@@ -109,5 +114,6 @@ protected:
 private:
     Clock _clock;
     QList<EggRecord> _records;
+    int _counted = 0;
     FinancesEggsChartPoints _points{*this};
 };

@@ -13,11 +13,11 @@ FeedCostSummary FeedCostSummary::of(const QList<FeedPurchase> &purchases, const 
     FeedCostSummary summary;
     summary.hasPurchases = !purchases.isEmpty();
     // A purchase is at most 30 whole days old (counted toward zero) exactly when it is less than
-    // 31 days of 24 hours old; purchases dated ahead are younger still. One moment to compare
-    // with spares a time-zone conversion per purchase.
+    // 31 days of 24 hours old. One moment to compare with spares a time-zone conversion per
+    // purchase. Purchases dated ahead have not been paid yet and count once their day comes.
     const LocalDateTime tooOld = now.addSecs(-qint64(windowDays + 1) * 24 * 3600);
     for (const FeedPurchase &purchase : purchases) {
-        if (purchase.purchase_date > tooOld)
+        if (purchase.purchase_date > tooOld && purchase.purchase_date <= now)
             summary.windowTotal += purchase.price;
     }
     return summary;

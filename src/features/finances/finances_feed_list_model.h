@@ -12,14 +12,14 @@
 /// What one feed's purchases cost lately: the prices of the purchases of the last 30 days.
 struct FeedCostSummary
 {
-    /// How many days back a purchase still counts, in whole days toward zero; later (and future)
-    /// purchases count too.
+    /// How many days back a purchase still counts, in whole days toward zero; purchases dated
+    /// after `now` do not count yet.
     static constexpr int windowDays = 30;
 
     bool hasPurchases = false;
     double windowTotal = 0;
 
-    /// Sums the purchases dated no more than 30 whole days before `now`.
+    /// Sums the purchases dated no more than 30 whole days before `now` and not after it.
     static FeedCostSummary of(const QList<FeedPurchase> &purchases, const LocalDateTime &now);
     /// "No purchases logged yet." or "Last 30 days: $18.50 ($0.62/day)".
     QString text() const;

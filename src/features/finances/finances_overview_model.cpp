@@ -162,14 +162,16 @@ void FinancesOverviewModel::load()
         return;
     const QString farmId = _farmState->farm()->id;
     const FinanceRepository &finance = _farmState->repositories().finance;
-    const LocalDateTime from = yearStart(_clock());
+    // The year so far: records dated later this year count once their day has come.
+    const LocalDateTime now = _clock();
+    const LocalDateTime from = yearStart(now);
 
     FinancesCategorySums expenseSums, incomeSums;
     double salesTotal = 0;
     const std::optional<QString> failure = failureOf(QT_TR_NOOP("Your farm records could not be read: {0}"), [&] {
-        expenseSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("expense"), from));
-        incomeSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("income"), from));
-        for (const Sale &sale : finance.getSales(farmId, from))
+        expenseSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("expense"), from, now));
+        incomeSums = sumByCategory(finance.getLedgerAmounts(farmId, QStringLiteral("income"), from, now));
+        for (const Sale &sale : finance.getSales(farmId, from, now))
             salesTotal += sale.total;
     });
 

@@ -318,13 +318,21 @@ void SettingsScreenModel::deleteSampleData()
 {
     if (!_farmState)
         return;
+    SampleDeletion result;
     try {
-        _farmState->deleteSampleData();
+        result = _farmState->deleteSampleData();
     } catch (const std::exception &e) {
         emit message(trf("The sample data could not be deleted: {0}", reasonOf(e)));
         return;
     }
-    emit message(::tr("Sample data deleted."));
+    // Sample records that the user's own records use stay, now as the user's: the message says so.
+    if (result.kept == 0)
+        emit message(::tr("Sample data deleted."));
+    else if (result.kept == 1)
+        emit message(::tr("Sample data deleted. 1 sample record was kept because your own records use it."));
+    else
+        emit message(trf("Sample data deleted. {0} sample records were kept because your own records use them.",
+                         result.kept));
 }
 
 void SettingsScreenModel::resetDemoData()

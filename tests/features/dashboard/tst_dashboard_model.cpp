@@ -153,6 +153,8 @@ private slots:
     void cleanupTestCase() { L10n::setCurrentLanguage(QStringLiteral("en")); }
 
     void figuresCountFromTheirBounds();
+    void figuresCountWhatHasHappened_data();
+    void figuresCountWhatHasHappened();
     void lowStock_data();
     void lowStock();
     void saleRaisesIncomeWithoutIncomeRecords();
@@ -174,11 +176,10 @@ private slots:
 void TestDashboardModel::figuresCountFromTheirBounds()
 {
     Fixture f;
-    // Eggs: from today's midnight on, later records too.
+    // Eggs: from today's midnight on (up to now: see the table below).
     f.addEggs(at(2026, 6, 14, 23, 59, 59, 999999), 100);
     f.addEggs(at(2026, 6, 15), 7);
-    f.addEggs(at(2026, 6, 15, 18), 5);
-    f.addEggs(at(2026, 6, 16), 2);
+    f.addEggs(at(2026, 6, 15, 9, 15), 7);
     // Animals: a flock counts once; only "active" counts.
     f.addAnimal(QStringLiteral("active"), true);
     f.addAnimal(QStringLiteral("active"));
@@ -213,6 +214,65 @@ void TestDashboardModel::figuresCountFromTheirBounds()
                           "Income This Month"}));
     QCOMPARE(column(stats, DashboardStatModel::ValueRole),
              (QStringList{"14", "2", "0", "$1,234.50", "$99.50"}));
+}
+
+// A record counts from the start of its window up to the moment of the load: one dated ahead (a
+// typing slip, a sale planned for next week) waits until its moment comes.
+void TestDashboardModel::figuresCountWhatHasHappened_data()
+{
+    QTest::addColumn<char>("kind"); // Eggs, Expense, Income, Sale
+    QTest::addColumn<LocalDateTime>("date");
+    QTest::addColumn<bool>("counts");
+
+    // The fixture's moment: 15 June 2026, 10:30.
+    const struct
+    {
+        const char *name;
+        LocalDateTime date;
+        bool today; // counts for today's eggs
+        bool month; // counts for this month's money
+    } moments[] = {
+        {"yesterday", at(2026, 6, 14, 23, 59, 59, 999999), false, true},
+        {"last month", at(2026, 5, 31, 23, 59, 59, 999999), false, false},
+        {"today at midnight", at(2026, 6, 15), true, true},
+        {"now", at(2026, 6, 15, 10, 30), true, true},
+        {"later today", at(2026, 6, 15, 10, 30, 0, 1000), false, false},
+        {"later this month", at(2026, 6, 28), false, false},
+        {"next January", at(2027, 1, 10), false, false},
+        {"in 2028", at(2028, 6, 15), false, false},
+    };
+    for (const auto &m : moments) {
+        QTest::addRow("eggs %s", m.name) << 'E' << m.date << m.today;
+        QTest::addRow("expense %s", m.name) << 'X' << m.date << m.month;
+        QTest::addRow("income %s", m.name) << 'I' << m.date << m.month;
+        QTest::addRow("sale %s", m.name) << 'S' << m.date << m.month;
+    }
+}
+
+void TestDashboardModel::figuresCountWhatHasHappened()
+{
+    QFETCH(char, kind);
+    QFETCH(LocalDateTime, date);
+    QFETCH(bool, counts);
+    Fixture f;
+    switch (kind) {
+    case 'E':
+        f.addEggs(date, 12);
+        break;
+    case 'X':
+        f.addExpense(date, 12);
+        break;
+    case 'I':
+        f.addIncome(date, 12);
+        break;
+    default:
+        f.addSale(date, 12);
+    }
+    f.model->load();
+    QVERIFY(f.model->loadError().isEmpty());
+    QCOMPARE(f.model->eggsToday(), kind == 'E' && counts ? 12 : 0);
+    QCOMPARE(f.model->expensesThisMonth(), kind == 'X' && counts ? 12.0 : 0.0);
+    QCOMPARE(f.model->incomeThisMonth(), (kind == 'I' || kind == 'S') && counts ? 12.0 : 0.0);
 }
 
 void TestDashboardModel::lowStock_data()

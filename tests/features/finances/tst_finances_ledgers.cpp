@@ -143,9 +143,12 @@ private slots:
                        {'i', "Eggs", 30, newYear}, {'s', {}, 30, newYear}}
             << 60.0 << 60.0 << "$0.00" << true << Rows{"Seed=30", "Tools=15", "Feed=15"}
             << Rows{"Eggs=30", "Product Sales=30"};
-        // A record typed ahead of today counts as this year's.
-        QTest::newRow("dated later this year") << Entries{{'i', "Meat", 200, kNow.addDays(90)}} << 200.0 << 0.0
-                                               << "$200.00" << true << Rows{} << Rows{"Meat=200"};
+        // The year so far: up to this moment, included; a record typed ahead counts once its day comes.
+        QTest::newRow("dated now, later this year, next year")
+            << Entries{{'i', "Eggs", 5, kNow}, {'e', "Feed", 7, kNow}, {'s', {}, 3, kNow},
+                       {'i', "Meat", 200, kNow.addDays(90)}, {'e', "Feed", 50, kNow.addSecs(1)},
+                       {'s', {}, 80, kNow.addDays(3)}, {'e', "Tools", 400, LocalDateTime{2027, 1, 10, 0, 0, 0, 0}}}
+            << 8.0 << 7.0 << "$1.00" << true << Rows{"Feed=7"} << Rows{"Eggs=5", "Product Sales=3"};
     }
 
     void overviewYear()

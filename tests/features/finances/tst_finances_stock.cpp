@@ -475,7 +475,8 @@ private slots:
         QTest::newRow("30 days counts, 31 does not")
             << QList<Dated>{{30 * day, 10}, {31 * day, 20}} << "Last 30 days: $10.00 ($0.33/day)";
         QTest::newRow("whole days toward zero") << QList<Dated>{{31 * day - 60, 9}} << "Last 30 days: $9.00 ($0.30/day)";
-        QTest::newRow("a purchase dated ahead counts") << QList<Dated>{{-5 * day, 6}} << "Last 30 days: $6.00 ($0.20/day)";
+        QTest::newRow("bought now counts, dated ahead waits for its day")
+            << QList<Dated>{{0, 6}, {-60, 100}, {-5 * day, 200}, {-800 * day, 300}} << "Last 30 days: $6.00 ($0.20/day)";
         QTest::newRow("none in the window") << QList<Dated>{{45 * day, 12}} << "Last 30 days: $0.00 ($0.00/day)";
         QTest::newRow("negative prices count as stored") << QList<Dated>{{day, 30}, {2 * day, -6}}
                                                          << "Last 30 days: $24.00 ($0.80/day)";
@@ -605,17 +606,24 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("average");
         QTest::addColumn<bool>("chart");
+        QTest::addColumn<int>("listed");
 
         QTest::newRow("84 eggs on three days: over 30 all the same")
-            << QList<Dated>{{day, 30}, {2 * day, 30}, {3 * day, 24}} << "84 eggs" << "2.8" << true;
-        QTest::newRow("one record draws no chart") << QList<Dated>{{0, 12}} << "12 eggs" << "0.4" << false;
-        QTest::newRow("none") << QList<Dated>{} << "0 eggs" << "0.0" << false;
+            << QList<Dated>{{day, 30}, {2 * day, 30}, {3 * day, 24}} << "84 eggs" << "2.8" << true << 3;
+        QTest::newRow("one record draws no chart") << QList<Dated>{{0, 12}} << "12 eggs" << "0.4" << false << 1;
+        QTest::newRow("none") << QList<Dated>{} << "0 eggs" << "0.0" << false << 0;
         QTest::newRow("31 days ago is out, earlier today is in")
-            << QList<Dated>{{31 * day, 100}, {2 * 3600, 5}} << "5 eggs" << "0.2" << false;
+            << QList<Dated>{{31 * day, 100}, {2 * 3600, 5}} << "5 eggs" << "0.2" << false << 1;
         QTest::newRow("30 days of 24 hours, to the minute")
-            << QList<Dated>{{30 * day - 60, 7}, {30 * day + 60, 100}} << "7 eggs" << "0.2" << false;
+            << QList<Dated>{{30 * day - 60, 7}, {30 * day + 60, 100}} << "7 eggs" << "0.2" << false << 1;
         QTest::newRow("two records on one day: two points") << QList<Dated>{{3600, 6}, {7200, 6}} << "12 eggs" << "0.4"
-                                                           << true;
+                                                           << true << 2;
+        // Listed, so that a mistyped date can be found, but counted and drawn only once it has come.
+        QTest::newRow("dated later today, next week, in two years")
+            << QList<Dated>{{day, 9}, {0, 3}, {-60, 100}, {-7 * day, 100}, {-730 * day, 100}} << "12 eggs" << "0.4"
+            << true << 5;
+        QTest::newRow("only records dated ahead") << QList<Dated>{{-day, 40}, {-2 * day, 40}} << "0 eggs" << "0.0"
+                                                  << false << 2;
     }
 
     void eggFigures()
@@ -632,7 +640,13 @@ private slots:
         QTEST(eggs.totalText(), "total");
         QTEST(eggs.averageText(), "average");
         QTEST(eggs.showChart(), "chart");
-        QCOMPARE(eggs.chartPoints()->rowCount(), eggs.count());
+        QTEST(int(eggs.count()), "listed");
+        // One point per record that counts, drawn within the vertical range.
+        QAbstractItemModel *points = eggs.chartPoints();
+        QCOMPARE(points->rowCount(), eggs.countedRecords());
+        QCOMPARE(eggs.chartLastIndex(), points->rowCount() - 1);
+        for (int row = 0; row < points->rowCount(); ++row)
+            QVERIFY(points->index(row, 1).data().toDouble() <= eggs.chartMaximum());
     }
 
     void eggRevenue_data()

@@ -6,6 +6,8 @@
 #include "support/qml_test_support.h"
 #include "support/stand_in_picker.h"
 
+#include "app/core/deletion_undo.h"
+#include "app/core/farm_state.h"
 #include "features/settings/settings_screen_model.h"
 #include "services/backup_service.h"
 #include "services/finance_csv.h"
@@ -416,6 +418,87 @@ private slots:
         s.model.deleteSampleData();
         s.env.database.allowWrites();
         QCOMPARE(s.messages.last(), QStringLiteral("The sample data could not be deleted: ") + TestDatabase::refusedWriteText);
+    }
+
+    // Sample records that the user's own records use are kept, and the message counts them.
+    void sampleDeletionCountsWhatItKept_data()
+    {
+        QTest::addColumn<QString>("usersRows");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("userAnimals");
+        QTest::newRow("none kept") << QString() << QStringLiteral("Sample data deleted.") << 0;
+        QTest::newRow("one kept")
+            << QStringLiteral("INSERT INTO health_records (id, animal_id, farm_id, date, type, description) "
+                              "SELECT 'own-note', id, farm_id, '2026-03-01T00:00:00.000', 'note', 'Limping' FROM animals LIMIT 1;")
+            << QStringLiteral("Sample data deleted. 1 sample record was kept because your own records use it.") << 1;
+        QTest::newRow("two kept")
+            << QStringLiteral("INSERT INTO health_records (id, animal_id, farm_id, date, type, description) "
+                              "SELECT 'own-note', id, farm_id, '2026-03-01T00:00:00.000', 'note', 'Limping' FROM animals LIMIT 1;"
+                              "INSERT INTO feed_purchases (id, feed_id, farm_id, purchase_date, quantity, price) "
+                              "SELECT 'own-purchase', id, farm_id, '2026-03-02T00:00:00.000', 25, 18.5 FROM feeds LIMIT 1;")
+            << QStringLiteral("Sample data deleted. 2 sample records were kept because your own records use them.") << 1;
+    }
+    void sampleDeletionCountsWhatItKept()
+    {
+        QFETCH(QString, usersRows);
+        QFETCH(QString, message);
+        QFETCH(int, userAnimals);
+        Settings s;
+        if (!usersRows.isEmpty())
+            s.sqlite().exec(usersRows.toStdString());
+        s.model.deleteSampleData();
+        QCOMPARE(s.messages, QStringList{message});
+        QCOMPARE(s.env.database.count("animals"), userAnimals);
+        QCOMPARE(s.env.database.count("animals", "is_sample = 1"), 0);
+        QCOMPARE(s.env.database.count("health_records", "id = 'own-note'"), userAnimals);
+    }
+
+    // An earlier deletion can no longer be taken back once the farm's data was replaced: it could
+    // bring sample rows back or hang rows on ones that are gone.
+    void replacingTheDataEndsTheUndoOffer_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("sample data deleted") << QStringLiteral("sample");
+        QTest::newRow("demo farm reset") << QStringLiteral("reset");
+        QTest::newRow("backup restored") << QStringLiteral("restore");
+    }
+    void replacingTheDataEndsTheUndoOffer()
+    {
+        QFETCH(QString, action);
+        Settings s;
+        const QString backup = s.otherFarmBackup();
+        const auto act = [&] {
+            if (action == QLatin1String("sample")) {
+                s.model.deleteSampleData();
+            } else if (action == QLatin1String("reset")) {
+                s.model.resetDemoData();
+            } else {
+                s.model.chooseRestoreFile();
+                s.picker.answer(backup);
+                s.model.restoreChosen();
+            }
+        };
+        DeletionUndo *undo = s.env.app->farmState()->deletionUndo();
+        bool undone = false;
+        undo->offer(QStringLiteral("Chore deleted."), [&undone] { undone = true; });
+        QSignalSpy withdrawn(undo, &DeletionUndo::withdrawn);
+
+        // A failed action changes nothing, so the offer stands.
+        s.env.database.refuseWrites({QStringLiteral("farms")});
+        s.env.database.refuseWrites({QStringLiteral("property_areas")});
+        act();
+        s.env.database.allowWrites();
+        QCOMPARE(s.messages.size(), 1);
+        QVERIFY(s.messages.first().contains(TestDatabase::refusedWriteError));
+        QVERIFY(undo->available());
+        QCOMPARE(withdrawn.count(), 0);
+
+        act();
+        QCOMPARE(s.messages.size(), 2);
+        QCOMPARE(withdrawn.count(), 1);
+        QVERIFY(!undo->available());
+        QVERIFY(!undo->undo());
+        QVERIFY(!undone);
     }
 
     // A screen closed while its file dialog is open is never called back.
