@@ -3,6 +3,7 @@
 
 #include "support/test_support.h"
 
+#include "data/repositories/record_corrections.h"
 #include "utils/id_gen.h"
 
 #include <QtTest>
@@ -412,10 +413,10 @@ private slots:
         t.repos.crops.upsertHarvest(second);
         const auto status = [&] { return t.repos.crops.getPlantings(farm.id, beans.id).value(0).status; };
 
-        const DeletedRows firstGone = t.repos.crops.deleteHarvest(first.id);
+        const DeletedRows firstGone = RecordCorrections(t.db).deleteHarvest(first.id);
         QCOMPARE(t.repos.crops.getHarvests(farm.id, spring.id), QList<Harvest>{second});
         QCOMPARE(status(), QStringLiteral("harvested"));
-        const DeletedRows secondGone = t.repos.crops.deleteHarvest(second.id);
+        const DeletedRows secondGone = RecordCorrections(t.db).deleteHarvest(second.id);
         QCOMPARE(t.count("harvests"), 0);
         QCOMPARE(status(), QStringLiteral("growing"));
         secondGone.restore(t.sqlite());
@@ -423,7 +424,7 @@ private slots:
         QCOMPARE(t.repos.crops.getHarvests(farm.id, spring.id), (QList<Harvest>{second, first}));
         QCOMPARE(status(), QStringLiteral("harvested"));
 
-        const DeletedRows plantingGone = t.repos.crops.deletePlanting(spring.id);
+        const DeletedRows plantingGone = RecordCorrections(t.db).deletePlanting(spring.id);
         QCOMPARE(t.count("plantings"), 0);
         QCOMPARE(t.count("harvests"), 0);
         QCOMPARE(t.count("crops"), 1);

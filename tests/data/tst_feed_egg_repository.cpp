@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include "data/db/sql.h"
+#include "data/repositories/record_corrections.h"
 #include "utils/id_gen.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -181,33 +182,35 @@ private slots:
         QCOMPARE(repo.getPurchases(farm.id, scratch.id), QList<FeedPurchase>{purchase});
     }
 
-    // A deleted purchase takes its quantity off the stock; undoing puts both back, on top of what
-    // was bought in between.
+    // A deleted purchase takes its quantity off the stock; logging it again (the undo) puts both
+    // back, on top of what was bought in between.
     void deletedPurchaseLeavesTheStockAndComesBack()
     {
         TestDatabase t;
         const Farm farm = t.addFarm();
         const FeedEggRepository &repo = t.repos.feedEgg;
+        const RecordCorrections corrections(t.db);
         const Feed feed = makeFeed(farm.id, "Layer pellets", 55);
         repo.upsertFeed(feed);
         const FeedPurchase purchase = makePurchase(feed, at(2024, 5, 2), 10);
         repo.addPurchase(purchase);
 
-        const DeletedRows gone = repo.deletePurchase(purchase.id);
+        const std::optional<FeedPurchase> gone = corrections.deletePurchase(purchase.id);
+        QCOMPARE(gone, std::optional<FeedPurchase>(purchase));
         QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 55.0);
         QVERIFY(repo.getPurchases(farm.id, feed.id).isEmpty());
         const FeedPurchase later = makePurchase(feed, at(2024, 5, 9), 5);
         repo.addPurchase(later);
 
-        gone.restore(t.sqlite());
+        repo.addPurchase(*gone);
         QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 70.0);
         QCOMPARE(repo.getPurchases(farm.id, feed.id), (QList<FeedPurchase>{later, purchase}));
-        // A purchase that is not stored deletes nothing and offers nothing to undo.
-        QVERIFY(repo.deletePurchase(newId()).isEmpty());
+        // A purchase that is not stored deletes nothing.
+        QVERIFY(!corrections.deletePurchase(newId()));
 
         // The stock and the purchase go together or not at all.
         t.refuseWrites({QStringLiteral("feeds"), QStringLiteral("UPDATE")});
-        QCOMPARE(sqliteErrorOf([&] { repo.deletePurchase(purchase.id); }), TestDatabase::refusedWriteError);
+        QCOMPARE(sqliteErrorOf([&] { corrections.deletePurchase(purchase.id); }), TestDatabase::refusedWriteError);
         t.allowWrites();
         QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 70.0);
         QCOMPARE(t.count("feed_purchases"), 2);
@@ -218,20 +221,21 @@ private slots:
         TestDatabase t;
         const Farm farm = t.addFarm();
         const FeedEggRepository &repo = t.repos.feedEgg;
+        const RecordCorrections corrections(t.db);
         const Feed feed = makeFeed(farm.id, "Layer pellets", 20);
         repo.upsertFeed(feed);
         repo.addPurchase(makePurchase(feed, at(2024, 5, 2), 10));
         const EggRecord eggs = makeEggs(farm.id, at(2024, 5, 2));
         repo.upsertEggRecord(eggs);
 
-        const DeletedRows feedGone = repo.deleteFeed(feed.id);
+        const DeletedRows feedGone = corrections.deleteFeed(feed.id);
         QCOMPARE(t.count("feeds"), 0);
         QCOMPARE(t.count("feed_purchases"), 0);
         feedGone.restore(t.sqlite());
         QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 30.0);
         QCOMPARE(t.count("feed_purchases"), 1);
 
-        const DeletedRows eggsGone = repo.deleteEggRecord(eggs.id);
+        const DeletedRows eggsGone = corrections.deleteEggRecord(eggs.id);
         QCOMPARE(t.count("egg_records"), 0);
         eggsGone.restore(t.sqlite());
         QCOMPARE(repo.getEggRecords(farm.id, at(2024, 1, 1)), QList<EggRecord>{eggs});
@@ -245,7 +249,7 @@ private slots:
         const Feed feed = makeFeed(farm.id, "Layer pellets", 20);
         t.repos.feedEgg.upsertFeed(feed);
         t.repos.feedEgg.addPurchase(makePurchase(feed, at(2024, 5, 2), 5));
-        t.repos.feedEgg.renameFeed(feed.id, "Layer crumbles", std::nullopt);
+        RecordCorrections(t.db).renameFeed(feed.id, "Layer crumbles", std::nullopt);
         Feed expected = feed.copyWithInventory(25);
         expected.name = "Layer crumbles";
         expected.species_target.reset();

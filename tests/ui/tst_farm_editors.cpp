@@ -29,7 +29,9 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -104,9 +106,9 @@ struct EditorCase
     /// for an editor without a number field.
     std::function<std::optional<double>(Fixture &)> stored;
     /// The field's label, as the refusal names it.
-    const char *label = nullptr;
-    /// Text that stands for "nothing typed" in the number field, where empty is not allowed.
-    QString number = QStringLiteral("3");
+    const char *label;
+    /// What is typed into the number field when the test is not about it.
+    QString number;
 };
 
 template<class E>
@@ -137,7 +139,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("title", QStringLiteral("Feed the hens"));
              return e;
          },
-         rowsOf("tasks"), nullptr},
+         rowsOf("tasks"), nullptr, nullptr, QString()},
         {"event",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<CalendarEventEditor>(f);
@@ -145,7 +147,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("title", QStringLiteral("Vet visit"));
              return e;
          },
-         rowsOf("calendar_events"), nullptr},
+         rowsOf("calendar_events"), nullptr, nullptr, QString()},
         {"price-list product",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesPricingEditor>(f);
@@ -160,7 +162,7 @@ const QList<EditorCase> &editorCases()
              const QList<PriceEntry> &entries = f.prices.entries();
              return entries.size() == 2 ? std::optional<double>(entries[1].productionCost) : std::nullopt;
          },
-         "Production Cost"},
+         "Production Cost", QStringLiteral("3")},
         {"feed purchase",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesFeedPurchaseEditor>(f);
@@ -177,7 +179,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("nameText", QStringLiteral("Scratch grains"));
              return e;
          },
-         [](Fixture &f) { return f.t.count("feeds") - 1; }, nullptr},
+         [](Fixture &f) { return f.t.count("feeds") - 1; }, nullptr, nullptr, QString()},
         {"egg record",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesEggsEditor>(f);
@@ -186,7 +188,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("soldDozensText", number);
              return e;
          },
-         rowsOf("egg_records"), numberOf("egg_records", "sold_dozens"), "Dozens Sold"},
+         rowsOf("egg_records"), numberOf("egg_records", "sold_dozens"), "Dozens Sold", QStringLiteral("3")},
         {"harvest",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<CropHarvestEditor>(f);
@@ -194,14 +196,14 @@ const QList<EditorCase> &editorCases()
              e->setProperty("quantity", number);
              return e;
          },
-         rowsOf("harvests"), numberOf("harvests", "quantity"), "Quantity"},
+         rowsOf("harvests"), numberOf("harvests", "quantity"), "Quantity", QStringLiteral("3")},
         {"planting",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<CropPlantingEditor>(f);
              e->openNew(f.crop.toMap());
              return e;
          },
-         [](Fixture &f) { return f.t.count("plantings") - 1; }, nullptr},
+         [](Fixture &f) { return f.t.count("plantings") - 1; }, nullptr, nullptr, QString()},
         {"crop",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<CropEditor>(f);
@@ -211,7 +213,7 @@ const QList<EditorCase> &editorCases()
              return e;
          },
          [](Fixture &f) { return f.t.count("crops") - 1; },
-         [](Fixture &f) { return f.single("crops WHERE name = 'Kale'", "maturity_days"); }, "Days to Maturity"},
+         [](Fixture &f) { return f.single("crops WHERE name = 'Kale'", "maturity_days"); }, "Days to Maturity", QStringLiteral("3")},
         {"animal",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<AnimalEditor>(f);
@@ -221,7 +223,7 @@ const QList<EditorCase> &editorCases()
              return e;
          },
          [](Fixture &f) { return f.t.count("animals") - 1; },
-         [](Fixture &f) { return f.single("animals WHERE name = 'Clover'", "weight"); }, "Weight (kg)"},
+         [](Fixture &f) { return f.single("animals WHERE name = 'Clover'", "weight"); }, "Weight (kg)", QStringLiteral("3")},
         {"health record",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<HealthRecordEditor>(f);
@@ -230,7 +232,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("costText", number);
              return e;
          },
-         rowsOf("health_records"), numberOf("health_records", "cost"), "Cost (optional)"},
+         rowsOf("health_records"), numberOf("health_records", "cost"), "Cost (optional)", QStringLiteral("3")},
         {"inventory item",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<InventoryItemEditor>(f);
@@ -240,7 +242,7 @@ const QList<EditorCase> &editorCases()
              return e;
          },
          rowsOf("inventory_items"), numberOf("inventory_items", "low_stock_threshold"),
-         "Low Stock Threshold (optional)"},
+         "Low Stock Threshold (optional)", QStringLiteral("3")},
         {"land area",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<LandAreaEditor>(f);
@@ -248,7 +250,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("acresText", number);
              return e;
          },
-         rowsOf("property_areas"), numberOf("property_areas", "acres"), "Acres"},
+         rowsOf("property_areas"), numberOf("property_areas", "acres"), "Acres", QStringLiteral("3")},
         {"soil test",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<SoilTestEditor>(f);
@@ -256,7 +258,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("ph", number);
              return e;
          },
-         rowsOf("soil_tests"), numberOf("soil_tests", "ph"), "pH"},
+         rowsOf("soil_tests"), numberOf("soil_tests", "ph"), "pH", QStringLiteral("3")},
         {"family member",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FamilyMemberEditor>(f);
@@ -264,7 +266,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("name", QStringLiteral("Ada"));
              return e;
          },
-         rowsOf("family_members"), nullptr},
+         rowsOf("family_members"), nullptr, nullptr, QString()},
         {"expense",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesLedgerEditor>(f);
@@ -272,7 +274,7 @@ const QList<EditorCase> &editorCases()
              e->setProperty("amountText", QStringLiteral("4.50"));
              return e;
          },
-         rowsOf("expenses"), nullptr},
+         rowsOf("expenses"), nullptr, nullptr, QString()},
     };
     return cases;
 }

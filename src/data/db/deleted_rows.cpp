@@ -92,11 +92,6 @@ void DeletedRows::_readChanged(SQLite::Statement &stmt, const std::string &table
         _changed.push_back(std::move(changed));
 }
 
-void DeletedRows::noteLowered(const std::string &table, const std::string &column, const QString &id, double amount)
-{
-    _lowered.push_back({table, column, id.toStdString(), amount});
-}
-
 void DeletedRows::restore(SQLite::Database &db) const
 {
     SQLite::Transaction tx(db);
@@ -125,13 +120,6 @@ void DeletedRows::restore(SQLite::Database &db) const
             update.exec();
             update.reset();
         }
-    }
-    for (const Lowered &lowered : _lowered) {
-        SQLite::Statement update(db, "UPDATE " + lowered.table + " SET " + lowered.column + " = COALESCE("
-                                         + lowered.column + ", 0) + ? WHERE id = ?");
-        update.bind(1, lowered.amount);
-        update.bind(2, lowered.id);
-        update.exec();
     }
     tx.commit();
 }

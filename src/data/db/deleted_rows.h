@@ -47,11 +47,6 @@ public:
         _readChanged(stmt, table, column, after);
     }
 
-    /// Notes that the deletion lowered the number in `column` of the row `id` of `table` by
-    /// `amount` (a feed's stock, by the purchase that went). Putting back adds `amount` again to
-    /// whatever the number is by then, so changes made since are kept.
-    void noteLowered(const std::string &table, const std::string &column, const QString &id, double amount);
-
     /// Puts everything back in one transaction: the removed rows with their ids and values, then
     /// the changed columns of the rows that still carry the value the deletion gave them (a row
     /// the user changed or deleted since keeps the user's change). Throws when a row cannot go
@@ -60,7 +55,7 @@ public:
 
     /// How many rows were removed, in all tables.
     int removedCount() const;
-    bool isEmpty() const { return _removed.empty() && _changed.empty() && _lowered.empty(); }
+    bool isEmpty() const { return _removed.empty() && _changed.empty(); }
 
 private:
     struct Removed
@@ -77,21 +72,12 @@ private:
         std::vector<std::pair<std::string, Value>> rows; // id, value before
     };
 
-    struct Lowered
-    {
-        std::string table;
-        std::string column;
-        std::string id;
-        double amount = 0;
-    };
-
     void _readRemoved(SQLite::Statement &stmt, const std::string &table);
     void _readChanged(SQLite::Statement &stmt, const std::string &table, const std::string &column,
                       const Value &after);
 
     std::vector<Removed> _removed;
     std::vector<Changed> _changed;
-    std::vector<Lowered> _lowered;
 };
 
 /// Deletes the row of `table` with `id` (a row no other row depends on) and gives what went.

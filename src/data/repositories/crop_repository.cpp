@@ -47,18 +47,6 @@ void CropRepository::upsertPlanting(const Planting &planting) const
     sql::upsert(_db.database(), planting);
 }
 
-DeletedRows CropRepository::deletePlanting(const QString &id) const
-{
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    rows.captureRemoved(db, "plantings", "id = ?", id);
-    rows.captureRemoved(db, "harvests", "planting_id = ?", id);
-    sql::exec(db, "DELETE FROM plantings WHERE id = ?", id);
-    tx.commit();
-    return rows;
-}
-
 QList<Harvest> CropRepository::getHarvests(const QString &farmId, const QString &plantingId) const
 {
     return sql::query<Harvest>(
@@ -69,22 +57,6 @@ QList<Harvest> CropRepository::getHarvests(const QString &farmId, const QString 
 void CropRepository::upsertHarvest(const Harvest &harvest) const
 {
     sql::upsert(_db.database(), harvest);
-}
-
-DeletedRows CropRepository::deleteHarvest(const QString &id) const
-{
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    rows.captureRemoved(db, "harvests", "id = ?", id);
-    // The planting of this harvest, when no other harvest of it stays.
-    const std::string lastOne = "id = (SELECT planting_id FROM harvests WHERE id = ?) AND NOT EXISTS "
-                                "(SELECT 1 FROM harvests AS other WHERE other.planting_id = plantings.id AND other.id <> ?)";
-    rows.captureChanged(db, "plantings", "status", DeletedRows::Value::text("growing"), lastOne, id, id);
-    sql::exec(db, "UPDATE plantings SET status = 'growing' WHERE " + lastOne, id, id);
-    sql::exec(db, "DELETE FROM harvests WHERE id = ?", id);
-    tx.commit();
-    return rows;
 }
 
 void CropRepository::recordHarvest(const Harvest &harvest, const Planting &planting) const

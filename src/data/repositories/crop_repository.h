@@ -22,14 +22,9 @@ public:
     /// Newest first.
     QList<Planting> getPlantings(const QString &farmId, const QString &cropId) const;
     void upsertPlanting(const Planting &planting) const;
-    /// Takes the planting's harvests with it.
-    DeletedRows deletePlanting(const QString &id) const;
     /// Newest first.
     QList<Harvest> getHarvests(const QString &farmId, const QString &plantingId) const;
     void upsertHarvest(const Harvest &harvest) const;
-    /// Deletes the harvest; a planting left without harvests is growing again, in the same
-    /// transaction (and harvested again when the harvest is put back).
-    DeletedRows deleteHarvest(const QString &id) const;
     /// Stores a harvest together with its planting as it now stands (marked harvested), in one
     /// transaction: either both are written or neither.
     void recordHarvest(const Harvest &harvest, const Planting &planting) const;

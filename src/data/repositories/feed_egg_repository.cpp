@@ -34,59 +34,18 @@ void moveStock(SQLite::Database &db, const QString &feedId, double amount)
 
 } // namespace
 
-void FeedEggRepository::renameFeed(const QString &id, const QString &name,
-                                   const std::optional<QString> &speciesTarget) const
-{
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    if (auto feed = sql::queryOne<Feed>(db, "SELECT * FROM feeds WHERE id = ?", id)) {
-        feed->name = name;
-        feed->species_target = speciesTarget;
-        sql::update(db, *feed);
-    }
-    tx.commit();
-}
-
-DeletedRows FeedEggRepository::deleteFeed(const QString &id) const
-{
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    rows.captureRemoved(db, "feeds", "id = ?", id);
-    rows.captureRemoved(db, "feed_purchases", "feed_id = ?", id);
-    sql::exec(db, "DELETE FROM feeds WHERE id = ?", id);
-    tx.commit();
-    return rows;
-}
-
+// A purchase stored before (an edit, or the same purchase saved again by a second press of Save)
+// first takes its stored quantity back from the feed it named: the stock moves by the difference
+// and never counts one purchase twice.
 void FeedEggRepository::addPurchase(const FeedPurchase &purchase) const
 {
     SQLite::Database &db = _db.database();
     SQLite::Transaction tx(db);
-    // What the stored purchase added comes off first: saved again, it moves the stock once.
     if (const auto stored = sql::queryOne<FeedPurchase>(db, "SELECT * FROM feed_purchases WHERE id = ?", purchase.id))
         moveStock(db, stored->feed_id, -stored->quantity);
     sql::upsert(db, purchase);
     moveStock(db, purchase.feed_id, purchase.quantity);
     tx.commit();
-}
-
-DeletedRows FeedEggRepository::deletePurchase(const QString &id) const
-{
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    const auto stored = sql::queryOne<FeedPurchase>(db, "SELECT * FROM feed_purchases WHERE id = ?", id);
-    if (!stored)
-        return rows;
-    rows.captureRemoved(db, "feed_purchases", "id = ?", id);
-    if (sql::queryOne<Feed>(db, "SELECT * FROM feeds WHERE id = ?", stored->feed_id)) {
-        moveStock(db, stored->feed_id, -stored->quantity);
-        rows.noteLowered("feeds", "current_inventory", stored->feed_id, stored->quantity);
-    }
-    sql::exec(db, "DELETE FROM feed_purchases WHERE id = ?", id);
-    tx.commit();
-    return rows;
 }
 
 QList<EggRecord> FeedEggRepository::getEggRecords(const QString &farmId, const LocalDateTime &from) const
@@ -99,9 +58,4 @@ QList<EggRecord> FeedEggRepository::getEggRecords(const QString &farmId, const L
 void FeedEggRepository::upsertEggRecord(const EggRecord &record) const
 {
     sql::upsert(_db.database(), record);
-}
-
-DeletedRows FeedEggRepository::deleteEggRecord(const QString &id) const
-{
-    return deleteRow(_db.database(), "egg_records", id);
 }

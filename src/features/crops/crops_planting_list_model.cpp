@@ -2,6 +2,7 @@
 #include "features/crops/crops_planting_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/code_labels.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
@@ -132,7 +133,7 @@ bool CropPlantingListModel::deletePlanting(int row)
         return false;
     const QString id = _plantings[row].id;
     if (!_attemptDeletion(QT_TR_NOOP("The planting could not be deleted: {0}"), ::tr("Planting deleted."),
-                          [&] { return farmState()->repositories().crops.deletePlanting(id); }))
+                          [&] { return RecordCorrections(farmState()->repositories().db).deletePlanting(id); }))
         return false;
     load();
     return true;
@@ -143,7 +144,7 @@ bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
     if (!farmState() || harvestAt(row, harvestId).isEmpty())
         return false;
     if (!_attemptDeletion(QT_TR_NOOP("The harvest could not be deleted: {0}"), ::tr("Harvest deleted."),
-                          [&] { return farmState()->repositories().crops.deleteHarvest(harvestId); }))
+                          [&] { return RecordCorrections(farmState()->repositories().db).deleteHarvest(harvestId); }))
         return false;
     load();
     return true;

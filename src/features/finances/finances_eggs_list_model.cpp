@@ -2,6 +2,7 @@
 #include "features/finances/finances_eggs_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/typed_input.h"
@@ -151,7 +152,7 @@ bool FinancesEggsListModel::deleteRecord(int row)
         return false;
     const QString id = _records[row].id;
     if (!_attemptDeletion(QT_TR_NOOP("The egg record could not be deleted: {0}"), ::tr("Egg record deleted."),
-                          [&] { return farmState()->repositories().feedEgg.deleteEggRecord(id); }))
+                          [&] { return RecordCorrections(farmState()->repositories().db).deleteEggRecord(id); }))
         return false;
     load();
     emit farmState()->recordsChanged();

@@ -2,6 +2,7 @@
 #include "features/finances/finances_feed_editor.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
@@ -68,11 +69,11 @@ bool FinancesFeedEditor::save()
     _setNameMissing(name.isEmpty());
     if (name.isEmpty())
         return false;
-    const FeedEggRepository &feeds = farmState()->repositories().feedEgg;
+    const AppRepositories &repositories = farmState()->repositories();
     return _store(QT_TR_NOOP("The feed could not be saved: {0}"), [&] {
         if (_editing) {
             // Only the name and the use change: the stock stays as the purchases left it.
-            feeds.renameFeed(_feedId, name, trimmedOrNone(_forText));
+            RecordCorrections(repositories.db).renameFeed(_feedId, name, trimmedOrNone(_forText));
             return;
         }
         Feed feed;
@@ -83,6 +84,6 @@ bool FinancesFeedEditor::save()
         feed.bag_unit = QStringLiteral("kg");
         feed.current_inventory = 0;
         feed.is_sample = false;
-        feeds.upsertFeed(feed);
+        repositories.feedEgg.upsertFeed(feed);
     });
 }

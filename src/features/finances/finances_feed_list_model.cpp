@@ -2,6 +2,7 @@
 #include "features/finances/finances_feed_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/typed_input.h"
@@ -106,7 +107,7 @@ bool FinancesFeedListModel::deleteFeed(int row)
     const QString id = _feeds[row].id;
     const QString name = _feeds[row].name;
     if (!_attemptDeletion(QT_TR_NOOP("The feed could not be deleted: {0}"), trf("“{0}” deleted.", name),
-                          [&] { return farmState()->repositories().feedEgg.deleteFeed(id); }))
+                          [&] { return RecordCorrections(farmState()->repositories().db).deleteFeed(id); }))
         return false;
     load();
     emit farmState()->recordsChanged();
@@ -117,9 +118,15 @@ bool FinancesFeedListModel::deletePurchase(int row, const QString &purchaseId)
 {
     if (!farmState() || purchaseAt(row, purchaseId).isEmpty())
         return false;
-    if (!_attemptDeletion(QT_TR_NOOP("The purchase could not be deleted: {0}"), ::tr("Purchase deleted."),
-                          [&] { return farmState()->repositories().feedEgg.deletePurchase(purchaseId); }))
+    const AppRepositories &repositories = farmState()->repositories();
+    std::optional<FeedPurchase> gone;
+    if (!_attempt(QT_TR_NOOP("The purchase could not be deleted: {0}"),
+                  [&] { gone = RecordCorrections(repositories.db).deletePurchase(purchaseId); }))
         return false;
+    // Taking it back logs the purchase again, which raises the stock by its quantity once more.
+    if (gone)
+        farmState()->deletionUndo()->offer(::tr("Purchase deleted."),
+                                           [&repositories, purchase = *gone] { repositories.feedEgg.addPurchase(purchase); });
     load();
     emit farmState()->recordsChanged();
     return true;
