@@ -46,7 +46,7 @@ std::optional<double> readTypedNumber(const QString &text)
 
 bool typedNumberWithin(const QString &text, double lowest, double highest)
 {
-    return !readBoundedNumber(text, lowest, highest).outOfRange;
+    return !readBoundedNumber(text, lowest, highest).refused();
 }
 
 std::optional<QString> trimmedOrNone(const QString &text)
