@@ -6,8 +6,10 @@ import Tillory
 
 // A small form in a dialog: the title, the fields (the dialog's children), and "Cancel" and a
 // confirm button at the bottom. Escape, a click outside and "Cancel" close it; the confirm button
-// and Enter ask the owner to store (`confirmRequested`), who closes it only when that succeeded.
-// The dialog's content handles Enter pressed in a field (Keys.onReturnPressed).
+// and Enter ask the owner to store (`confirm()` emits `confirmRequested`), who closes it only when
+// that succeeded. The dialog's content handles Enter pressed in a field (Keys.onReturnPressed)
+// by calling `confirm()`. Once the dialog starts closing it asks no more: a second click on the
+// button or Enter while it fades out stores nothing again.
 FarmDialog {
     id: root
 
@@ -16,6 +18,18 @@ FarmDialog {
 
     /// The user asked to store what the dialog holds.
     signal confirmRequested()
+
+    // Set from the moment the dialog starts to close until it opens again.
+    property bool _closing: false
+
+    /// Asks the owner to store, unless the dialog is already closing.
+    function confirm() {
+        if (!root._closing)
+            root.confirmRequested()
+    }
+
+    onAboutToShow: root._closing = false
+    onAboutToHide: root._closing = true
 
     width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 32 : 440)
     padding: 24
@@ -52,7 +66,7 @@ FarmDialog {
             FarmButton {
                 objectName: "dialogConfirmButton"
                 text: root.confirmText
-                onClicked: root.confirmRequested()
+                onClicked: root.confirm()
             }
         }
     }

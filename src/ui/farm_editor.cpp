@@ -4,6 +4,7 @@
 #include "l10n/l10n.h"
 #include "ui/farm_action.h"
 #include "utils/source_binding.h"
+#include "utils/typed_input.h"
 
 FarmEditor::FarmEditor(QObject *parent)
     : QObject(parent)
@@ -33,6 +34,14 @@ bool FarmEditor::_refuse(const char *message)
 {
     reportError(this, _errorText, ::tr(message));
     return false;
+}
+
+bool FarmEditor::_refuseNumber(const BoundedNumber &number, const char *label, const char *outOfRange)
+{
+    if (!number.refused())
+        return false;
+    reportError(this, _errorText, numberRefusal(number, label, outOfRange));
+    return true;
 }
 
 bool FarmEditor::_store(const char *failureText, const std::function<void()> &action)

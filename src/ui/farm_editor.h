@@ -10,11 +10,17 @@
 
 #include <functional>
 
+struct BoundedNumber;
+
 /// What every form or dialog of a record shares: the farm state it stores through, the language
 /// its texts follow, and the error of the last failed save. A subclass holds the fields as
 /// MEMBER properties, fills them in its `open…` functions and stores them in `save()`, which
 /// gives false (with `errorText`) on failure and leaves everything typed as it was. A successful
 /// save emits `saved`, on which the list showing the records reloads.
+///
+/// One opening stores at most one record: an editor picks the id of a new record when it opens
+/// and keeps it until the next opening, so a second Save (a double-click, Enter after a click)
+/// writes the same row again instead of adding another.
 class FarmEditor : public QObject
 {
     Q_OBJECT
@@ -53,6 +59,11 @@ protected:
     /// Reports `message` (translated) as the editor's error, for input that cannot be stored, and
     /// returns false.
     bool _refuse(const char *message);
+    /// Refuses a number field's text that cannot be stored, with a message naming the field by
+    /// its `label`: `outOfRange` ("{0}" is the label) for a number beyond the field's range, "…:
+    /// enter a number." for text that is no number. Gives whether it refused; an empty field and a
+    /// number within range pass.
+    bool _refuseNumber(const BoundedNumber &number, const char *label, const char *outOfRange);
     /// Tells views that every text built here changed (the language did).
     virtual void _retranslate() {}
 

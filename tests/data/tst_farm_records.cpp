@@ -3,6 +3,7 @@
 
 #include "support/test_support.h"
 
+#include "data/repositories/record_corrections.h"
 #include "utils/id_gen.h"
 
 #include <QtTest>
@@ -519,6 +520,43 @@ INSERT INTO expenses (id, farm_id, date, category, amount, animal_id, is_sample)
         QCOMPARE(t.count("harvests"), 0);
         QCOMPARE(t.count("expenses"), 1);
         QVERIFY(!t.repos.finance.getExpenses(farm.id).first().crop_id.has_value());
+    }
+
+    // A harvest goes alone; the planting's last one takes the planting back to growing, and
+    // undoing brings back the harvest and the harvested mark. A planting takes its harvests.
+    void deletingHarvestsAndPlantings()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const Crop beans = crop(farm.id, QStringLiteral("Beans"));
+        t.repos.crops.upsert(beans);
+        Planting spring = planting(beans, at(2026, 4, 1));
+        spring.status = QStringLiteral("harvested");
+        t.repos.crops.upsertPlanting(spring);
+        const Harvest first = harvest(spring, at(2026, 6, 1));
+        const Harvest second = harvest(spring, at(2026, 6, 15));
+        t.repos.crops.upsertHarvest(first);
+        t.repos.crops.upsertHarvest(second);
+        const auto status = [&] { return t.repos.crops.getPlantings(farm.id, beans.id).value(0).status; };
+
+        const DeletedRows firstGone = RecordCorrections(t.db).deleteHarvest(first.id);
+        QCOMPARE(t.repos.crops.getHarvests(farm.id, spring.id), QList<Harvest>{second});
+        QCOMPARE(status(), QStringLiteral("harvested"));
+        const DeletedRows secondGone = RecordCorrections(t.db).deleteHarvest(second.id);
+        QCOMPARE(t.count("harvests"), 0);
+        QCOMPARE(status(), QStringLiteral("growing"));
+        secondGone.restore(t.sqlite());
+        firstGone.restore(t.sqlite());
+        QCOMPARE(t.repos.crops.getHarvests(farm.id, spring.id), (QList<Harvest>{second, first}));
+        QCOMPARE(status(), QStringLiteral("harvested"));
+
+        const DeletedRows plantingGone = RecordCorrections(t.db).deletePlanting(spring.id);
+        QCOMPARE(t.count("plantings"), 0);
+        QCOMPARE(t.count("harvests"), 0);
+        QCOMPARE(t.count("crops"), 1);
+        plantingGone.restore(t.sqlite());
+        QCOMPARE(t.repos.crops.getPlantings(farm.id, beans.id), QList<Planting>{spring});
+        QCOMPARE(t.count("harvests"), 2);
     }
 };
 

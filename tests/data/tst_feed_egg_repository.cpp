@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include "data/db/sql.h"
+#include "data/repositories/record_corrections.h"
 #include "utils/id_gen.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -144,6 +145,115 @@ private slots:
 
         QCOMPARE(t.repos.feedEgg.getFeeds(farm.id), QList<Feed>{feed});
         QCOMPARE(t.repos.feedEgg.getPurchases(farm.id, feed.id), QList<FeedPurchase>{purchase});
+    }
+
+    // Saving a purchase again (a second press of Save, or a correction) moves the stock only by
+    // what changed; a purchase moved to another feed takes its quantity along.
+    void purchaseSavedAgainMovesTheStockOnce()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const FeedEggRepository &repo = t.repos.feedEgg;
+        const Feed layer = makeFeed(farm.id, "Layer pellets", 55);
+        const Feed scratch = makeFeed(farm.id, "Scratch grains", 3);
+        repo.upsertFeed(layer);
+        repo.upsertFeed(scratch);
+        const auto stock = [&](const Feed &feed) {
+            for (const Feed &f : repo.getFeeds(farm.id))
+                if (f.id == feed.id)
+                    return f.current_inventory;
+            return -1.0;
+        };
+
+        FeedPurchase purchase = makePurchase(layer, at(2024, 5, 2), 10);
+        repo.addPurchase(purchase);
+        repo.addPurchase(purchase);
+        QCOMPARE(stock(layer), 65.0);
+        QCOMPARE(t.count("feed_purchases"), 1);
+
+        purchase.quantity = 4;
+        repo.addPurchase(purchase);
+        QCOMPARE(stock(layer), 59.0);
+
+        purchase.feed_id = scratch.id;
+        repo.addPurchase(purchase);
+        QCOMPARE(stock(layer), 55.0);
+        QCOMPARE(stock(scratch), 7.0);
+        QCOMPARE(repo.getPurchases(farm.id, scratch.id), QList<FeedPurchase>{purchase});
+    }
+
+    // A deleted purchase takes its quantity off the stock; logging it again (the undo) puts both
+    // back, on top of what was bought in between.
+    void deletedPurchaseLeavesTheStockAndComesBack()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const FeedEggRepository &repo = t.repos.feedEgg;
+        const RecordCorrections corrections(t.db);
+        const Feed feed = makeFeed(farm.id, "Layer pellets", 55);
+        repo.upsertFeed(feed);
+        const FeedPurchase purchase = makePurchase(feed, at(2024, 5, 2), 10);
+        repo.addPurchase(purchase);
+
+        const std::optional<FeedPurchase> gone = corrections.deletePurchase(purchase.id);
+        QCOMPARE(gone, std::optional<FeedPurchase>(purchase));
+        QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 55.0);
+        QVERIFY(repo.getPurchases(farm.id, feed.id).isEmpty());
+        const FeedPurchase later = makePurchase(feed, at(2024, 5, 9), 5);
+        repo.addPurchase(later);
+
+        repo.addPurchase(*gone);
+        QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 70.0);
+        QCOMPARE(repo.getPurchases(farm.id, feed.id), (QList<FeedPurchase>{later, purchase}));
+        // A purchase that is not stored deletes nothing.
+        QVERIFY(!corrections.deletePurchase(newId()));
+
+        // The stock and the purchase go together or not at all.
+        t.refuseWrites({QStringLiteral("feeds"), QStringLiteral("UPDATE")});
+        QCOMPARE(sqliteErrorOf([&] { corrections.deletePurchase(purchase.id); }), TestDatabase::refusedWriteError);
+        t.allowWrites();
+        QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 70.0);
+        QCOMPARE(t.count("feed_purchases"), 2);
+    }
+
+    void deletedFeedTakesItsPurchasesAndEggRecordsGoAlone()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const FeedEggRepository &repo = t.repos.feedEgg;
+        const RecordCorrections corrections(t.db);
+        const Feed feed = makeFeed(farm.id, "Layer pellets", 20);
+        repo.upsertFeed(feed);
+        repo.addPurchase(makePurchase(feed, at(2024, 5, 2), 10));
+        const EggRecord eggs = makeEggs(farm.id, at(2024, 5, 2));
+        repo.upsertEggRecord(eggs);
+
+        const DeletedRows feedGone = corrections.deleteFeed(feed.id);
+        QCOMPARE(t.count("feeds"), 0);
+        QCOMPARE(t.count("feed_purchases"), 0);
+        feedGone.restore(t.sqlite());
+        QCOMPARE(repo.getFeeds(farm.id)[0].current_inventory, 30.0);
+        QCOMPARE(t.count("feed_purchases"), 1);
+
+        const DeletedRows eggsGone = corrections.deleteEggRecord(eggs.id);
+        QCOMPARE(t.count("egg_records"), 0);
+        eggsGone.restore(t.sqlite());
+        QCOMPARE(repo.getEggRecords(farm.id, at(2024, 1, 1)), QList<EggRecord>{eggs});
+    }
+
+    // Renaming keeps the stock as the purchases left it.
+    void renamingAFeedKeepsItsStock()
+    {
+        TestDatabase t;
+        const Farm farm = t.addFarm();
+        const Feed feed = makeFeed(farm.id, "Layer pellets", 20);
+        t.repos.feedEgg.upsertFeed(feed);
+        t.repos.feedEgg.addPurchase(makePurchase(feed, at(2024, 5, 2), 5));
+        RecordCorrections(t.db).renameFeed(feed.id, "Layer crumbles", std::nullopt);
+        Feed expected = feed.copyWithInventory(25);
+        expected.name = "Layer crumbles";
+        expected.species_target.reset();
+        QCOMPARE(t.repos.feedEgg.getFeeds(farm.id), QList<Feed>{expected});
     }
 
     void missingFeedValuesReadAsDefaults()

@@ -23,13 +23,28 @@ QList<FeedPurchase> FeedEggRepository::getPurchases(const QString &farmId, const
         "SELECT * FROM feed_purchases WHERE farm_id = ? AND feed_id = ? ORDER BY purchase_date DESC", farmId, feedId);
 }
 
+namespace {
+
+// Adds `amount` to the stock of the feed `feedId`; a feed that is gone changes nothing.
+void moveStock(SQLite::Database &db, const QString &feedId, double amount)
+{
+    if (const auto feed = sql::queryOne<Feed>(db, "SELECT * FROM feeds WHERE id = ?", feedId))
+        sql::update(db, feed->copyWithInventory(feed->current_inventory + amount));
+}
+
+} // namespace
+
+// A purchase stored before (an edit, or the same purchase saved again by a second press of Save)
+// first takes its stored quantity back from the feed it named: the stock moves by the difference
+// and never counts one purchase twice.
 void FeedEggRepository::addPurchase(const FeedPurchase &purchase) const
 {
     SQLite::Database &db = _db.database();
     SQLite::Transaction tx(db);
+    if (const auto stored = sql::queryOne<FeedPurchase>(db, "SELECT * FROM feed_purchases WHERE id = ?", purchase.id))
+        moveStock(db, stored->feed_id, -stored->quantity);
     sql::upsert(db, purchase);
-    if (const auto feed = sql::queryOne<Feed>(db, "SELECT * FROM feeds WHERE id = ?", purchase.feed_id))
-        sql::update(db, feed->copyWithInventory(feed->current_inventory + purchase.quantity));
+    moveStock(db, purchase.feed_id, purchase.quantity);
     tx.commit();
 }
 

@@ -29,8 +29,8 @@ FormDialog {
         anchors.fill: parent
         spacing: 16
 
-        Keys.onReturnPressed: root._save()
-        Keys.onEnterPressed: root._save()
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
 
         FormComboBox {
             id: typeBox

@@ -231,26 +231,27 @@ std::optional<Animal> AnimalEditor::edited()
         _refuse(QT_TR_NOOP("Enter a name for this animal or flock."));
         return std::nullopt;
     }
-    // Empty or unreadable numbers are stored as absent; impossible ones are refused.
+    // Empty numbers are stored as absent; text that is no number and impossible numbers are
+    // refused with a message naming the field.
     std::optional<double> count, price, weight;
     const struct
     {
         BoundedNumber field;
+        const char *label;
         const char *refusal;
         std::optional<double> *out;
     } numbers[] = {
         {_isGroup ? readBoundedWholeNumber(_groupCountText, 0, maxGroupCount) : BoundedNumber{},
-         QT_TR_NOOP("Number of animals: enter a whole number from 0 to 10,000,000."), &count},
-        {readBoundedNumber(_price, 0, maxPrice),
+         QT_TR_NOOP("Number of animals"), QT_TR_NOOP("Number of animals: enter a whole number from 0 to 10,000,000."),
+         &count},
+        {readBoundedNumber(_price, 0, maxPrice), QT_TR_NOOP("Purchase Price"),
          QT_TR_NOOP("Purchase Price: enter an amount from 0 to 1,000,000,000."), &price},
-        {readBoundedNumber(_weight, 0, maxWeightKg), QT_TR_NOOP("Weight (kg): enter a number from 0 to 10,000."),
-         &weight},
+        {readBoundedNumber(_weight, 0, maxWeightKg), QT_TR_NOOP("Weight (kg)"),
+         QT_TR_NOOP("Weight (kg): enter a number from 0 to 10,000."), &weight},
     };
     for (const auto &number : numbers) {
-        if (number.field.outOfRange) {
-            _refuse(number.refusal);
+        if (_refuseNumber(number.field, number.label, number.refusal))
             return std::nullopt;
-        }
         *number.out = number.field.value;
     }
 

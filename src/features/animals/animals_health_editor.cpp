@@ -49,8 +49,8 @@ bool HealthRecordEditor::save()
     if (!description)
         return true;
     const BoundedNumber cost = readBoundedNumber(_cost, 0, maxCost);
-    if (cost.outOfRange)
-        return _refuse(QT_TR_NOOP("Cost: enter an amount from 0 to 1,000,000,000."));
+    if (_refuseNumber(cost, QT_TR_NOOP("Cost (optional)"), QT_TR_NOOP("Cost: enter an amount from 0 to 1,000,000,000.")))
+        return false;
 
     HealthRecord record;
     record.id = _recordId;

@@ -43,8 +43,8 @@ FormDialog {
             width: fields.width
             spacing: 16
 
-            Keys.onReturnPressed: root.confirmRequested()
-            Keys.onEnterPressed: root.confirmRequested()
+            Keys.onReturnPressed: root.confirm()
+            Keys.onEnterPressed: root.confirm()
 
             FarmTextField {
                 id: titleField

@@ -23,7 +23,6 @@ ChoreEditor::ChoreEditor(QObject *parent)
     , _priorities({{QStringLiteral("low"), QStringLiteral(QT_TR_NOOP("Low"))},
                    {normalPriority, QStringLiteral(QT_TR_NOOP("Normal"))},
                    {QStringLiteral("high"), QStringLiteral(QT_TR_NOOP("High"))}})
-    , _newId(newId())
     , _repeat(noRepeat)
     , _priority(normalPriority)
 {
@@ -103,6 +102,7 @@ void ChoreEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
+    _newId = newId();
     _title.clear();
     _members.clear();
     _personIndex = 0;
@@ -149,7 +149,6 @@ bool ChoreEditor::save()
     if (!_store(QT_TR_NOOP("The chore could not be saved: {0}"),
                 [&] { farmState()->repositories().taskCalendar.upsertTask(task); }))
         return false;
-    _newId = newId();
     emit farmState()->recordsChanged();
     return true;
 }

@@ -77,7 +77,8 @@ private:
     ChoiceListModel _repeats;
     ChoiceListModel _priorities;
     QString _farmId;
-    // Kept across failed saves, so a retry cannot store the chore twice.
+    // Picked when the dialog opens and kept until it opens again, so a second Save (or a retry
+    // after a failure) writes the same chore again.
     QString _newId;
     QString _title;
     QStringList _members;

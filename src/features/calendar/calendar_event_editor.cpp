@@ -35,7 +35,6 @@ CalendarEventEditor::CalendarEventEditor(QObject *parent)
     : FarmEditor(parent)
     , _categories(categoryChoices())
     , _clock(&LocalDateTime::now)
-    , _newId(newId())
     , _category(otherCategory)
     , _date(LocalDateTime::now())
 {
@@ -93,6 +92,7 @@ void CalendarEventEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
+    _newId = newId();
     _title.clear();
     _category = otherCategory;
     _date = _clock();
@@ -119,7 +119,6 @@ bool CalendarEventEditor::save()
     if (!_store(QT_TR_NOOP("The event could not be saved: {0}"),
                 [&] { farmState()->repositories().taskCalendar.upsertEvent(event); }))
         return false;
-    _newId = newId();
     emit farmState()->recordsChanged();
     return true;
 }

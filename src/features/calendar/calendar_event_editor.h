@@ -65,7 +65,8 @@ private:
     ChoiceListModel _categories;
     Clock _clock;
     QString _farmId;
-    // Kept across failed saves, so a retry cannot store the event twice.
+    // Picked when the dialog opens and kept until it opens again, so a second Save (or a retry
+    // after a failure) writes the same event again.
     QString _newId;
     QString _title;
     QString _category;

@@ -9,9 +9,11 @@ import Tillory
 // they reach the file's ids unbound, and the linter is told so.
 // qmllint disable unqualified
 
-// One crop plan: its growing notes and its plantings, newest first, each with its harvests. New
-// plantings and harvests are recorded through dialogs; the pencil edits the crop through the crop
-// form, the bin deletes it with its whole history after asking.
+// One crop plan: its growing notes and its plantings, newest first, each with its harvests.
+// Plantings and harvests are recorded and corrected through dialogs and deleted by their bins (a
+// planting after asking, as it takes its harvests; undo is offered for both); the pencil in the
+// title bar edits the crop through the crop form, its bin deletes the crop with its whole history
+// after asking.
 Page {
     id: root
     objectName: "cropDetailScreen"
@@ -145,7 +147,9 @@ Page {
             required property string title
             required property string subtitle
             required property bool canRecordHarvest
-            required property var harvestLines
+            required property var harvests
+            required property string editName
+            required property string deleteName
 
             width: list.width
             implicitHeight: card.implicitHeight
@@ -198,15 +202,41 @@ Page {
                                 harvestDialog.open()
                             }
                         }
+                        FarmIconButton {
+                            objectName: "editPlantingButton"
+                            iconName: "edit"
+                            toolTip: qsTr("Edit")
+                            Accessible.name: planting.editName
+                            onClicked: {
+                                plantingEditor.openPlanting(detail.crop, detail.plantingAt(planting.index))
+                                plantingDialog.open()
+                            }
+                        }
+                        FarmIconButton {
+                            objectName: "deletePlantingButton"
+                            iconName: "delete"
+                            iconColor: FarmTheme.error
+                            toolTip: qsTr("Delete")
+                            Accessible.name: planting.deleteName
+                            onClicked: FarmDialogs.confirm(root, {
+                                title: qsTr("Delete Planting"),
+                                message: detail.plantingDeletionMessage(planting.index)
+                            }, confirmed => {
+                                if (confirmed)
+                                    detail.deletePlanting(planting.index)
+                            })
+                        }
                     }
+                    // The planting's harvests, newest first, each with its own edit and delete
+                    // buttons; a harvest goes at once (the snack bar offers to undo it).
                     Repeater {
-                        model: planting.harvestLines
+                        model: planting.harvests
 
                         delegate: RowLayout {
                             id: harvest
 
                             required property int index
-                            required property string modelData
+                            required property var modelData
 
                             Layout.fillWidth: true
                             spacing: 6
@@ -219,10 +249,38 @@ Page {
                             Text {
                                 objectName: "harvestLine_" + harvest.index
                                 Layout.fillWidth: true
-                                text: harvest.modelData
+                                text: harvest.modelData.text
+                                textFormat: Text.PlainText
                                 font: FarmTheme.bodySmallFont
                                 color: FarmTheme.text
                                 wrapMode: Text.Wrap
+                            }
+                            FarmIconButton {
+                                objectName: "editHarvestButton_" + harvest.index
+                                implicitWidth: 32
+                                implicitHeight: 32
+                                padding: 6
+                                iconName: "edit"
+                                iconSize: 18
+                                toolTip: qsTr("Edit")
+                                Accessible.name: harvest.modelData.editName
+                                onClicked: {
+                                    harvestEditor.openHarvest(detail.plantingAt(planting.index),
+                                                              detail.harvestAt(planting.index, harvest.modelData.harvestId))
+                                    harvestDialog.open()
+                                }
+                            }
+                            FarmIconButton {
+                                objectName: "deleteHarvestButton_" + harvest.index
+                                implicitWidth: 32
+                                implicitHeight: 32
+                                padding: 6
+                                iconName: "delete"
+                                iconSize: 18
+                                iconColor: FarmTheme.error
+                                toolTip: qsTr("Delete")
+                                Accessible.name: harvest.modelData.deleteName
+                                onClicked: detail.deleteHarvest(planting.index, harvest.modelData.harvestId)
                             }
                         }
                     }

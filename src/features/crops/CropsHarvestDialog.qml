@@ -4,16 +4,17 @@ import QtQuick
 import QtQuick.Layouts
 import Tillory
 
-// Records a harvest of one planting: how much, and in what unit ("lb" at first). A quantity that
-// is empty, not a number, zero or negative closes the dialog without storing anything; one no
-// harvest can have, or a failed save, keeps it open with what was typed.
+// Records a harvest of one planting, or corrects a stored one: how much, and in what unit ("lb" at
+// first). A quantity that is empty, zero or negative closes the dialog without storing anything;
+// text that is no number, one no harvest can have, or a failed save keeps it open with what was
+// typed.
 FormDialog {
     id: root
 
     required property CropHarvestEditor editor
 
     objectName: "harvestDialog"
-    title: qsTr("Record Harvest")
+    title: root.editor.title
     confirmText: qsTr("Save")
 
     onOpened: quantityField.forceActiveFocus()
@@ -26,8 +27,8 @@ FormDialog {
         anchors.fill: parent
         spacing: 12
 
-        Keys.onReturnPressed: root.confirmRequested()
-        Keys.onEnterPressed: root.confirmRequested()
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
 
         FarmTextField {
             id: quantityField

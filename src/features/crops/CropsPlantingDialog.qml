@@ -4,15 +4,16 @@ import QtQuick
 import QtQuick.Layouts
 import Tillory
 
-// Records a new planting of the crop: the day planted (today at first, from the date picker) and
-// a free description of the amount. Nothing is required. A failed save keeps the dialog open.
+// Records a new planting of the crop, or corrects a stored one: the day planted (today at first,
+// from the date picker) and a free description of the amount. Nothing is required. A failed save
+// keeps the dialog open.
 FormDialog {
     id: root
 
     required property CropPlantingEditor editor
 
     objectName: "plantingDialog"
-    title: qsTr("New Planting")
+    title: root.editor.title
     confirmText: qsTr("Save")
 
     onOpened: quantityField.forceActiveFocus()
@@ -25,8 +26,8 @@ FormDialog {
         anchors.fill: parent
         spacing: 16
 
-        Keys.onReturnPressed: root.confirmRequested()
-        Keys.onEnterPressed: root.confirmRequested()
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
 
         FarmDateField {
             objectName: "plantedDateField"

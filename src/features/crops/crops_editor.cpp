@@ -23,13 +23,15 @@ const QString defaultCategory = QStringLiteral("vegetable");
 
 } // namespace
 
-CropEditor::MaturityReading CropEditor::readMaturityDays(const QString &text)
+BoundedNumber CropEditor::readMaturityDays(const QString &text)
 {
-    const BoundedNumber days = readBoundedWholeNumber(text, 0, maxMaturityDays);
-    if (days.value)
-        return {int(*days.value), false};
-    // Words and fractions within the range are simply not a whole number of days.
-    return {{}, days.outOfRange || readBoundedNumber(text, 0, maxMaturityDays).outOfRange};
+    BoundedNumber days = readBoundedWholeNumber(text, 0, maxMaturityDays);
+    // A number no crop can take ("1e308", "inf") is told as out of range, not as a fraction.
+    if (days.notANumber && readBoundedNumber(text, 0, maxMaturityDays).outOfRange) {
+        days.notANumber = false;
+        days.outOfRange = true;
+    }
+    return days;
 }
 
 CropEditor::CropEditor(QObject *parent)
@@ -132,7 +134,8 @@ Crop CropEditor::edited() const
     crop.sun_requirement = trimmedOrNone(_sunRequirement);
     crop.water_requirement = trimmedOrNone(_waterRequirement);
     crop.spacing = trimmedOrNone(_spacing);
-    crop.maturity_days = readMaturityDays(_maturityDays).days;
+    const std::optional<double> days = readMaturityDays(_maturityDays).value;
+    crop.maturity_days = days ? std::optional<int>(int(*days)) : std::nullopt;
     crop.companions = trimmedOrNone(_companions);
     crop.rotation_notes = trimmedOrNone(_rotationNotes);
     crop.common_problems = trimmedOrNone(_commonProblems);
@@ -146,8 +149,9 @@ bool CropEditor::save()
 {
     if (_name.trimmed().isEmpty())
         return _refuse(QT_TR_NOOP("Enter a crop name."));
-    if (readMaturityDays(_maturityDays).impossible)
-        return _refuse(QT_TR_NOOP("Days to maturity must be a whole number from 0 to 3650."));
+    if (_refuseNumber(readMaturityDays(_maturityDays), QT_TR_NOOP("Days to Maturity"),
+                      QT_TR_NOOP("Days to maturity must be a whole number from 0 to 3650.")))
+        return false;
     if (!farmState() || _farmId.isEmpty())
         return false;
     const Crop crop = edited();

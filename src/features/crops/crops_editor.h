@@ -4,6 +4,7 @@
 #include "data/models/crop_models.h"
 #include "ui/choice_list_model.h"
 #include "ui/farm_editor.h"
+#include "utils/typed_input.h"
 
 #include <QVariantMap>
 
@@ -45,19 +46,10 @@ public:
     /// give its first harvest.
     static constexpr int maxMaturityDays = 3650;
 
-    /// What a "Days to Maturity" text stands for.
-    struct MaturityReading
-    {
-        /// The days to store; none leaves the column absent.
-        std::optional<int> days;
-        /// A number no crop can take (negative, beyond `maxMaturityDays`, infinite): the form
-        /// refuses to save it.
-        bool impossible = false;
-    };
     /// Reads "Days to Maturity": a whole number (blanks around it ignored) within 0 to
-    /// `maxMaturityDays` is taken; an empty text, a fraction or words store nothing, silently; any
-    /// other number is impossible.
-    static MaturityReading readMaturityDays(const QString &text);
+    /// `maxMaturityDays` is taken and an empty text stores nothing; anything else (words, a
+    /// fraction, a number beyond the range) is refused.
+    static BoundedNumber readMaturityDays(const QString &text);
 
     explicit CropEditor(QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "features/crops/crops_harvest_editor.h"
 
 #include "data/repositories/app_repositories.h"
+#include "l10n/l10n.h"
 #include "utils/id_gen.h"
 #include "utils/local_date_time.h"
 #include "utils/typed_input.h"
@@ -18,7 +19,7 @@ CropHarvestEditor::Reading CropHarvestEditor::readQuantity(const QString &text, 
 {
     const BoundedNumber read = readBoundedNumber(text, std::numeric_limits<double>::lowest(), maxQuantity);
     value = read.value.value_or(0);
-    if (read.outOfRange)
+    if (read.refused())
         return Reading::Refuse;
     return value > 0 ? Reading::Store : Reading::Ignore;
 }
@@ -29,12 +30,36 @@ CropHarvestEditor::CropHarvestEditor(QObject *parent)
 {
 }
 
+QString CropHarvestEditor::title() const
+{
+    return _editing ? ::tr("Edit Harvest") : ::tr("Record Harvest");
+}
+
 void CropHarvestEditor::openFor(const QVariantMap &planting)
 {
+    _open(planting, std::nullopt);
+}
+
+void CropHarvestEditor::openHarvest(const QVariantMap &planting, const QVariantMap &harvest)
+{
+    std::optional<Harvest> stored;
+    try {
+        if (!harvest.isEmpty())
+            stored = Harvest::fromMap(harvest);
+    } catch (const RecordFormatError &) {
+        // Not a readable harvest: the dialog records a new one rather than made-up values.
+    }
+    _open(planting, std::move(stored));
+}
+
+void CropHarvestEditor::_open(const QVariantMap &planting, std::optional<Harvest> harvest)
+{
     _planting = planting.isEmpty() ? std::nullopt : std::optional<Planting>(Planting::fromMap(planting));
-    _harvestId = newId();
-    _quantity.clear();
-    _unit = defaultUnit;
+    _editing = std::move(harvest);
+    _harvestId = _editing ? _editing->id : newId();
+    _quantity = _editing ? editableNumber(_editing->quantity) : QString();
+    _unit = _editing ? _editing->unit : defaultUnit;
+    emit openedChanged();
     emit quantityChanged();
     emit unitChanged();
 }
@@ -46,7 +71,9 @@ bool CropHarvestEditor::save()
     case Reading::Ignore:
         return true;
     case Reading::Refuse:
-        return _refuse(QT_TR_NOOP("Enter a quantity greater than 0 and no more than 1,000,000."));
+        _refuseNumber(readBoundedNumber(_quantity, std::numeric_limits<double>::lowest(), maxQuantity),
+                      QT_TR_NOOP("Quantity"), QT_TR_NOOP("Enter a quantity greater than 0 and no more than 1,000,000."));
+        return false;
     case Reading::Store:
         break;
     }
@@ -56,10 +83,15 @@ bool CropHarvestEditor::save()
     harvest.id = _harvestId;
     harvest.farm_id = _planting->farm_id;
     harvest.planting_id = _planting->id;
-    harvest.harvest_date = LocalDateTime::now();
+    harvest.harvest_date = _editing ? _editing->harvest_date : LocalDateTime::now();
     harvest.quantity = quantity;
     const QString unit = _unit.trimmed();
     harvest.unit = unit.isEmpty() ? QStringLiteral("unit") : unit;
+    harvest.notes = _editing ? _editing->notes : std::nullopt;
+    harvest.is_sample = _editing && _editing->is_sample;
+    if (_editing)
+        return _store(QT_TR_NOOP("The harvest could not be saved: {0}"),
+                      [&] { farmState()->repositories().crops.upsertHarvest(harvest); });
     Planting harvested = *_planting;
     harvested.status = QStringLiteral("harvested");
     return _store(QT_TR_NOOP("The harvest could not be saved: {0}"),

@@ -3,6 +3,7 @@
 
 #include "data/repositories/app_repositories.h"
 #include "features/crops/crops_editor.h"
+#include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
@@ -47,12 +48,30 @@ std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDate
     return expected;
 }
 
+QString CropPlantingEditor::title() const
+{
+    return _editing ? ::tr("Edit Planting") : ::tr("New Planting");
+}
+
 void CropPlantingEditor::openNew(const QVariantMap &crop)
 {
+    openPlanting(crop, {});
+}
+
+void CropPlantingEditor::openPlanting(const QVariantMap &crop, const QVariantMap &planting)
+{
     _crop = crop.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(crop));
-    _plantingId = newId();
-    _date = LocalDateTime::now();
-    _quantity.clear();
+    _editing.reset();
+    try {
+        if (!planting.isEmpty())
+            _editing = Planting::fromMap(planting);
+    } catch (const RecordFormatError &) {
+        // Not a readable planting: the dialog records a new one rather than made-up values.
+    }
+    _plantingId = _editing ? _editing->id : newId();
+    _date = _editing ? _editing->planted_date : LocalDateTime::now();
+    _quantity = _editing ? _editing->quantity.value_or(QString()) : QString();
+    emit openedChanged();
     emit dateChanged();
     emit quantityChanged();
 }
@@ -68,7 +87,13 @@ bool CropPlantingEditor::save()
     planting.planted_date = _date;
     planting.expected_harvest_date = expectedHarvest(_date, _crop->maturity_days);
     planting.quantity = trimmedOrNone(_quantity);
-    planting.status = QStringLiteral("growing");
+    // An edit changes the day and the amount only; a harvested planting stays harvested.
+    planting.status = _editing ? _editing->status : QStringLiteral("growing");
+    if (_editing) {
+        planting.area_id = _editing->area_id;
+        planting.notes = _editing->notes;
+        planting.is_sample = _editing->is_sample;
+    }
     return _store(QT_TR_NOOP("The planting could not be saved: {0}"),
                   [&] { farmState()->repositories().crops.upsertPlanting(planting); });
 }

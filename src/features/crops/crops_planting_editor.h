@@ -10,12 +10,15 @@
 
 #include <optional>
 
-/// The new planting dialog: the day planted and a free description of the amount. A planting of a
-/// crop with days to maturity expects its harvest that many days after planting.
+/// The planting dialog: the day planted and a free description of the amount. A planting of a
+/// crop with days to maturity expects its harvest that many days after planting. A stored
+/// planting opens with its own values and keeps its status, area, notes and sample mark.
 class CropPlantingEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
+    /// "New Planting" or "Edit Planting".
+    Q_PROPERTY(QString title READ title NOTIFY openedChanged)
     /// The range the date picker offers (the first and the last day, at midnight).
     Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
     Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
@@ -42,22 +45,34 @@ public:
     /// maturity (or with a count the crop form would refuse).
     static std::optional<LocalDateTime> expectedHarvest(const LocalDateTime &planted, std::optional<int> maturityDays);
 
+    QString title() const;
+
     /// Prepares the dialog for a new planting of `crop` (its stored columns): now, no quantity.
     Q_INVOKABLE void openNew(const QVariantMap &crop);
+    /// Prepares the dialog for the stored `planting` of `crop` (both their stored columns): its
+    /// date and quantity.
+    Q_INVOKABLE void openPlanting(const QVariantMap &crop, const QVariantMap &planting);
     /// Stores the planting as "growing"; false (with `errorText`) when storing failed or no crop
     /// was given. Nothing else is checked: an empty quantity is allowed.
     Q_INVOKABLE bool save();
 
 signals:
+    void openedChanged();
     void dateChanged();
     void quantityChanged();
 
 protected:
-    void _retranslate() override { emit dateChanged(); }
+    void _retranslate() override
+    {
+        emit openedChanged();
+        emit dateChanged();
+    }
 
 private:
     std::optional<Crop> _crop;
-    // Kept across failed saves, so a retry cannot store the planting twice.
+    // The stored planting being edited; none for a new one.
+    std::optional<Planting> _editing;
+    // Kept for the whole opening, so a second Save writes the same planting again.
     QString _plantingId;
     LocalDateTime _date;
     QString _quantity;

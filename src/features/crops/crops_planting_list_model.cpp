@@ -2,28 +2,11 @@
 #include "features/crops/crops_planting_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/code_labels.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/typed_input.h"
-
-#include <cmath>
-
-namespace {
-
-/// A harvested quantity in its shortest decimal form, a whole one with ".0" ("12.0", "2.25",
-/// "1000000.0"); only beyond 10^21 does it take an exponent.
-QString quantityText(double value)
-{
-    if (!std::isfinite(value) || std::abs(value) >= 1e21)
-        return editableNumber(value);
-    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(u'.'))
-        text += QStringLiteral(".0");
-    return text;
-}
-
-} // namespace
 
 CropPlantingListModel::CropPlantingListModel(QObject *parent)
     : FarmListModel(parent)
@@ -118,13 +101,53 @@ QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
 
 QString CropPlantingListModel::harvestLine(const Harvest &harvest)
 {
-    return trf("Harvested {0} {1} on {2}", quantityText(harvest.quantity), harvest.unit,
+    return trf("Harvested {0} {1} on {2}", editableNumber(harvest.quantity), harvest.unit,
                FarmFormat::date(harvest.harvest_date));
 }
 
 QVariantMap CropPlantingListModel::plantingAt(int row) const
 {
     return row >= 0 && row < _plantings.size() ? _plantings[row].toMap() : QVariantMap();
+}
+
+QVariantMap CropPlantingListModel::harvestAt(int row, const QString &harvestId) const
+{
+    if (row < 0 || row >= _plantings.size())
+        return {};
+    for (const Harvest &harvest : _harvests.value(_plantings[row].id))
+        if (harvest.id == harvestId)
+            return harvest.toMap();
+    return {};
+}
+
+QString CropPlantingListModel::plantingDeletionMessage(int row) const
+{
+    if (row < 0 || row >= _plantings.size())
+        return {};
+    return trf("Delete the planting of {0} and its harvests?", FarmFormat::date(_plantings[row].planted_date));
+}
+
+bool CropPlantingListModel::deletePlanting(int row)
+{
+    if (!farmState() || row < 0 || row >= _plantings.size())
+        return false;
+    const QString id = _plantings[row].id;
+    if (!_attemptDeletion(QT_TR_NOOP("The planting could not be deleted: {0}"), ::tr("Planting deleted."),
+                          [&] { return RecordCorrections(farmState()->repositories().db).deletePlanting(id); }))
+        return false;
+    load();
+    return true;
+}
+
+bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
+{
+    if (!farmState() || harvestAt(row, harvestId).isEmpty())
+        return false;
+    if (!_attemptDeletion(QT_TR_NOOP("The harvest could not be deleted: {0}"), ::tr("Harvest deleted."),
+                          [&] { return RecordCorrections(farmState()->repositories().db).deleteHarvest(harvestId); }))
+        return false;
+    load();
+    return true;
 }
 
 bool CropPlantingListModel::refreshCrop()
@@ -179,8 +202,24 @@ QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
             lines << harvestLine(harvest);
         return lines;
     }
+    case HarvestsRole: {
+        QVariantList rows;
+        for (const Harvest &harvest : _harvests.value(planting.id)) {
+            const QString line = harvestLine(harvest);
+            rows.append(QVariantMap{{QStringLiteral("harvestId"), harvest.id},
+                                    {QStringLiteral("text"), line},
+                                    {QStringLiteral("isSample"), harvest.is_sample},
+                                    {QStringLiteral("editName"), trf("Edit {0}", line)},
+                                    {QStringLiteral("deleteName"), trf("Delete {0}", line)}});
+        }
+        return rows;
+    }
     case IsSampleRole:
         return planting.is_sample;
+    case EditNameRole:
+        return trf("Edit {0}", plantingTitle(planting));
+    case DeleteNameRole:
+        return trf("Delete {0}", plantingTitle(planting));
     default:
         return {};
     }
@@ -194,5 +233,8 @@ QHash<int, QByteArray> CropPlantingListModel::roleNames() const
             {StatusRole, "status"},
             {CanRecordHarvestRole, "canRecordHarvest"},
             {HarvestLinesRole, "harvestLines"},
+            {HarvestsRole, "harvests"},
+            {EditNameRole, "editName"},
+            {DeleteNameRole, "deleteName"},
             {IsSampleRole, "isSample"}};
 }

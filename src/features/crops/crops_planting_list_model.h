@@ -10,9 +10,10 @@
 #include <optional>
 
 /// The crop detail screen: the crop shown with its growing notes, and its plantings newest first,
-/// each with its own harvests newest first. Plantings and harvests are added through
-/// `CropPlantingEditor` and `CropHarvestEditor`; the crop is edited through `CropEditor`, after
-/// which `refreshCrop` shows the stored version.
+/// each with its own harvests newest first. Plantings and harvests are added and corrected through
+/// `CropPlantingEditor` and `CropHarvestEditor` and deleted here (a planting with its harvests; a
+/// planting that loses its last harvest is growing again), with an undo offer; the crop is edited
+/// through `CropEditor`, after which `refreshCrop` shows the stored version.
 class CropPlantingListModel : public FarmListModel
 {
     Q_OBJECT
@@ -37,7 +38,13 @@ public:
         CanRecordHarvestRole,
         /// One line per harvest of the planting, newest first.
         HarvestLinesRole,
-        IsSampleRole
+        /// The planting's harvests, newest first: a list of maps with "harvestId", "text" (the
+        /// harvest line), "isSample", and "editName" and "deleteName", the names of its buttons.
+        HarvestsRole,
+        IsSampleRole,
+        /// The names of the planting's edit and delete buttons: "Edit Planted Mar 1, 2026".
+        EditNameRole,
+        DeleteNameRole
     };
 
     explicit CropPlantingListModel(QObject *parent = nullptr);
@@ -61,6 +68,17 @@ public:
 
     /// The planting at `row` as its stored columns, for the harvest dialog; empty outside the list.
     Q_INVOKABLE QVariantMap plantingAt(int row) const;
+    /// The harvest `harvestId` of the planting at `row` as its stored columns, for the harvest
+    /// dialog; empty when there is none.
+    Q_INVOKABLE QVariantMap harvestAt(int row, const QString &harvestId) const;
+    /// The question asked before the planting at `row` is deleted.
+    Q_INVOKABLE QString plantingDeletionMessage(int row) const;
+    /// Deletes the planting at `row` with its harvests and reloads; false (with `errorText`) when
+    /// that failed.
+    Q_INVOKABLE bool deletePlanting(int row);
+    /// Deletes the harvest `harvestId` of the planting at `row` and reloads; false (with
+    /// `errorText`) when that failed.
+    Q_INVOKABLE bool deleteHarvest(int row, const QString &harvestId);
     /// Reads the crop again after it was edited and shows it; a crop that is gone, or a failed
     /// read, leaves the shown one as it is. Plantings are not read again. Gives whether it was
     /// replaced.

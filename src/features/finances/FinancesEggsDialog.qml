@@ -5,8 +5,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
 
-// Records a day's eggs: the date, eggs collected, broken and kept for the family, dozens sold and
-// the price per dozen. Every save adds a new record. A refused or failed save keeps the dialog
+// Records a day's eggs, or corrects a stored record: the date, eggs collected, broken and kept for
+// the family, dozens sold and the price per dozen. One opening stores one record. A refused or failed save keeps the dialog
 // open with what was typed and says why.
 FormDialog {
     id: root
@@ -14,7 +14,7 @@ FormDialog {
     required property FinancesEggsEditor editor
 
     objectName: "eggDialog"
-    title: qsTr("Record Eggs")
+    title: root.editor.title
     confirmText: qsTr("Save")
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
 
@@ -34,8 +34,8 @@ FormDialog {
             width: scroller.availableWidth
             spacing: 16
 
-            Keys.onReturnPressed: root.confirmRequested()
-            Keys.onEnterPressed: root.confirmRequested()
+            Keys.onReturnPressed: root.confirm()
+            Keys.onEnterPressed: root.confirm()
 
             FarmDateField {
                 objectName: "eggDateButton"

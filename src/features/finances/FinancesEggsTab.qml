@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Tillory
@@ -10,7 +11,8 @@ import Tillory
 // qmllint disable unqualified
 
 // The egg log: the last 30 days of collections as three figures, a trend line and the records
-// themselves, oldest first. Its one action records a day's collection.
+// themselves, oldest first. The add button records a day's collection; a record opens for
+// correcting on a click, and its bin deletes it at once (the snack bar offers to undo that).
 RecordListPage {
     id: root
     objectName: "financesEggsTab"
@@ -36,6 +38,12 @@ RecordListPage {
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
         onSaved: eggs.load()
+    }
+
+    /// Opens the dialog on the record at `row`, to correct it.
+    function editRecord(row: int) {
+        eggEditor.openRecord(eggs.recordAt(row))
+        eggDialog.open()
     }
 
     header: ColumnLayout {
@@ -152,34 +160,74 @@ RecordListPage {
         required property string title
         required property string subtitle
         required property bool isSample
+        required property string deleteName
 
         width: root.width
         implicitHeight: card.implicitHeight
 
-        FarmCard {
+        // A click (or Enter) opens the record for correcting; the bin deletes it at once.
+        AbstractButton {
             id: card
             objectName: "eggCard_" + record.index
             x: root.columnX
             width: root.columnWidth
+            padding: 16
+            rightPadding: 8
+            hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: record.title + ", " + record.subtitle + (record.isSample ? ", " + qsTr("SAMPLE DATA") : "")
+            Keys.onReturnPressed: root.editRecord(record.index)
+            Keys.onEnterPressed: root.editRecord(record.index)
+            onClicked: root.editRecord(record.index)
 
-            ColumnLayout {
-                spacing: 2
+            background: Rectangle {
+                color: FarmTheme.card
+                radius: FarmTheme.cardRadius
+                border.width: card.visualFocus ? 2 : 1
+                border.color: card.visualFocus ? FarmTheme.primary : FarmTheme.border
 
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "eggTitle"
-                    badgeName: "eggSampleBadge"
-                    text: record.title
-                    sample: record.isSample
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: FarmTheme.text
+                    opacity: card.down ? 0.08 : card.hovered ? 0.04 : 0
                 }
-                Text {
-                    objectName: "eggSubtitle"
+            }
+
+            contentItem: RowLayout {
+                spacing: 8
+
+                ColumnLayout {
                     Layout.fillWidth: true
-                    text: record.subtitle
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
+                    Layout.minimumWidth: 0
+                    spacing: 2
+
+                    TitleWithBadge {
+                        Layout.fillWidth: true
+                        titleName: "eggTitle"
+                        badgeName: "eggSampleBadge"
+                        text: record.title
+                        sample: record.isSample
+                    }
+                    Text {
+                        objectName: "eggSubtitle"
+                        Layout.fillWidth: true
+                        text: record.subtitle
+                        textFormat: Text.PlainText
+                        font: FarmTheme.bodySmallFont
+                        lineHeight: FarmTheme.bodySmallLineHeight
+                        color: FarmTheme.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                }
+                FarmIconButton {
+                    objectName: "deleteEggButton"
+                    iconName: "delete"
+                    iconColor: FarmTheme.error
+                    toolTip: qsTr("Delete")
+                    Accessible.name: record.deleteName
+                    onClicked: eggs.deleteRecord(record.index)
                 }
             }
         }

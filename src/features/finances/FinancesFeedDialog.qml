@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tillory
 
-// Adds a feed type: its name and what it is for. A save without a name, or one that fails,
+// Adds a feed type, or renames one: its name and what it is for. A save without a name, or one that fails,
 // keeps the dialog open with what was typed.
 FormDialog {
     id: root
@@ -12,7 +12,7 @@ FormDialog {
     required property FinancesFeedEditor editor
 
     objectName: "feedDialog"
-    title: qsTr("Add Feed Type")
+    title: root.editor.title
     confirmText: qsTr("Save")
 
     onOpened: nameField.forceActiveFocus()
@@ -25,8 +25,8 @@ FormDialog {
         anchors.fill: parent
         spacing: 16
 
-        Keys.onReturnPressed: root.confirmRequested()
-        Keys.onEnterPressed: root.confirmRequested()
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
 
         FarmTextField {
             id: nameField

@@ -34,8 +34,8 @@ FormDialog {
             width: scroller.availableWidth
             spacing: 16
 
-            Keys.onReturnPressed: root.confirmRequested()
-            Keys.onEnterPressed: root.confirmRequested()
+            Keys.onReturnPressed: root.confirm()
+            Keys.onEnterPressed: root.confirm()
 
             NumberField {
                 id: quantityField

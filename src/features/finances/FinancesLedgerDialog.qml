@@ -44,8 +44,8 @@ FormDialog {
             width: flick.width
             spacing: 16
 
-            Keys.onReturnPressed: root.confirmRequested()
-            Keys.onEnterPressed: root.confirmRequested()
+            Keys.onReturnPressed: root.confirm()
+            Keys.onEnterPressed: root.confirm()
 
             FormComboBox {
                 id: categoryBox

@@ -35,8 +35,8 @@ FormDialog {
             width: scroller.availableWidth
             spacing: 16
 
-            Keys.onReturnPressed: root.confirmRequested()
-            Keys.onEnterPressed: root.confirmRequested()
+            Keys.onReturnPressed: root.confirm()
+            Keys.onEnterPressed: root.confirm()
 
             FarmTextField {
                 id: productField

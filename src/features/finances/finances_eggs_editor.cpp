@@ -50,8 +50,14 @@ void FinancesEggsEditor::_setInputError(const char *text, const char *field)
     emit inputErrorChanged();
 }
 
+QString FinancesEggsEditor::title() const
+{
+    return _editing ? ::tr("Edit Egg Record") : ::tr("Record Eggs");
+}
+
 void FinancesEggsEditor::_retranslate()
 {
+    emit openedChanged();
     emit dateChanged();
     emit inputErrorChanged();
 }
@@ -59,6 +65,7 @@ void FinancesEggsEditor::_retranslate()
 void FinancesEggsEditor::openNew()
 {
     const Farm *farm = _farm();
+    _editing.reset();
     _farmId = farm ? farm->id : QString();
     _recordId = newId();
     _date = LocalDateTime::now();
@@ -67,7 +74,38 @@ void FinancesEggsEditor::openNew()
     _familyUseText = QStringLiteral("0");
     _soldDozensText = QStringLiteral("0");
     _pricePerDozenText = QStringLiteral("6.00");
+    _opened();
+}
+
+void FinancesEggsEditor::openRecord(const QVariantMap &record)
+{
+    std::optional<EggRecord> stored;
+    try {
+        if (!record.isEmpty())
+            stored = EggRecord::fromMap(record);
+    } catch (const RecordFormatError &) {
+    }
+    if (!stored) {
+        // Not a readable record: the dialog records a new one rather than show made-up values.
+        openNew();
+        return;
+    }
+    _editing = stored;
+    _farmId = stored->farm_id;
+    _recordId = stored->id;
+    _date = stored->date;
+    _collectedText = QString::number(stored->collected);
+    _brokenText = QString::number(stored->broken);
+    _familyUseText = QString::number(stored->family_use);
+    _soldDozensText = editableNumber(stored->sold_dozens);
+    _pricePerDozenText = stored->price_per_dozen ? editableNumber(*stored->price_per_dozen) : QString();
+    _opened();
+}
+
+void FinancesEggsEditor::_opened()
+{
     _setInputError(nullptr, nullptr);
+    emit openedChanged();
     emit dateChanged();
     emit collectedTextChanged();
     emit brokenTextChanged();
@@ -93,8 +131,8 @@ bool FinancesEggsEditor::save()
         {price, QT_TR_NOOP("Price per Dozen")},
     };
     for (const auto &[number, label] : fields) {
-        if (number.outOfRange) {
-            _setInputError(outOfRange, label);
+        if (const char *refusal = numberRefusalText(number, outOfRange)) {
+            _setInputError(refusal, label);
             return false;
         }
     }
@@ -103,13 +141,14 @@ bool FinancesEggsEditor::save()
     record.id = _recordId;
     record.farm_id = farmId;
     record.date = _date;
-    // What is no number counts as nothing: 0 eggs, 0 dozens, no price.
+    // An empty field counts as nothing: 0 eggs, 0 dozens, no price.
     record.collected = int(collected.value.value_or(0));
     record.broken = int(broken.value.value_or(0));
     record.family_use = int(familyUse.value.value_or(0));
     record.sold_dozens = sold.value.value_or(0);
     record.price_per_dozen = price.value;
-    record.is_sample = false;
+    record.notes = _editing ? _editing->notes : std::nullopt;
+    record.is_sample = _editing && _editing->is_sample;
     return _store(QT_TR_NOOP("The egg record could not be saved: {0}"),
                   [&] { farmState()->repositories().feedEgg.upsertEggRecord(record); });
 }

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/models/feed_egg_models.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
-/// The "Record Eggs" dialog: one collection's date, eggs collected, broken and kept for the
-/// family, dozens sold and the price per dozen, as typed. Every Save adds a new record. A count
-/// that is no whole number reads as 0, dozens sold that are no number as 0, and a price that is
-/// no number as none ("1,5" is no number: a point separates decimals). A negative figure, or one
-/// no flock could reach ("1e308"), is refused with `inputError`.
+#include <optional>
+
+/// The egg record dialog: one collection's date, eggs collected, broken and kept for the family,
+/// dozens sold and the price per dozen, as typed. Each opening for a new record adds one record;
+/// a stored record opens with its values and is corrected in place. An empty count or empty
+/// dozens sold read as 0 and an empty price as none; text that is no number (a count that is no
+/// whole number), a negative figure or one no flock could reach ("1e308") is refused with
+/// `inputError`, which names the field. Decimals take a point or the language's separator.
 class FinancesEggsEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
+    /// "Record Eggs" or "Edit Egg Record".
+    Q_PROPERTY(QString title READ title NOTIFY openedChanged)
     /// The range the date picker offers (the first and the last day, at midnight).
     Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
     Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
@@ -44,15 +51,20 @@ public:
     void setDate(const QDateTime &moment);
     QString dateText() const;
     QString inputError() const;
+    QString title() const;
 
     /// Prepares the dialog for a new record of the current farm: dated now, nothing collected,
     /// "0" broken, for the family and sold, "6.00" a dozen.
     Q_INVOKABLE void openNew();
+    /// Prepares the dialog for the stored record given as its columns
+    /// (`FinancesEggsListModel::recordAt`).
+    Q_INVOKABLE void openRecord(const QVariantMap &record);
     /// Stores a new record; false when it was refused (`inputError`) or could not be stored
     /// (`errorText`).
     Q_INVOKABLE bool save();
 
 signals:
+    void openedChanged();
     void dateChanged();
     void collectedTextChanged();
     void brokenTextChanged();
@@ -65,11 +77,14 @@ protected:
     void _retranslate() override;
 
 private:
+    void _opened();
     void _setInputError(const char *text, const char *field);
 
     QString _farmId;
-    // Kept across failed saves, so a retry cannot store the record twice.
+    // Kept for the whole opening, so a second Save writes the same record again.
     QString _recordId;
+    // The stored record being corrected; none for a new one.
+    std::optional<EggRecord> _editing;
     LocalDateTime _date;
     QString _collectedText;
     QString _brokenText;

@@ -2,6 +2,7 @@
 #include "features/finances/finances_eggs_list_model.h"
 
 #include "data/repositories/app_repositories.h"
+#include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/typed_input.h"
@@ -149,6 +150,24 @@ double FinancesEggsListModel::chartTickInterval() const
     return std::max(1.0, step);
 }
 
+QVariantMap FinancesEggsListModel::recordAt(int row) const
+{
+    return row >= 0 && row < _records.size() ? _records[row].toMap() : QVariantMap();
+}
+
+bool FinancesEggsListModel::deleteRecord(int row)
+{
+    if (!farmState() || row < 0 || row >= _records.size())
+        return false;
+    const QString id = _records[row].id;
+    if (!_attemptDeletion(QT_TR_NOOP("The egg record could not be deleted: {0}"), ::tr("Egg record deleted."),
+                          [&] { return RecordCorrections(farmState()->repositories().db).deleteEggRecord(id); }))
+        return false;
+    load();
+    emit farmState()->recordsChanged();
+    return true;
+}
+
 int FinancesEggsListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(_records.size());
@@ -175,6 +194,8 @@ QVariant FinancesEggsListModel::data(const QModelIndex &index, int role) const
         return record.collected;
     case IsSampleRole:
         return record.is_sample;
+    case DeleteNameRole:
+        return trf("Delete {0}", trf("{0} · {1} collected", FarmFormat::date(record.date), record.collected));
     default:
         return {};
     }
@@ -186,5 +207,6 @@ QHash<int, QByteArray> FinancesEggsListModel::roleNames() const
             {TitleRole, "title"},
             {SubtitleRole, "subtitle"},
             {CollectedRole, "collected"},
-            {IsSampleRole, "isSample"}};
+            {IsSampleRole, "isSample"},
+            {DeleteNameRole, "deleteName"}};
 }

@@ -6,6 +6,7 @@
 #include "utils/local_date_time.h"
 
 #include <QAbstractTableModel>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -35,7 +36,8 @@ private:
 /// from the load), oldest first, with the 30-day total, the average per day (always over 30
 /// days) and the revenue from the dozens sold. Records dated after the load's moment are listed
 /// last, so that a mistyped date can be seen, but count in no figure and draw no point until that
-/// moment comes. New records come from `FinancesEggsEditor`.
+/// moment comes. New and corrected records come from `FinancesEggsEditor`; `deleteRecord` removes
+/// one at once, with an undo offer.
 class FinancesEggsListModel : public FarmListModel
 {
     Q_OBJECT
@@ -67,6 +69,8 @@ public:
         SubtitleRole,
         CollectedRole,
         IsSampleRole,
+        /// The delete button's name for assistive technology: "Delete Dec 13, 2026 · 12 collected".
+        DeleteNameRole,
     };
 
     /// Gives the moment a load takes as "now".
@@ -99,6 +103,12 @@ public:
 
     /// What one record earned: dozens sold × price per dozen, no price counting as 0.
     static double revenueOf(const EggRecord &record);
+
+    /// The record at `row` as its stored columns, for the edit dialog; empty outside the list.
+    Q_INVOKABLE QVariantMap recordAt(int row) const;
+    /// Deletes the record at `row` and reloads; the deletion can be taken back while its message
+    /// shows. False (with `errorText`) when that failed.
+    Q_INVOKABLE bool deleteRecord(int row);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -5,6 +5,7 @@
 #include "ui/farm_list_model.h"
 #include "utils/local_date_time.h"
 
+#include <QSet>
 #include <QVariantMap>
 
 #include <functional>
@@ -25,9 +26,12 @@ struct FeedCostSummary
     QString text() const;
 };
 
-/// The feed tab's rows: the farm's feeds by name, each with its stock on hand and the cost of its
-/// purchases over the last 30 days. Feeds are added with `FinancesFeedEditor` and purchases
-/// logged with `FinancesFeedPurchaseEditor`; the tab reloads after each.
+/// The feed tab's rows: the farm's feeds by name, each with its stock on hand, the cost of its
+/// purchases over the last 30 days and its purchases themselves, newest first (the latest few
+/// until the user asks for all). Feeds are added and renamed with `FinancesFeedEditor` and
+/// purchases logged and corrected with `FinancesFeedPurchaseEditor`; the tab reloads after each.
+/// Deleting a feed takes its purchases with it; deleting a purchase takes its quantity off the
+/// stock. Both can be taken back while their message shows.
 class FinancesFeedListModel : public FarmListModel
 {
     Q_OBJECT
@@ -43,7 +47,23 @@ public:
         OnHandTextRole,
         SummaryTextRole,
         IsSampleRole,
+        /// The purchases shown, newest first: a list of maps with "purchaseId", "text" ("Dec 13,
+        /// 2026 · 25.0 kg · $18.50 · Green Acres Co-op"), "isSample", and "editName" and
+        /// "deleteName", the names of its buttons.
+        PurchasesRole,
+        /// How many older purchases are left out until all are shown.
+        HiddenPurchasesRole,
+        /// Whether all purchases are shown.
+        AllPurchasesShownRole,
+        /// "Show all 12 purchases".
+        ShowAllTextRole,
+        /// The names of the feed's edit and delete buttons: "Edit Layer Pellets", "Delete Layer Pellets".
+        EditNameRole,
+        DeleteNameRole,
     };
+
+    /// How many purchases a feed shows until all are asked for.
+    static constexpr int shownPurchases = 3;
 
     /// Gives the moment a load takes as "now".
     using Clock = std::function<LocalDateTime()>;
@@ -58,6 +78,18 @@ public:
     QList<FeedPurchase> purchasesOf(const QString &feedId) const { return _purchases.value(feedId); }
     /// The feed at `row` as its stored columns, for the purchase dialog; empty outside the list.
     Q_INVOKABLE QVariantMap feedAt(int row) const;
+    /// The purchase `purchaseId` of the feed at `row` as its stored columns; empty when there is none.
+    Q_INVOKABLE QVariantMap purchaseAt(int row, const QString &purchaseId) const;
+    /// Shows all purchases of the feed at `row`, or again only the latest few.
+    Q_INVOKABLE void showAllPurchases(int row, bool all);
+    /// The question asked before the feed at `row` is deleted.
+    Q_INVOKABLE QString feedDeletionMessage(int row) const;
+    /// Deletes the feed at `row` with its purchases and reloads; false (with `errorText`) when that
+    /// failed.
+    Q_INVOKABLE bool deleteFeed(int row);
+    /// Deletes the purchase `purchaseId` of the feed at `row`, lowering the feed's stock by its
+    /// quantity, and reloads; false (with `errorText`) when that failed.
+    Q_INVOKABLE bool deletePurchase(int row, const QString &purchaseId);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -71,4 +103,5 @@ private:
     QList<Feed> _feeds;
     QHash<QString, QList<FeedPurchase>> _purchases;
     QList<FeedCostSummary> _summaries; // by row
+    QSet<QString> _allPurchasesShown; // feed ids
 };

@@ -42,14 +42,17 @@ QString FinancesFeedPurchaseEditor::dateText() const
 
 QString FinancesFeedPurchaseEditor::inputError() const
 {
-    return _inputError ? ::tr(QString::fromUtf8(_inputError)) : QString();
+    if (!_inputError)
+        return {};
+    return trf(QString::fromUtf8(_inputError), ::tr(QString::fromUtf8(_inputErrorField ? _inputErrorField : "")));
 }
 
-void FinancesFeedPurchaseEditor::_setInputError(const char *text)
+void FinancesFeedPurchaseEditor::_setInputError(const char *text, const char *field)
 {
-    if (_inputError == text)
+    if (_inputError == text && _inputErrorField == field)
         return;
     _inputError = text;
+    _inputErrorField = field;
     emit inputErrorChanged();
 }
 
@@ -62,18 +65,31 @@ void FinancesFeedPurchaseEditor::_retranslate()
 
 void FinancesFeedPurchaseEditor::openFeed(const QVariantMap &record)
 {
+    openPurchase(record, {});
+}
+
+void FinancesFeedPurchaseEditor::openPurchase(const QVariantMap &record, const QVariantMap &purchaseRecord)
+{
     if (record.isEmpty())
         return;
     const Feed feed = Feed::fromMap(record);
+    std::optional<FeedPurchase> stored;
+    try {
+        if (!purchaseRecord.isEmpty())
+            stored = FeedPurchase::fromMap(purchaseRecord);
+    } catch (const RecordFormatError &) {
+        // Not a readable purchase: the dialog logs a new one rather than show made-up values.
+    }
     _feedId = feed.id;
     _farmId = feed.farm_id;
     _feedName = feed.name;
     _bagUnit = feed.bag_unit;
-    _purchaseId = newId();
-    _date = LocalDateTime::now();
-    _quantityText.clear();
-    _priceText.clear();
-    _supplierText.clear();
+    _purchaseId = stored ? stored->id : newId();
+    _sample = stored && stored->is_sample;
+    _date = stored ? stored->purchase_date : LocalDateTime::now();
+    _quantityText = stored ? editableNumber(stored->quantity) : QString();
+    _priceText = stored ? editableNumber(stored->price) : QString();
+    _supplierText = stored ? stored->supplier.value_or(QString()) : QString();
     _setInputError(nullptr);
     emit openedChanged();
     emit dateChanged();
@@ -88,13 +104,20 @@ bool FinancesFeedPurchaseEditor::save()
         return false;
     const BoundedNumber quantity = readBoundedNumber(_quantityText, -maxAmount, maxAmount);
     const BoundedNumber price = readBoundedNumber(_priceText, -maxAmount, maxAmount);
-    if (quantity.outOfRange || price.outOfRange) {
-        _setInputError(QT_TR_NOOP("The quantity or the price is out of range."));
-        return false;
-    }
-    if (!quantity.value || !price.value) {
-        _setInputError(QT_TR_NOOP("Enter the quantity and the price as numbers, with a point for decimals."));
-        return false;
+    const std::pair<const BoundedNumber &, const char *> fields[] = {
+        {quantity, QT_TR_NOOP("Quantity")},
+        {price, QT_TR_NOOP("Price")},
+    };
+    for (const auto &[number, label] : fields) {
+        // Both are required: an empty field is refused as text that is no number is.
+        const char *refusal = number.value ? nullptr
+                              : number.refused()
+                                  ? numberRefusalText(number, QT_TR_NOOP("{0}: that number is out of range."))
+                                  : QT_TR_NOOP("{0}: enter a number.");
+        if (refusal) {
+            _setInputError(refusal, label);
+            return false;
+        }
     }
     _setInputError(nullptr);
     FeedPurchase purchase;
@@ -105,7 +128,7 @@ bool FinancesFeedPurchaseEditor::save()
     purchase.quantity = *quantity.value;
     purchase.price = *price.value;
     purchase.supplier = trimmedOrNone(_supplierText);
-    purchase.is_sample = false;
+    purchase.is_sample = _sample;
     return _store(QT_TR_NOOP("The purchase could not be saved: {0}"),
                   [&] { farmState()->repositories().feedEgg.addPurchase(purchase); });
 }

@@ -8,10 +8,11 @@
 #include <QVariantMap>
 
 /// The purchase dialog of one feed: quantity (in the feed's unit), price, supplier and date.
-/// Storing the purchase raises the feed's stock by the quantity in the same transaction.
-/// Quantity and price must both read as numbers (a point for decimals; zero and negative
-/// amounts are allowed and count as typed), within a billion either way; otherwise Save is
-/// refused with `inputError` and nothing is stored.
+/// Storing a new purchase raises the feed's stock by the quantity in the same transaction; an
+/// edited one moves it by the difference. Quantity and price must both read as numbers (a point
+/// or the language's decimal separator; zero and negative amounts are allowed and count as
+/// typed), within a billion either way; otherwise Save is refused with `inputError`, naming the
+/// field, and nothing is stored.
 class FinancesFeedPurchaseEditor : public FarmEditor
 {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
     /// Prepares the dialog for a purchase of the feed given as its stored columns
     /// (`FinancesFeedListModel::feedAt`): empty fields, dated now.
     Q_INVOKABLE void openFeed(const QVariantMap &feed);
+    /// Prepares the dialog for the stored `purchase` of `feed` (both their stored columns): its
+    /// quantity, price, supplier and date.
+    Q_INVOKABLE void openPurchase(const QVariantMap &feed, const QVariantMap &purchase);
     /// Stores the purchase; false when it was refused (`inputError`) or could not be stored
     /// (`errorText`).
     Q_INVOKABLE bool save();
@@ -67,17 +71,21 @@ protected:
     void _retranslate() override;
 
 private:
-    void _setInputError(const char *text);
+    void _setInputError(const char *text, const char *field = nullptr);
 
     QString _feedId;
     QString _farmId;
     QString _feedName;
     QString _bagUnit;
-    // Kept across failed saves, so a retry cannot store the purchase twice.
+    // Kept for the whole opening, so a second Save stores the same purchase again, which moves
+    // the stock only by what changed.
     QString _purchaseId;
+    bool _sample = false;
     LocalDateTime _date;
     QString _quantityText;
     QString _priceText;
     QString _supplierText;
+    // The untranslated message and field name, so that a change of language rewords them.
     const char *_inputError = nullptr;
+    const char *_inputErrorField = nullptr;
 };

@@ -71,6 +71,7 @@ void FinancesPricingEditor::_open(int row, const PriceEntry &entry, const QStrin
 {
     const bool editing = row >= 0;
     _row = row;
+    _targetRow = row;
     _productText = entry.product;
     _costText = editing ? editableNumber(entry.productionCost) : QString();
     _markupText = markupText;
@@ -99,13 +100,14 @@ bool FinancesPricingEditor::save()
     const std::pair<const BoundedNumber &, const char *> fields[] = {
         {cost, costLabel}, {markup, markupLabel}, {override, overrideLabel}};
     for (const auto &[number, label] : fields) {
-        if (number.outOfRange) {
-            _setInputError(outOfRange, label);
+        if (const char *refusal = numberRefusalText(number, outOfRange)) {
+            _setInputError(refusal, label);
             return false;
         }
     }
     _setInputError(nullptr);
-    // Anything else that is no number counts as 0, or as no own price.
+    // An empty field counts as 0, or as no own price.
     const PriceEntry entry{product, cost.value.value_or(0), markup.value.value_or(0), override.value};
-    return _store(QT_TR_NOOP("The price list could not be saved: {0}"), [&] { _list->putEntry(_row, entry); });
+    return _store(QT_TR_NOOP("The price list could not be saved: {0}"),
+                  [&] { _targetRow = _list->putEntry(_targetRow, entry); });
 }

@@ -8,9 +8,10 @@
 
 /// The product dialog of the price list: a product's name, production cost, markup and optional
 /// own price, as typed. Opened with `openNew` or `openEntry`; `save` puts the product into the
-/// list, which stores itself whole. A cost or markup that is no number counts as 0 and an
-/// override that is no number as none; an empty name and numbers no field can hold ("inf",
-/// "1e308") are refused with `inputError`, and the dialog keeps what was typed.
+/// list, which stores itself whole; one opening puts in one product, however often Save is
+/// pressed. An empty cost or markup counts as 0 and an empty override as none; an empty name,
+/// text that is no number and numbers no field can hold ("inf", "1e308") are refused with
+/// `inputError`, and the dialog keeps what was typed.
 class FinancesPricingEditor : public FarmEditor
 {
     Q_OBJECT
@@ -64,6 +65,9 @@ private:
 
     QPointer<FinancesPricingListModel> _list;
     int _row = -1;
+    // The row this opening writes: `_row`, or once a new product is stored its new row, so that a
+    // second Save replaces it instead of adding it again.
+    int _targetRow = -1;
     QString _productText;
     QString _costText;
     QString _markupText;

@@ -130,7 +130,7 @@ void FinancesPricingListModel::_store(const QList<PriceEntry> &entries) const
     farmState()->repositories().settings.set(settingsKey, encode(entries));
 }
 
-void FinancesPricingListModel::putEntry(int row, const PriceEntry &entry)
+int FinancesPricingListModel::putEntry(int row, const PriceEntry &entry)
 {
     const bool replace = row >= 0 && row < _entries.size();
     QList<PriceEntry> next = _entries;
@@ -144,12 +144,14 @@ void FinancesPricingListModel::putEntry(int row, const PriceEntry &entry)
     if (replace) {
         _entries[row] = entry;
         emit dataChanged(index(row), index(row));
-        return;
+        return row;
     }
-    beginInsertRows({}, int(_entries.size()), int(_entries.size()));
+    const int added = int(_entries.size());
+    beginInsertRows({}, added, added);
     _entries.append(entry);
     endInsertRows();
     emit countChanged();
+    return added;
 }
 
 bool FinancesPricingListModel::deleteEntry(int row)

@@ -76,8 +76,9 @@ public:
     QString readProblem() const;
 
     /// Replaces the entry at `row`, or appends `entry` when `row` is outside the list, and stores
-    /// the whole list. Throws when storing failed; the list is then as it was.
-    void putEntry(int row, const PriceEntry &entry);
+    /// the whole list; gives the row the entry is in. Throws when storing failed; the list is then
+    /// as it was.
+    int putEntry(int row, const PriceEntry &entry);
     /// Removes the entry at `row` at once and stores the list; false (with `errorText`, and the
     /// entry still listed) when storing failed.
     Q_INVOKABLE bool deleteEntry(int row);

@@ -112,11 +112,12 @@ bool InventoryItemEditor::save()
     if (!farmState() || _farmId.isEmpty())
         return false;
     const BoundedNumber quantity = readBoundedNumber(_quantityText, -maxAmount, maxAmount);
-    if (quantity.outOfRange)
-        return _refuse(QT_TR_NOOP("The quantity is too large."));
+    if (_refuseNumber(quantity, QT_TR_NOOP("Quantity"), QT_TR_NOOP("The quantity is too large.")))
+        return false;
     const BoundedNumber threshold = readBoundedNumber(_thresholdText, -maxAmount, maxAmount);
-    if (threshold.outOfRange)
-        return _refuse(QT_TR_NOOP("The low-stock threshold is too large."));
+    if (_refuseNumber(threshold, QT_TR_NOOP("Low Stock Threshold (optional)"),
+                      QT_TR_NOOP("The low-stock threshold is too large.")))
+        return false;
 
     InventoryItem item;
     item.id = _editing ? _editing->id : _newId;

@@ -186,17 +186,24 @@ void OnboardingModel::next()
 
 bool OnboardingModel::_acreagesAllowed(int step)
 {
-    bool allowed = step < propertyStep || typedNumberWithin(_fields.acreageText(), -maxTypedAcres, maxTypedAcres);
+    // The first acreage field that cannot be stored gives the message, naming it.
+    constexpr const char *tooLarge = QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.");
+    QString refusal;
+    if (step >= propertyStep)
+        refusal = numberRefusal(readBoundedNumber(_fields.acreageText(), -maxTypedAcres, maxTypedAcres),
+                                QT_TR_NOOP("Total Acreage"), tooLarge);
     if (step >= characteristicsStep)
         for (const QString &code : LandUseCategory::broadCodes())
-            allowed = allowed && typedNumberWithin(_landUses.textOf(code), -maxTypedAcres, maxTypedAcres);
-    if (allowed) {
+            if (refusal.isEmpty())
+                refusal = numberRefusal(readBoundedNumber(_landUses.textOf(code), -maxTypedAcres, maxTypedAcres),
+                                        LandUseCategory::sourceLabel(code), tooLarge);
+    if (refusal.isEmpty()) {
         if (_failed == Action::None)
             _setError({});
         return true;
     }
     _failed = Action::None;
-    _setError(::tr(QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.")));
+    _setError(refusal);
     return false;
 }
 

@@ -25,8 +25,8 @@ FormDialog {
         anchors.fill: parent
         spacing: 16
 
-        Keys.onReturnPressed: root.confirmRequested()
-        Keys.onEnterPressed: root.confirmRequested()
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
 
         FormComboBox {
             id: categoryBox

@@ -79,8 +79,9 @@ bool LandAreaEditor::save()
 {
     if (!farmState() || _farmId.isEmpty())
         return false;
-    if (!typedNumberWithin(_acresText, -maxTypedAcres, maxTypedAcres))
-        return _refuse(QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres."));
+    if (_refuseNumber(readBoundedNumber(_acresText, -maxTypedAcres, maxTypedAcres), QT_TR_NOOP("Acres"),
+                      QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.")))
+        return false;
     PropertyArea area;
     area.id = _editing ? _editing->id : _newId;
     area.farm_id = _farmId;

@@ -12,6 +12,8 @@ FamilyMemberEditor::FamilyMemberEditor(QObject *parent)
 
 void FamilyMemberEditor::openNew()
 {
+    // A new opening adds a new member; until then a second Save writes the same one again.
+    _newId = newId();
     if (_name.isEmpty())
         return;
     _name.clear();
@@ -31,7 +33,8 @@ bool FamilyMemberEditor::save()
     if (!_store(QT_TR_NOOP("The family member could not be added: {0}"),
                 [&] { farmState()->repositories().farms.upsertFamilyMember(member); }))
         return false;
-    _newId = newId();
-    openNew();
+    // The field empties for the next name; the id stays until the dialog opens again.
+    _name.clear();
+    emit nameChanged();
     return true;
 }

@@ -41,8 +41,9 @@ bool FarmProfileEditor::save()
 {
     if (!farmState() || !_farm)
         return false;
-    if (!typedNumberWithin(_fields.acreageText(), -maxTypedAcres, maxTypedAcres))
-        return _refuse(QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres."));
+    if (_refuseNumber(readBoundedNumber(_fields.acreageText(), -maxTypedAcres, maxTypedAcres),
+                      QT_TR_NOOP("Total Acreage"), QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.")))
+        return false;
     const Farm farm = edited();
     if (!_store(QT_TR_NOOP("The farm profile could not be saved: {0}"), [&] { farmState()->updateFarm(farm); }))
         return false;

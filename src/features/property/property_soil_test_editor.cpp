@@ -58,8 +58,8 @@ bool SoilTestEditor::save()
     const QString farmId = !_farmId.isEmpty() ? _farmId : current ? current->id : QString();
     if (!farmState() || farmId.isEmpty())
         return false;
-    if (!typedNumberWithin(_ph, 0, 14))
-        return _refuse(QT_TR_NOOP("Enter a pH between 0 and 14."));
+    if (_refuseNumber(readBoundedNumber(_ph, 0, 14), QT_TR_NOOP("pH"), QT_TR_NOOP("Enter a pH between 0 and 14.")))
+        return false;
     SoilTest test;
     test.id = _testId;
     test.farm_id = farmId;

@@ -338,10 +338,14 @@ private slots:
                                                     << Opt(1000) << Opt(12) << "";
         QTest::newRow("group switch off drops the count") << false << "12" << "" << "" << noCount << Opt() << Opt()
                                                           << "";
-        QTest::newRow("decimal comma is absent") << true << "12,0" << "12,5" << "3,2" << noCount << Opt() << Opt()
-                                                 << "";
-        QTest::newRow("count not whole, words") << true << "12.5" << "a lot" << "heavy" << noCount << Opt() << Opt()
-                                                << "";
+        // Text that is no number is refused, naming the field; in English a comma is no decimal
+        // separator.
+        QTest::newRow("decimal comma") << false << "" << "12,5" << "" << noCount << Opt() << Opt()
+                                       << "Purchase Price: enter a number.";
+        QTest::newRow("count not whole") << true << "12.5" << "" << "" << noCount << Opt() << Opt()
+                                         << "Number of animals: enter a whole number.";
+        QTest::newRow("weight in words") << false << "" << "" << "heavy" << noCount << Opt() << Opt()
+                                         << "Weight (kg): enter a number.";
         QTest::newRow("impossible price") << false << "" << "1e308" << "" << noCount << Opt() << Opt()
                                           << "Purchase Price: enter an amount from 0 to 1,000,000,000.";
         QTest::newRow("infinite weight") << false << "" << "" << "inf" << noCount << Opt() << Opt()

@@ -211,9 +211,10 @@ private slots:
                                                   << std::optional<int>(0);
         QTest::newRow("ten years") << "Asparagus" << "" << "3650" << true << "Asparagus" << none
                                    << std::optional<int>(3650);
-        QTest::newRow("a fraction stores nothing") << "Kale" << "" << "60.5" << true << "Kale" << none << noDays;
-        QTest::newRow("words store nothing") << "Kale" << "" << "two months" << true << "Kale" << none << noDays;
-        QTest::newRow("exponent is not whole") << "Kale" << "" << "6e1" << true << "Kale" << none << noDays;
+        // Anything but a whole number of days is refused, naming the field.
+        QTest::newRow("a fraction refused") << "Kale" << "" << "60.5" << false << "" << none << noDays;
+        QTest::newRow("words refused") << "Kale" << "" << "two months" << false << "" << none << noDays;
+        QTest::newRow("exponent is not whole") << "Kale" << "" << "6e1" << false << "" << none << noDays;
         QTest::newRow("1e308 refused") << "Kale" << "" << "1e308" << false << "" << none << noDays;
         QTest::newRow("inf refused") << "Kale" << "" << "inf" << false << "" << none << noDays;
         QTest::newRow("negative refused") << "Kale" << "" << "-5" << false << "" << none << noDays;
@@ -248,9 +249,10 @@ private slots:
         const QList<Crop> stored = g.t.repos.crops.getAll(g.farm().id);
         if (!saves) {
             QVERIFY(stored.isEmpty());
-            QCOMPARE(form.errorText(), name.trimmed().isEmpty()
-                                           ? QStringLiteral("Enter a crop name.")
-                                           : QStringLiteral("Days to maturity must be a whole number from 0 to 3650."));
+            const bool impossible = CropEditor::readMaturityDays(maturity).outOfRange;
+            QCOMPARE(form.errorText(), name.trimmed().isEmpty() ? QStringLiteral("Enter a crop name.")
+                                       : impossible ? QStringLiteral("Days to maturity must be a whole number from 0 to 3650.")
+                                                    : QStringLiteral("Days to Maturity: enter a whole number."));
             // Everything typed stays for the user to correct.
             QCOMPARE(form.property("name").toString(), name);
             QCOMPARE(form.property("maturityDays").toString(), maturity);
@@ -427,9 +429,10 @@ private slots:
         QTest::newRow("a million") << "1000000" << "g" << true << "Harvested 1000000.0 g on %1";
         QTest::newRow("zero ignored") << "0" << "lb" << true << "";
         QTest::newRow("negative ignored") << "-3" << "lb" << true << "";
-        QTest::newRow("text ignored") << "a basket" << "lb" << true << "";
         QTest::newRow("empty ignored") << "" << "lb" << true << "";
-        QTest::newRow("decimal comma ignored") << "2,5" << "lb" << true << "";
+        // Text that is no number is refused (a comma is no decimal separator in English).
+        QTest::newRow("text refused") << "a basket" << "lb" << false << "";
+        QTest::newRow("decimal comma refused") << "2,5" << "lb" << false << "";
         QTest::newRow("1e308 refused") << "1e308" << "lb" << false << "";
         QTest::newRow("inf refused") << "inf" << "lb" << false << "";
         QTest::newRow("nan refused") << "nan" << "lb" << false << "";

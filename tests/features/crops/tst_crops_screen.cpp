@@ -227,6 +227,49 @@ private slots:
         QVERIFY(s.item(QStringLiteral("recordHarvestButton"), QStringLiteral("plantingCard_1"))->isVisible());
         QVERIFY(!s.item(QStringLiteral("harvestLine_0"), QStringLiteral("plantingCard_1")));
         QCOMPARE(s.env.database.count("harvests"), 1);
+
+        // A harvest opens for correcting with its quantity; a decimal comma is no number here.
+        s.click(QStringLiteral("editHarvestButton_0"), QStringLiteral("plantingCard_0"));
+        QVERIFY(s.popupOpen(QStringLiteral("harvestDialog"), true));
+        QCOMPARE(s.text(QStringLiteral("dialogTitle")), QStringLiteral("Edit Harvest"));
+        QCOMPARE(s.text(QStringLiteral("harvestQuantityField")), QStringLiteral("12.0"));
+        s.type(QStringLiteral("harvestQuantityField"), QStringLiteral("7,5"));
+        s.click(QStringLiteral("dialogConfirmButton"));
+        QCOMPARE(s.snackBarText(), QStringLiteral("Quantity: enter a number."));
+        s.type(QStringLiteral("harvestQuantityField"), QStringLiteral("7.5"));
+        s.type(QStringLiteral("harvestUnitField"), QStringLiteral("kg"));
+        s.click(QStringLiteral("dialogConfirmButton"));
+        QVERIFY(s.popupOpen(QStringLiteral("harvestDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("harvestLine_0"), QStringLiteral("plantingCard_0")),
+                     QStringLiteral("Harvested 7.5 kg on ") + FarmFormat::date(QDate::currentDate()));
+        QCOMPARE(s.env.database.count("harvests"), 1);
+
+        // Its last harvest gone, the planting is growing again and offers "Record Harvest".
+        s.click(QStringLiteral("deleteHarvestButton_0"), QStringLiteral("plantingCard_0"));
+        QTRY_VERIFY(s.text(QStringLiteral("plantingSubtitle"), QStringLiteral("plantingCard_0")).endsWith(QStringLiteral(" · Growing")));
+        QVERIFY(s.item(QStringLiteral("recordHarvestButton"), QStringLiteral("plantingCard_0"))->isVisible());
+        QCOMPARE(s.env.database.count("harvests"), 0);
+
+        // The planting opens with its day and amount; it is deleted after asking.
+        s.click(QStringLiteral("editPlantingButton"), QStringLiteral("plantingCard_0"));
+        QVERIFY(s.popupOpen(QStringLiteral("plantingDialog"), true));
+        QCOMPARE(s.text(QStringLiteral("dialogTitle")), QStringLiteral("Edit Planting"));
+        QCOMPARE(s.text(QStringLiteral("plantingQuantityField")), QStringLiteral("3 rows"));
+        s.type(QStringLiteral("plantingQuantityField"), QStringLiteral("4 rows"));
+        s.click(QStringLiteral("dialogConfirmButton"));
+        QVERIFY(s.popupOpen(QStringLiteral("plantingDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("plantingSubtitle"), QStringLiteral("plantingCard_0")),
+                     QStringLiteral("4 rows · Expected harvest %1 · Growing").arg(FarmFormat::date(first.addDays(75))));
+        QCOMPARE(s.env.database.count("plantings"), 3);
+        QCOMPARE(readProperty(s.item(QStringLiteral("deletePlantingButton"), QStringLiteral("plantingCard_0")),
+                              "Accessible.name").toString(),
+                 QStringLiteral("Delete Planted ") + FarmFormat::date(first));
+        s.click(QStringLiteral("deletePlantingButton"), QStringLiteral("plantingCard_0"));
+        QTRY_VERIFY(s.shown(QStringLiteral("confirmDialogConfirm")));
+        QCOMPARE(s.text(QStringLiteral("confirmDialogTitle")), QStringLiteral("Delete Planting"));
+        s.click(QStringLiteral("confirmDialogConfirm"));
+        QTRY_COMPARE(s.cards(QStringLiteral("plantingCard_")), 1);
+        QCOMPARE(s.env.database.count("plantings"), 2);
     }
 
     void editingAndDeletingTheCrop()

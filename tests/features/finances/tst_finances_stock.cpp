@@ -235,9 +235,11 @@ private slots:
         QTest::addColumn<QString>("inputError");
 
         QTest::newRow("numbers") << QStringList{"Honey/jar", "4.25", " 50 ", ""} << "Honey/jar|4.25|50|-" << "";
-        QTest::newRow("no numbers: 0 and no override") << QStringList{"  Jam  ", "abc", "", "n/a"} << "Jam|0|0|-" << "";
-        QTest::newRow("a comma is no decimal point") << QStringList{"Pork/lb", "2,5", "30", "5,5"} << "Pork/lb|0|30|-"
-                                                     << "";
+        QTest::newRow("empty numbers: 0 and no override") << QStringList{"  Jam  ", "", "", " "} << "Jam|0|0|-" << "";
+        QTest::newRow("words refused") << QStringList{"Jam", "abc", "30", ""} << ""
+                                       << "Production Cost: enter a number.";
+        QTest::newRow("a comma is no decimal point in English") << QStringList{"Pork/lb", "2.5", "30", "5,5"} << ""
+                                                                << "Override Price (optional): enter a number.";
         QTest::newRow("an override") << QStringList{"Lamb", "8", "-10", "12"} << "Lamb|8|-10|12" << "";
         QTest::newRow("empty name") << QStringList{"   ", "4", "30", ""} << "" << "Enter a product name.";
         QTest::newRow("infinite cost") << QStringList{"Honey", "inf", "30", ""} << ""
@@ -506,14 +508,13 @@ private slots:
         QTest::addColumn<QString>("onHand"); // after the save, from 10 kg
         QTest::addColumn<QString>("inputError");
 
-        const QString notNumbers = "Enter the quantity and the price as numbers, with a point for decimals.";
-        const QString outOfRange = "The quantity or the price is out of range.";
         QTest::newRow("decimals") << "2.5" << "3.75" << "12.5 kg on hand" << "";
         QTest::newRow("zero and negative as typed") << "-4" << "0" << "6.0 kg on hand" << "";
-        QTest::newRow("a comma is no number") << "2,5" << "3" << "10.0 kg on hand" << notNumbers;
-        QTest::newRow("no price") << "5" << "" << "10.0 kg on hand" << notNumbers;
-        QTest::newRow("infinite quantity") << "inf" << "3" << "10.0 kg on hand" << outOfRange;
-        QTest::newRow("huge price") << "5" << "1e308" << "10.0 kg on hand" << outOfRange;
+        QTest::newRow("a comma is no number in English") << "2,5" << "3" << "10.0 kg on hand"
+                                                         << "Quantity: enter a number.";
+        QTest::newRow("no price") << "5" << "" << "10.0 kg on hand" << "Price: enter a number.";
+        QTest::newRow("infinite quantity") << "inf" << "3" << "10.0 kg on hand" << "Quantity: that number is out of range.";
+        QTest::newRow("huge price") << "5" << "1e308" << "10.0 kg on hand" << "Price: that number is out of range.";
     }
 
     void purchaseReading()
@@ -711,10 +712,15 @@ private slots:
 
         QTest::newRow("nothing typed") << QStringList{} << "0|0|0|0|6" << "";
         QTest::newRow("a day's figures") << QStringList{"24", "1", "4", "2.5", "6.50"} << "24|1|4|2.5|6.5" << "";
-        QTest::newRow("1,5 dozen is no number") << QStringList{"12", "0", "0", "1,5", "6"} << "12|0|0|0|6" << "";
-        QTest::newRow("unreadable price: none") << QStringList{"12", "0", "0", "1", "six"} << "12|0|0|1|-" << "";
-        QTest::newRow("half an egg is no whole number") << QStringList{"12.5", " 2 ", "x", "0", "6"} << "0|2|0|0|6"
-                                                        << "";
+        QTest::newRow("empty price: none") << QStringList{"12", "0", "0", "1", " "} << "12|0|0|1|-" << "";
+        QTest::newRow("empty counts: 0") << QStringList{"", " ", "", "", "6"} << "0|0|0|0|6" << "";
+        // Text that is no number is refused, naming the field.
+        QTest::newRow("1,5 dozen is no number in English") << QStringList{"12", "0", "0", "1,5", "6"} << ""
+                                                           << "Dozens Sold: enter a number.";
+        QTest::newRow("price in words") << QStringList{"12", "0", "0", "1", "six"} << ""
+                                        << "Price per Dozen: enter a number.";
+        QTest::newRow("half an egg is no whole number") << QStringList{"12.5", " 2 ", "0", "0", "6"} << ""
+                                                        << "Eggs Collected: enter a whole number.";
         QTest::newRow("negative eggs") << QStringList{"12", "-3", "0", "0", "6"} << ""
                                        << "Broken: enter a number from 0 to 1,000,000.";
         QTest::newRow("more eggs than digits allow") << QStringList{"99999999999999999999", "0", "0", "0", "6"} << ""

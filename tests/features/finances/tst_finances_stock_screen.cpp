@@ -40,6 +40,17 @@ struct Screen : ScreenHarness
     /// The rows of a list, shown or not (a list builds only the delegates in sight).
     int listCount(const QString &list) const { return readProperty(item(list), "count").toInt(); }
     QString snackBarText() const { return ScreenHarness::snackBarText(QStringLiteral("testSnackBar")); }
+    /// Two clicks on the item of that name in quick succession, as a hurried double-click gives:
+    /// the second lands while the first one's dialog is closing.
+    void doubleClick(const QString &name) const
+    {
+        QQuickItem *target = item(name);
+        QVERIFY2(target && target->isVisible(), qPrintable(name));
+        const QPoint centre = sceneCentre(target).toPoint();
+        QTest::mouseClick(env.window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(env.window, Qt::LeftButton, Qt::NoModifier, centre);
+        env.settle(50);
+    }
     /// Picks `day` in the date picker that `button` opens.
     void pickDate(const QString &button, const QString &picker, QDate day) const
     {
@@ -166,6 +177,7 @@ private slots:
         s.type(QStringLiteral("purchasePriceField"), QStringLiteral("18.50"));
         s.click(QStringLiteral("dialogConfirmButton"));
         QVERIFY(s.shown(QStringLiteral("purchaseInputError")));
+        QCOMPARE(s.text(QStringLiteral("purchaseInputError")), QStringLiteral("Quantity: enter a number."));
         QCOMPARE(s.env.database.count("feed_purchases"), 0);
         s.type(QStringLiteral("purchaseQuantityField"), QStringLiteral("25"));
         s.type(QStringLiteral("purchaseSupplierField"), QStringLiteral("Valley Co-op"));
@@ -174,6 +186,58 @@ private slots:
         QTRY_COMPARE(s.text(QStringLiteral("feedOnHand"), QStringLiteral("feedCard_0")), QStringLiteral("25.0 kg on hand"));
         QCOMPARE(s.text(QStringLiteral("feedCostSummary"), QStringLiteral("feedCard_0")),
                  QStringLiteral("Last 30 days: $18.50 ($0.62/day)"));
+
+        // A hurried double-click on Save logs one purchase and moves the stock once.
+        s.click(QStringLiteral("logPurchaseButton"), QStringLiteral("feedCard_0"));
+        QVERIFY(s.popupOpen(QStringLiteral("purchaseDialog"), true));
+        s.type(QStringLiteral("purchaseQuantityField"), QStringLiteral("10"));
+        s.type(QStringLiteral("purchasePriceField"), QStringLiteral("5"));
+        s.doubleClick(QStringLiteral("dialogConfirmButton"));
+        QVERIFY(s.popupOpen(QStringLiteral("purchaseDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("feedOnHand"), QStringLiteral("feedCard_0")), QStringLiteral("35.0 kg on hand"));
+        QCOMPARE(s.env.database.count("feed_purchases"), 2);
+
+        // The purchases are listed newest first; one opens for correcting with its values, and the
+        // stock follows the difference.
+        const QString today = FarmFormat::date(QDate::currentDate());
+        QCOMPARE(s.text(QStringLiteral("feedPurchaseText"), QStringLiteral("feedPurchase_1")),
+                 today + QStringLiteral(" · 25.0 kg · $18.50 · Valley Co-op"));
+        QCOMPARE(s.accessibleName(QStringLiteral("deletePurchaseButton"), QStringLiteral("feedPurchase_1")),
+                 QStringLiteral("Delete ") + today + QStringLiteral(" · 25.0 kg · $18.50 · Valley Co-op"));
+        s.click(QStringLiteral("editPurchaseButton"), QStringLiteral("feedPurchase_1"));
+        QVERIFY(s.popupOpen(QStringLiteral("purchaseDialog"), true));
+        QCOMPARE(s.text(QStringLiteral("purchaseQuantityField")), QStringLiteral("25.0"));
+        QCOMPARE(s.text(QStringLiteral("purchaseSupplierField")), QStringLiteral("Valley Co-op"));
+        s.type(QStringLiteral("purchaseQuantityField"), QStringLiteral("20"));
+        s.key(Qt::Key_Return);
+        QVERIFY(s.popupOpen(QStringLiteral("purchaseDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("feedOnHand"), QStringLiteral("feedCard_0")), QStringLiteral("30.0 kg on hand"));
+        QCOMPARE(s.env.database.count("feed_purchases"), 2);
+
+        // A deleted purchase takes its quantity with it, at once.
+        s.click(QStringLiteral("deletePurchaseButton"), QStringLiteral("feedPurchase_0"));
+        QTRY_COMPARE(s.text(QStringLiteral("feedOnHand"), QStringLiteral("feedCard_0")), QStringLiteral("20.0 kg on hand"));
+        QCOMPARE(s.env.database.count("feed_purchases"), 1);
+
+        // The feed type is renamed in its dialog, and deleted with its purchases after asking.
+        QCOMPARE(s.accessibleName(QStringLiteral("editFeedButton"), QStringLiteral("feedCard_0")),
+                 QStringLiteral("Edit Layer Pellets"));
+        s.click(QStringLiteral("editFeedButton"), QStringLiteral("feedCard_0"));
+        QVERIFY(s.popupOpen(QStringLiteral("feedDialog"), true));
+        QCOMPARE(s.text(QStringLiteral("dialogTitle")), QStringLiteral("Edit Feed Type"));
+        QCOMPARE(s.text(QStringLiteral("feedNameField")), QStringLiteral("Layer Pellets"));
+        s.type(QStringLiteral("feedNameField"), QStringLiteral("Layer Crumbles"));
+        s.click(QStringLiteral("dialogConfirmButton"));
+        QVERIFY(s.popupOpen(QStringLiteral("feedDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("feedName"), QStringLiteral("feedCard_0")), QStringLiteral("Layer Crumbles"));
+        QCOMPARE(s.text(QStringLiteral("feedOnHand"), QStringLiteral("feedCard_0")), QStringLiteral("20.0 kg on hand"));
+        s.click(QStringLiteral("deleteFeedButton"), QStringLiteral("feedCard_0"));
+        QTRY_VERIFY(s.shown(QStringLiteral("confirmDialogConfirm")));
+        QCOMPARE(s.text(QStringLiteral("confirmDialogMessage")),
+                 QStringLiteral("Delete \"Layer Crumbles\" and its purchases?"));
+        s.click(QStringLiteral("confirmDialogConfirm"));
+        QTRY_VERIFY(s.shown(QStringLiteral("feedEmptyState")));
+        QCOMPARE(s.env.database.count("feed_purchases"), 0);
     }
 
     void demoEggLog()
@@ -222,6 +286,27 @@ private slots:
         QTRY_COMPARE(s.text(QStringLiteral("statTileValue"), QStringLiteral("eggsTotalTile")), QStringLiteral("220 eggs"));
         QCOMPARE(s.text(QStringLiteral("statTileValue"), QStringLiteral("eggsRevenueTile")), QStringLiteral("$48.00"));
         QCOMPARE(s.listCount(QStringLiteral("eggList")), 22);
+
+        // A record opens for correcting on a click, with its own values.
+        s.click(QStringLiteral("eggCard_0"));
+        QVERIFY(s.popupOpen(QStringLiteral("eggDialog"), true));
+        QCOMPARE(s.text(QStringLiteral("dialogTitle")), QStringLiteral("Edit Egg Record"));
+        QCOMPARE(s.text(QStringLiteral("eggCollectedField")), QStringLiteral("8"));
+        QCOMPARE(s.text(QStringLiteral("eggDateText")), FarmFormat::date(oldest));
+        s.type(QStringLiteral("eggCollectedField"), QStringLiteral("100"));
+        s.doubleClick(QStringLiteral("dialogConfirmButton"));
+        QVERIFY(s.popupOpen(QStringLiteral("eggDialog"), false));
+        QTRY_COMPARE(s.text(QStringLiteral("statTileValue"), QStringLiteral("eggsTotalTile")), QStringLiteral("312 eggs"));
+        QCOMPARE(s.listCount(QStringLiteral("eggList")), 22);
+        QCOMPARE(s.text(QStringLiteral("eggTitle"), QStringLiteral("eggCard_0")),
+                 FarmFormat::date(oldest) + QStringLiteral(" · 100 collected"));
+
+        // Its bin deletes it at once.
+        QCOMPARE(s.accessibleName(QStringLiteral("deleteEggButton"), QStringLiteral("eggCard_0")),
+                 QStringLiteral("Delete ") + FarmFormat::date(oldest) + QStringLiteral(" · 100 collected"));
+        s.click(QStringLiteral("deleteEggButton"), QStringLiteral("eggCard_0"));
+        QTRY_COMPARE(s.listCount(QStringLiteral("eggList")), 21);
+        QCOMPARE(s.text(QStringLiteral("statTileValue"), QStringLiteral("eggsTotalTile")), QStringLiteral("212 eggs"));
     }
 
     void emptyEggLogAndAFailedSave()

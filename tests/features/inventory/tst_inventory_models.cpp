@@ -226,10 +226,6 @@ private slots:
                                 << std::optional<double>(0.5) << std::optional<QString>("dry");
         QTest::newRow("blank unit and threshold") << "3" << "   " << "" << "   " << 3.0 << "each" << std::optional<double>()
                                                   << std::optional<QString>();
-        QTest::newRow("unreadable numbers") << "lots" << "" << "few" << "" << 0.0 << "each" << std::optional<double>()
-                                            << std::optional<QString>();
-        QTest::newRow("decimal comma") << "1,5" << "l" << "0,5" << "" << 0.0 << "l" << std::optional<double>()
-                                       << std::optional<QString>();
         QTest::newRow("empty quantity") << "" << "each" << "2" << "" << 0.0 << "each" << std::optional<double>(2)
                                         << std::optional<QString>();
         QTest::newRow("exponent") << "1e3" << "seeds" << "" << "" << 1000.0 << "seeds" << std::optional<double>()
@@ -293,6 +289,11 @@ private slots:
         QTest::newRow("a large debt") << "-2e9" << "" << tooMuch;
         QTest::newRow("threshold infinite") << "5" << "-inf" << tooHigh;
         QTest::newRow("threshold beyond a billion") << "5" << "1000000001" << tooHigh;
+        // Text that is no number is refused too, naming the field; in English a comma is no
+        // decimal separator.
+        QTest::newRow("words") << "lots" << "" << "Quantity: enter a number.";
+        QTest::newRow("decimal comma") << "1,5" << "" << "Quantity: enter a number.";
+        QTest::newRow("threshold in words") << "3" << "few" << "Low Stock Threshold (optional): enter a number.";
     }
 
     void impossibleAmountsAreRefused()

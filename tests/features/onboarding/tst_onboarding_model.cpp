@@ -153,20 +153,24 @@ private slots:
         QTest::addColumn<QString>("totalSentence");
         QTest::addColumn<QString>("allocatedSentence");
 
+        QTest::addColumn<bool>("finishes");
+
+        // Text that is no number is shown as the fallback while typed, but the wizard does not
+        // finish with it: it says which field to correct.
         QTest::newRow("total not a number") << "abc" << "0" << "0" << 5.0
                                             << "Roughly how much of your 5.0 acres is:"
-                                            << "Allocated: 0.0 ac of 5.0 ac";
+                                            << "Allocated: 0.0 ac of 5.0 ac" << false;
         QTest::newRow("total empty") << "" << "1.5" << "0" << 5.0 << "Roughly how much of your 5.0 acres is:"
-                                     << "Allocated: 1.5 ac of 5.0 ac";
+                                     << "Allocated: 1.5 ac of 5.0 ac" << true;
         QTest::newRow("letters in a field") << "10" << "3" << "xyz" << 10.0
                                             << "Roughly how much of your 10.0 acres is:"
-                                            << "Allocated: 3.0 ac of 10.0 ac";
-        QTest::newRow("decimal comma unreadable") << "7,5" << "2,5" << "1" << 5.0
-                                                  << "Roughly how much of your 5.0 acres is:"
-                                                  << "Allocated: 1.0 ac of 5.0 ac";
+                                            << "Allocated: 3.0 ac of 10.0 ac" << false;
+        QTest::newRow("decimal comma unreadable in English") << "7,5" << "2,5" << "1" << 5.0
+                                                             << "Roughly how much of your 5.0 acres is:"
+                                                             << "Allocated: 1.0 ac of 5.0 ac" << false;
         QTest::newRow("over the total, negative total") << " -3 " << "4" << "0.5" << -3.0
                                                         << "Roughly how much of your -3.0 acres is:"
-                                                        << "Allocated: 4.5 ac of -3.0 ac";
+                                                        << "Allocated: 4.5 ac of -3.0 ac" << true;
     }
 
     void characteristicsFallbacks()
@@ -182,7 +186,13 @@ private slots:
         QVERIFY(!changed.isEmpty());
         QTEST(w.model.totalSentence(), "totalSentence");
         QTEST(w.model.allocatedSentence(), "allocatedSentence");
-        QVERIFY(w.model.finish());
+        QFETCH(bool, finishes);
+        QCOMPARE(w.model.finish(), finishes);
+        if (!finishes) {
+            QVERIFY(w.model.errorText().endsWith(QStringLiteral(": enter a number.")));
+            QCOMPARE(w.t.count("farms"), 0);
+            return;
+        }
         QTEST(w.t.repos.farms.getFarm()->total_acres, "storedTotal");
     }
 

@@ -212,9 +212,7 @@ private slots:
 
         QTest::newRow("plain") << "1.25" << "by the creek" << 1.25 << std::optional<QString>("by the creek");
         QTest::newRow("padded") << " 2.5 " << "  north side  " << 2.5 << std::optional<QString>("north side");
-        QTest::newRow("empty") << "" << "" << 0.0 << std::optional<QString>();
-        QTest::newRow("not a number, blank notes") << "two" << "   " << 0.0 << std::optional<QString>();
-        QTest::newRow("decimal comma") << "1,5" << "" << 0.0 << std::optional<QString>();
+        QTest::newRow("empty, blank notes") << "" << "   " << 0.0 << std::optional<QString>();
         QTest::newRow("exponent") << "1e2" << "" << 100.0 << std::optional<QString>();
         QTest::newRow("negative taken as typed") << "-1" << "" << -1.0 << std::optional<QString>();
         QTest::newRow("the largest acreage") << "1000000" << "" << 1e6 << std::optional<QString>();
@@ -329,8 +327,6 @@ private slots:
         QTest::newRow("untouched") << "" << "" << std::optional<double>() << std::optional<QString>();
         QTest::newRow("typed") << " 6.5 " << " 12 ppm " << std::optional<double>(6.5)
                                << std::optional<QString>("12 ppm");
-        QTest::newRow("pH not a number, blanks") << "neutral" << "   " << std::optional<double>()
-                                                 << std::optional<QString>();
         QTest::newRow("pH at the top of the scale") << "14" << "" << std::optional<double>(14)
                                                     << std::optional<QString>();
     }
@@ -532,24 +528,34 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // empty: the form's out-of-range message
 
         for (const char *form : {"area", "profile"}) {
             for (const char *text : {"1e308", "inf", "-inf", "nan", "-1000001", "1000000.5"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, text))) << form << text;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, text))) << form << text << QString();
         }
         for (const char *text : {"15", "-0.1", "1e308", "inf"})
-            QTest::newRow(qPrintable(QStringLiteral("soil pH %1").arg(text))) << "soil" << text;
+            QTest::newRow(qPrintable(QStringLiteral("soil pH %1").arg(text))) << "soil" << text << QString();
+        // Text that is no number is refused as well, naming the field (a comma is no decimal
+        // separator in English).
+        QTest::newRow("area two") << "area" << "two" << "Acres: enter a number.";
+        QTest::newRow("area decimal comma") << "area" << "1,5" << "Acres: enter a number.";
+        QTest::newRow("profile words") << "profile" << "forty" << "Total Acreage: enter a number.";
+        QTest::newRow("soil neutral") << "soil" << "neutral" << "pH: enter a number.";
     }
 
     void impossibleNumbersAreRefused()
     {
         QFETCH(QString, form);
         QFETCH(QString, text);
+        QFETCH(QString, expected);
         Property p;
         const Farm before = p.farm();
         std::unique_ptr<FarmEditor> editor;
         std::function<bool()> save;
-        QString expected = QStringLiteral("Enter an acreage of at most 1,000,000 acres.");
+        const QString tooLarge = QStringLiteral("Enter an acreage of at most 1,000,000 acres.");
+        if (expected.isEmpty())
+            expected = tooLarge;
         if (form == QLatin1String("area")) {
             auto *area = new LandAreaEditor;
             editor.reset(area);
@@ -571,7 +577,8 @@ private slots:
             soil->openNew();
             soil->setProperty("ph", text);
             save = [soil] { return soil->save(); };
-            expected = QStringLiteral("Enter a pH between 0 and 14.");
+            if (expected == tooLarge)
+                expected = QStringLiteral("Enter a pH between 0 and 14.");
         }
         QSignalSpy errors(editor.get(), &FarmEditor::errorOccurred);
         QSignalSpy saved(editor.get(), &FarmEditor::saved);

@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every dialog and form that stores a record, through its editor against a real database file:
+// one opening stores one record however often Save is pressed (and a feed purchase moves the
+// stock once), and every number field reads what people type in each language, refusing text
+// that is no number with a message naming the field.
+
+#include "support/test_support.h"
+
+#include "app/core/farm_state.h"
+#include "features/animals/animals_editor.h"
+#include "features/animals/animals_health_editor.h"
+#include "features/calendar/calendar_chore_editor.h"
+#include "features/calendar/calendar_event_editor.h"
+#include "features/crops/crops_editor.h"
+#include "features/crops/crops_harvest_editor.h"
+#include "features/crops/crops_planting_editor.h"
+#include "features/finances/finances_eggs_editor.h"
+#include "features/finances/finances_feed_editor.h"
+#include "features/finances/finances_feed_purchase_editor.h"
+#include "features/finances/finances_ledger_editor.h"
+#include "features/finances/finances_pricing_editor.h"
+#include "features/finances/finances_pricing_list_model.h"
+#include "features/inventory/inventory_item_editor.h"
+#include "features/property/property_land_editor.h"
+#include "features/property/property_member_editor.h"
+#include "features/property/property_soil_test_editor.h"
+#include "l10n/l10n.h"
+#include "utils/id_gen.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+/// A current farm with one of each record the dialogs hang new records on.
+struct Fixture
+{
+    Fixture()
+    {
+        t.addFarm(QStringLiteral("Cedar Flats"));
+        state.bootstrap();
+        const QString farmId = state.farm()->id;
+        feed.id = newId();
+        feed.farm_id = farmId;
+        feed.name = QStringLiteral("Layer pellets");
+        feed.current_inventory = 55;
+        t.repos.feedEgg.upsertFeed(feed);
+        crop.id = newId();
+        crop.farm_id = farmId;
+        crop.name = QStringLiteral("Beans");
+        t.repos.crops.upsert(crop);
+        planting.id = newId();
+        planting.farm_id = farmId;
+        planting.crop_id = crop.id;
+        planting.planted_date = at(2026, 4, 1);
+        t.repos.crops.upsertPlanting(planting);
+        animal.id = newId();
+        animal.farm_id = farmId;
+        animal.name = QStringLiteral("Daisy");
+        animal.species = QStringLiteral("goat");
+        animal.created_at = at(2026, 1, 1);
+        animal.updated_at = animal.created_at;
+        t.repos.animals.upsert(animal);
+        prices.setFarmState(&state);
+        prices.load();
+    }
+
+    /// The one number stored in `column` of `table`; none without exactly one row.
+    std::optional<double> single(const char *table, const char *column)
+    {
+        SQLite::Statement stmt(t.sqlite(), std::string("SELECT ") + column + " FROM " + table);
+        std::optional<double> value;
+        int rows = 0;
+        while (stmt.executeStep()) {
+            ++rows;
+            if (!stmt.getColumn(0).isNull())
+                value = stmt.getColumn(0).getDouble();
+        }
+        return rows == 1 ? value : std::nullopt;
+    }
+
+    double stock() { return t.repos.feedEgg.getFeeds(state.farm()->id).value(0).current_inventory; }
+
+    TestDatabase t;
+    FarmState state{t.repos};
+    Feed feed;
+    Crop crop;
+    Planting planting;
+    Animal animal;
+    FinancesPricingListModel prices;
+};
+
+/// One editor: how it opens for a new record with `number` typed into its number field (those
+/// without one ignore it), and where its records are counted.
+struct EditorCase
+{
+    const char *name;
+    std::function<std::unique_ptr<FarmEditor>(Fixture &, const QString &number)> open;
+    /// How many records it has stored.
+    std::function<int(Fixture &)> count;
+    /// The number the stored record holds in that field (none when empty or nothing stored); null
+    /// for an editor without a number field.
+    std::function<std::optional<double>(Fixture &)> stored;
+    /// The field's label, as the refusal names it.
+    const char *label;
+    /// What is typed into the number field when the test is not about it.
+    QString number;
+};
+
+template<class E>
+std::unique_ptr<E> editorOf(Fixture &f)
+{
+    auto editor = std::make_unique<E>();
+    editor->setFarmState(&f.state);
+    return editor;
+}
+
+std::function<int(Fixture &)> rowsOf(const char *table)
+{
+    return [table](Fixture &f) { return f.t.count(table); };
+}
+
+std::function<std::optional<double>(Fixture &)> numberOf(const char *table, const char *column)
+{
+    return [table, column](Fixture &f) { return f.single(table, column); };
+}
+
+const QList<EditorCase> &editorCases()
+{
+    static const QList<EditorCase> cases{
+        {"chore",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<ChoreEditor>(f);
+             e->openNew();
+             e->setProperty("title", QStringLiteral("Feed the hens"));
+             return e;
+         },
+         rowsOf("tasks"), nullptr, nullptr, QString()},
+        {"event",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<CalendarEventEditor>(f);
+             e->openNew();
+             e->setProperty("title", QStringLiteral("Vet visit"));
+             return e;
+         },
+         rowsOf("calendar_events"), nullptr, nullptr, QString()},
+        {"price-list product",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FinancesPricingEditor>(f);
+             e->setList(&f.prices);
+             e->openNew();
+             e->setProperty("productText", QStringLiteral("Honey/jar"));
+             e->setProperty("costText", number);
+             return e;
+         },
+         [](Fixture &f) { return int(f.prices.entries().size()) - 1; }, // the list starts with eggs
+         [](Fixture &f) -> std::optional<double> {
+             const QList<PriceEntry> &entries = f.prices.entries();
+             return entries.size() == 2 ? std::optional<double>(entries[1].productionCost) : std::nullopt;
+         },
+         "Production Cost", QStringLiteral("3")},
+        {"feed purchase",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FinancesFeedPurchaseEditor>(f);
+             e->openFeed(f.feed.toMap());
+             e->setProperty("quantityText", number);
+             e->setProperty("priceText", QStringLiteral("18.50"));
+             return e;
+         },
+         rowsOf("feed_purchases"), numberOf("feed_purchases", "quantity"), "Quantity", QStringLiteral("10")},
+        {"feed type",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FinancesFeedEditor>(f);
+             e->openNew();
+             e->setProperty("nameText", QStringLiteral("Scratch grains"));
+             return e;
+         },
+         [](Fixture &f) { return f.t.count("feeds") - 1; }, nullptr, nullptr, QString()},
+        {"egg record",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FinancesEggsEditor>(f);
+             e->openNew();
+             e->setProperty("collectedText", QStringLiteral("12"));
+             e->setProperty("soldDozensText", number);
+             return e;
+         },
+         rowsOf("egg_records"), numberOf("egg_records", "sold_dozens"), "Dozens Sold", QStringLiteral("3")},
+        {"harvest",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<CropHarvestEditor>(f);
+             e->openFor(f.planting.toMap());
+             e->setProperty("quantity", number);
+             return e;
+         },
+         rowsOf("harvests"), numberOf("harvests", "quantity"), "Quantity", QStringLiteral("3")},
+        {"planting",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<CropPlantingEditor>(f);
+             e->openNew(f.crop.toMap());
+             return e;
+         },
+         [](Fixture &f) { return f.t.count("plantings") - 1; }, nullptr, nullptr, QString()},
+        {"crop",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<CropEditor>(f);
+             e->openNew();
+             e->setProperty("name", QStringLiteral("Kale"));
+             e->setProperty("maturityDays", number);
+             return e;
+         },
+         [](Fixture &f) { return f.t.count("crops") - 1; },
+         [](Fixture &f) { return f.single("crops WHERE name = 'Kale'", "maturity_days"); }, "Days to Maturity", QStringLiteral("3")},
+        {"animal",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<AnimalEditor>(f);
+             e->openNew();
+             e->setProperty("name", QStringLiteral("Clover"));
+             e->setProperty("weightText", number);
+             return e;
+         },
+         [](Fixture &f) { return f.t.count("animals") - 1; },
+         [](Fixture &f) { return f.single("animals WHERE name = 'Clover'", "weight"); }, "Weight (kg)", QStringLiteral("3")},
+        {"health record",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<HealthRecordEditor>(f);
+             e->openFor(f.animal.id, f.animal.farm_id);
+             e->setProperty("descriptionText", QStringLiteral("Hoof trim"));
+             e->setProperty("costText", number);
+             return e;
+         },
+         rowsOf("health_records"), numberOf("health_records", "cost"), "Cost (optional)", QStringLiteral("3")},
+        {"inventory item",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<InventoryItemEditor>(f);
+             e->openNew();
+             e->setProperty("name", QStringLiteral("Baling twine"));
+             e->setProperty("thresholdText", number);
+             return e;
+         },
+         rowsOf("inventory_items"), numberOf("inventory_items", "low_stock_threshold"),
+         "Low Stock Threshold (optional)", QStringLiteral("3")},
+        {"land area",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<LandAreaEditor>(f);
+             e->openNew();
+             e->setProperty("acresText", number);
+             return e;
+         },
+         rowsOf("property_areas"), numberOf("property_areas", "acres"), "Acres", QStringLiteral("3")},
+        {"soil test",
+         [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<SoilTestEditor>(f);
+             e->openNew();
+             e->setProperty("ph", number);
+             return e;
+         },
+         rowsOf("soil_tests"), numberOf("soil_tests", "ph"), "pH", QStringLiteral("3")},
+        {"family member",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FamilyMemberEditor>(f);
+             e->openNew();
+             e->setProperty("name", QStringLiteral("Ada"));
+             return e;
+         },
+         rowsOf("family_members"), nullptr, nullptr, QString()},
+        {"expense",
+         [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
+             auto e = editorOf<FinancesLedgerEditor>(f);
+             e->openNew(false, {});
+             e->setProperty("amountText", QStringLiteral("4.50"));
+             return e;
+         },
+         rowsOf("expenses"), nullptr, nullptr, QString()},
+    };
+    return cases;
+}
+
+/// What the editor says about its last refused Save: its own line in the dialog, or its error.
+QString refusalOf(const FarmEditor &editor)
+{
+    const QVariant inputError = editor.property("inputError");
+    return inputError.isValid() && !inputError.toString().isEmpty() ? inputError.toString() : editor.errorText();
+}
+
+bool invokeSave(FarmEditor &editor)
+{
+    bool stored = false;
+    QMetaObject::invokeMethod(&editor, "save", Q_RETURN_ARG(bool, stored));
+    return stored;
+}
+
+} // namespace
+
+class TestFarmEditors : public ModelTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void savedTwiceStoresOnce_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < editorCases().size(); ++i)
+            QTest::newRow(editorCases()[i].name) << i;
+    }
+
+    // Save pressed twice in one opening (a double-click, Enter after a click) stores one record;
+    // the next opening stores a second one.
+    void savedTwiceStoresOnce()
+    {
+        QFETCH(int, index);
+        const EditorCase &c = editorCases()[index];
+        Fixture f;
+        std::unique_ptr<FarmEditor> editor = c.open(f, c.number);
+        QSignalSpy saved(editor.get(), &FarmEditor::saved);
+        QVERIFY(invokeSave(*editor));
+        QVERIFY2(invokeSave(*editor), qPrintable(refusalOf(*editor)));
+        QCOMPARE(c.count(f), 1);
+        QVERIFY(saved.size() >= 1);
+
+        std::unique_ptr<FarmEditor> again = c.open(f, c.number);
+        QVERIFY(invokeSave(*again));
+        QCOMPARE(c.count(f), 2);
+    }
+
+    // 55 kg on hand and a purchase of 10 saved twice: 65 kg, one purchase. Correcting it to 4 kg
+    // gives 59 kg.
+    void purchaseMovesTheStockOnce()
+    {
+        Fixture f;
+        FinancesFeedPurchaseEditor editor;
+        editor.setFarmState(&f.state);
+        editor.openFeed(f.feed.toMap());
+        editor.setProperty("quantityText", QStringLiteral("10"));
+        editor.setProperty("priceText", QStringLiteral("18.50"));
+        QVERIFY(editor.save());
+        QVERIFY(editor.save());
+        QCOMPARE(f.stock(), 65.0);
+        QCOMPARE(f.t.count("feed_purchases"), 1);
+
+        const FeedPurchase stored = f.t.repos.feedEgg.getPurchases(f.feed.farm_id, f.feed.id).value(0);
+        editor.openPurchase(f.feed.toMap(), stored.toMap());
+        QCOMPARE(editor.property("quantityText").toString(), QStringLiteral("10.0"));
+        QCOMPARE(editor.property("priceText").toString(), QStringLiteral("18.5"));
+        editor.setProperty("quantityText", QStringLiteral("4"));
+        QVERIFY(editor.save());
+        QCOMPARE(f.stock(), 59.0);
+        QCOMPARE(f.t.count("feed_purchases"), 1);
+    }
+
+    void numbersAsTyped_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        // Nan: nothing stored in the field (an empty optional field); an error: refused.
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("error");
+
+        const double empty = std::numeric_limits<double>::quiet_NaN();
+        for (int i = 0; i < editorCases().size(); ++i) {
+            const EditorCase &c = editorCases()[i];
+            if (!c.stored)
+                continue;
+            const QString label = QString::fromUtf8(c.label);
+            // Whole-number fields take no decimals in any language.
+            const bool whole = QByteArray(c.name) == "crop";
+            QTest::addRow("%s: German comma", c.name)
+                << i << "de" << "2,5" << (whole ? empty : 2.5)
+                << (whole ? QStringLiteral("?") : QString());
+            QTest::addRow("%s: point in German", c.name) << i << "de" << "3.5" << (whole ? empty : 3.5)
+                                                         << (whole ? QStringLiteral("?") : QString());
+            QTest::addRow("%s: French comma", c.name) << i << "fr" << "0,5" << (whole ? empty : 0.5)
+                                                      << (whole ? QStringLiteral("?") : QString());
+            QTest::addRow("%s: English comma", c.name) << i << "en" << "2,5" << empty
+                                                       << label + (whole ? ": enter a whole number." : ": enter a number.");
+            QTest::addRow("%s: words", c.name) << i << "en" << "lots" << empty
+                                               << label + (whole ? ": enter a whole number." : ": enter a number.");
+            QTest::addRow("%s: whole", c.name) << i << "en" << " 7 " << 7.0 << QString();
+        }
+    }
+
+    // Each number field: the language's decimal separator and the point read as decimals; text
+    // that is no number is refused with a message naming the field, and nothing is stored.
+    void numbersAsTyped()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, error);
+        const EditorCase &c = editorCases()[index];
+        L10n::setCurrentLanguage(language);
+        Fixture f;
+        std::unique_ptr<FarmEditor> editor = c.open(f, typed);
+        const bool saved = invokeSave(*editor);
+        if (!error.isEmpty()) {
+            QVERIFY(!saved);
+            QCOMPARE(c.count(f), 0);
+            // "?": refused, in words this test does not spell out.
+            if (error != u'?')
+                QCOMPARE(refusalOf(*editor), error);
+            else
+                QVERIFY(!refusalOf(*editor).isEmpty());
+            return;
+        }
+        QVERIFY2(saved, qPrintable(refusalOf(*editor)));
+        QCOMPARE(c.count(f), 1);
+        const std::optional<double> value = c.stored(f);
+        QCOMPARE(value.has_value(), !std::isnan(stored));
+        if (value)
+            QCOMPARE(*value, stored);
+    }
+
+    // An optional number field left empty stays empty; a required one is refused, naming it.
+    void emptyNumberFields()
+    {
+        for (const EditorCase &c : editorCases()) {
+            if (!c.stored)
+                continue;
+            Fixture fresh;
+            std::unique_ptr<FarmEditor> editor = c.open(fresh, QString());
+            const bool saved = invokeSave(*editor);
+            const QByteArray name(c.name);
+            if (name == "feed purchase") {
+                QVERIFY(!saved);
+                QCOMPARE(refusalOf(*editor), QStringLiteral("Quantity: enter a number."));
+                continue;
+            }
+            QVERIFY2(saved, c.name);
+            // An empty harvest quantity stores nothing, as zero does.
+            QCOMPARE(c.count(fresh), name == "harvest" ? 0 : 1);
+            const std::optional<double> value = c.stored(fresh);
+            if (name == "land area" || name == "price-list product")
+                QCOMPARE(value, std::optional<double>(0.0)); // a required figure counts as 0
+            else if (name == "egg record")
+                QCOMPARE(value, std::optional<double>(0.0)); // no dozens sold
+            else
+                QVERIFY2(!value, c.name);
+        }
+    }
+};
+
+QTEST_MAIN(TestFarmEditors)
+#include "tst_farm_editors.moc"
