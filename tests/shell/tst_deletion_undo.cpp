@@ -305,9 +305,9 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("farm replaced by the demo farm")
-            << QStringLiteral("reset") << QStringLiteral("This deletion can no longer be undone: the farm data was replaced since.");
+            << QStringLiteral("reset") << QStringLiteral("This deletion can no longer be undone: the farm data has since been replaced.");
         QTest::newRow("data restored or reopened")
-            << QStringLiteral("bootstrap") << QStringLiteral("This deletion can no longer be undone: the farm data was replaced since.");
+            << QStringLiteral("bootstrap") << QStringLiteral("This deletion can no longer be undone: the farm data has since been replaced.");
         QTest::newRow("the animal of the health record deleted since")
             << QStringLiteral("animal") << QStringLiteral("The deletion could not be undone: FOREIGN KEY constraint failed");
     }

@@ -41,7 +41,7 @@ bool DeletionUndo::undo()
 
     const QString farmId = _farmState.farm() ? _farmState.farm()->id : QString();
     if (pending.generation != _farmState.generation() || pending.farmId != farmId) {
-        emit failed(::tr("This deletion can no longer be undone: the farm data was replaced since."));
+        emit failed(::tr("This deletion can no longer be undone: the farm data has since been replaced."));
         return false;
     }
     try {
