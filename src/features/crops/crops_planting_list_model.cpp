@@ -5,25 +5,8 @@
 #include "l10n/code_labels.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/typed_input.h"
 
 #include <cmath>
-
-namespace {
-
-/// A harvested quantity in its shortest decimal form, a whole one with ".0" ("12.0", "2.25",
-/// "1000000.0"); only beyond 10^21 does it take an exponent.
-QString quantityText(double value)
-{
-    if (!std::isfinite(value) || std::abs(value) >= 1e21)
-        return editableNumber(value);
-    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(u'.'))
-        text += QStringLiteral(".0");
-    return text;
-}
-
-} // namespace
 
 CropPlantingListModel::CropPlantingListModel(QObject *parent)
     : FarmListModel(parent)
@@ -118,7 +101,7 @@ QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
 
 QString CropPlantingListModel::harvestLine(const Harvest &harvest)
 {
-    return trf("Harvested {0} {1} on {2}", quantityText(harvest.quantity), harvest.unit,
+    return trf("Harvested {0} {1} on {2}", FarmFormat::shortestDecimal(harvest.quantity), harvest.unit,
                FarmFormat::date(harvest.harvest_date));
 }
 
