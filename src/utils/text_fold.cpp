@@ -73,7 +73,16 @@ void appendFolded(QString &out, char32_t c)
         out.append(QChar(*plain));
         return;
     }
-    out.append(QString::fromUcs4(&c, 1).toCaseFolded());
+    // One letter folds to one letter, as in the index: where full folding would give more
+    // ("ß" as "ss", "ᾌ" as "ἄι"), the simple lower-case letter is taken, else the letter itself.
+    const QString letter = QString::fromUcs4(&c, 1);
+    for (const QString &folded : {letter.toCaseFolded(), letter.toLower()}) {
+        if (folded.toUcs4().size() == 1) {
+            out.append(folded);
+            return;
+        }
+    }
+    out.append(letter);
 }
 
 /// The typed text with the German umlauts written out ("Müller" as "Mueller").

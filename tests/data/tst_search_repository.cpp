@@ -237,7 +237,7 @@ private slots:
         QTest::newRow("Japanese") << "animal" << "name" << u("ガチョウ") << u("ガチョウ") << true;
         QTest::newRow("Devanagari") << "familyMember" << "name" << u("किसान") << u("किसान") << true;
         QTest::newRow("Devanagari start of a word") << "chore" << "notes" << u("किसान मेला") << u("किसा") << true;
-        QTest::newRow("Thai") << "crop" << "notes" << u("ปลูกก่อนฝน") << u("ปลูกก่อนฝน") << true;
+        QTest::newRow("Thai") << "crop" << "common_problems" << u("ปลูกก่อนฝน") << u("ปลูกก่อนฝน") << true;
         QTest::newRow("Arabic") << "feed" << "supplier" << u("مزرعة الوادي") << u("الوادي") << true;
         QTest::newRow("Chinese") << "inventoryItem" << "notes" << u("饲料 玉米") << u("玉米") << true;
         QTest::newRow("Vietnamese accents folded") << "event" << "title" << u("Chợ nông sản") << u("cho nong san")
@@ -281,13 +281,13 @@ private slots:
             "ก่อน", "مَزرعة", "שָׁלוֹם", "한국어", "玉米", "Ⅻ", "ﬁeld", "ＡＢＣ", "µg", "\uE000x"};
         for (qsizetype i = 0; i < words.size(); ++i) {
             SQLite::Statement insert(db, "INSERT INTO probe(rowid, x) VALUES (?, ?)");
-            insert.bind(1, qint64(i));
+            insert.bind(1, static_cast<int>(i));
             insert.bind(2, words[i].toStdString());
             insert.exec();
         }
         for (qsizetype i = 0; i < words.size(); ++i) {
             SQLite::Statement query(db, "SELECT term FROM probe_words WHERE doc = ? ORDER BY offset");
-            query.bind(1, qint64(i));
+            query.bind(1, static_cast<int>(i));
             QStringList terms;
             while (query.executeStep())
                 terms.append(QString::fromUtf8(query.getColumn(0).getText()));
