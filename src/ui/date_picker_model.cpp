@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_picker_model.h"
 
+#include "utils/formatters.h"
+
 namespace {
 
 QDate firstOfMonth(const QDate &day)
@@ -121,7 +123,7 @@ void DatePickerModel::setSelectedDate(const QVariant &value)
 
 QString DatePickerModel::title() const
 {
-    return _locale.standaloneMonthName(month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(year());
+    return FarmFormat::monthYear(_shownMonth, _language);
 }
 
 QString DatePickerModel::selectionText() const

@@ -4,6 +4,7 @@
 #include "l10n/l10n.h"
 #include "utils/local_date_time.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -13,6 +14,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -45,6 +47,7 @@ struct DateFormatters
 {
     std::unique_ptr<icu::SimpleDateFormat> medium;  // "yMMMd"
     std::unique_ptr<icu::SimpleDateFormat> numeric; // "yMd"
+    std::unique_ptr<icu::SimpleDateFormat> month;   // "yMMMM"
 };
 
 QMutex dateMutex;
@@ -73,7 +76,7 @@ std::unique_ptr<icu::SimpleDateFormat> buildDateFormat(icu::DateTimePatternGener
 DateFormatters &formattersLocked(qsizetype language)
 {
     DateFormatters &formatters = dateFormatters[static_cast<std::size_t>(language)];
-    if (!formatters.medium || !formatters.numeric) {
+    if (!formatters.medium || !formatters.numeric || !formatters.month) {
         const icu::Locale locale(L10n::supportedLanguages()[language].toLatin1().constData());
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -84,6 +87,7 @@ DateFormatters &formattersLocked(qsizetype language)
         }
         formatters.medium = buildDateFormat(*generator, locale, u"yMMMd");
         formatters.numeric = buildDateFormat(*generator, locale, u"yMd");
+        formatters.month = buildDateFormat(*generator, locale, u"yMMMM");
     }
     return formatters;
 }
@@ -95,7 +99,8 @@ qsizetype currentLanguageIndex()
     return index < 0 ? 0 : index;
 }
 
-QString formatDate(QDate date, std::unique_ptr<icu::SimpleDateFormat> DateFormatters::*which)
+QString formatDate(QDate date, std::unique_ptr<icu::SimpleDateFormat> DateFormatters::*which,
+                   qsizetype language = currentLanguageIndex())
 {
     if (!date.isValid())
         return {};
@@ -104,12 +109,24 @@ QString formatDate(QDate date, std::unique_ptr<icu::SimpleDateFormat> DateFormat
     const UDate moment = static_cast<double>(date.toJulianDay() - unixEpochJulianDay) * millisecondsPerDay;
 
     QMutexLocker lock(&dateMutex);
-    const auto &format = formattersLocked(currentLanguageIndex()).*which;
+    const auto &format = formattersLocked(language).*which;
     if (!format)
         return date.toString(Qt::ISODate);
     icu::UnicodeString text;
     format->format(moment, text);
     return toQString(text);
+}
+
+/// Puts the current language's decimal separator in place of the point of a C-locale number,
+/// and drops the minus sign of a figure that shows as zero ("-0.0").
+QString withDecimalSeparator(QString text)
+{
+    if (text.startsWith(u'-') && std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
+        text.remove(0, 1);
+    const QString separator = QLocale(L10n::supportedLanguages()[currentLanguageIndex()]).decimalPoint();
+    if (separator != QLatin1String("."))
+        text.replace(u'.', separator);
+    return text;
 }
 
 } // namespace
@@ -146,6 +163,27 @@ QString FarmFormat::acres(double value)
     if (std::trunc(value) == value)
         return QString::number(value, 'f', 0) + unit;
     return QString::number(value, 'f', 2) + unit;
+}
+
+QString FarmFormat::monthYear(QDate date, const QString &language)
+{
+    const qsizetype index = L10n::supportedLanguages().indexOf(language);
+    return formatDate(date, &DateFormatters::month, index < 0 ? currentLanguageIndex() : index);
+}
+
+QString FarmFormat::decimal(double value, int decimals)
+{
+    return withDecimalSeparator(QString::number(value, 'f', decimals));
+}
+
+QString FarmFormat::shortestDecimal(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e21)
+        return withDecimalSeparator(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return withDecimalSeparator(text);
 }
 
 void FarmFormat::preload()

@@ -6,8 +6,9 @@
 
 struct LocalDateTime;
 
-/// Display texts for money, calendar dates and land areas, alike on every screen. Money and
-/// areas look the same in every language; dates follow the current language of L10n.
+/// Display texts for money, calendar dates, land areas and plain figures, alike on every screen.
+/// Money and areas look the same in every language; dates and figures follow the current
+/// language of L10n.
 class FarmFormat
 {
 public:
@@ -24,6 +25,19 @@ public:
     static QString numericDate(QDate date);
     /// Acres, without decimals for a whole number ("12 ac"), else with two ("2.50 ac").
     static QString acres(double value);
+
+    /// A figure with exactly `decimals` decimals and the current language's decimal separator,
+    /// without grouping: "55.0" in English, "55,0" in German. A figure shown as zero has no
+    /// minus sign.
+    static QString decimal(double value, int decimals);
+    /// A figure in its shortest decimal form with the current language's decimal separator, a
+    /// whole one with one zero decimal: "12.0", "2.25"; "2,25" in German. Only beyond 10^21 does
+    /// it take an exponent.
+    static QString shortestDecimal(double value);
+    /// Month and year as a calendar titles a month, in `language` (one of
+    /// L10n::supportedLanguages(); any other, or none, means the current language): "March 2024",
+    /// "marzo de 2024", "März 2024". An invalid date gives an empty text.
+    static QString monthYear(QDate date, const QString &language = QString());
 
     /// Builds the date formatters of all supported languages, which is slow; the start-up gate
     /// calls it once the first screen is on screen, so that neither that screen nor a later

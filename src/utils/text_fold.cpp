@@ -4,6 +4,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -14,9 +15,41 @@ bool isMark(char32_t c)
         || category == QChar::Mark_Enclosing;
 }
 
+/// Letters, digits, marks and private-use characters make words, as in the index.
 bool isWordChar(char32_t c)
 {
-    return QChar::isLetterOrNumber(c) || isMark(c);
+    return QChar::isLetterOrNumber(c) || isMark(c) || QChar::category(c) == QChar::Other_PrivateUse;
+}
+
+/// The combining accents the index's tokenizer drops where they stand apart from their letter:
+/// a fixed set among U+0300..U+0331 (grave, acute, circumflex, tilde, macron, breve, dot,
+/// diaeresis, ring, caron, cedilla, ogonek and a few more).
+bool isDroppedAccent(char32_t c)
+{
+    constexpr quint32 low = 0x08029FDF;  // U+0300..U+031F
+    constexpr quint32 high = 0x000361F8; // U+0320..U+0331
+    if (c < 0x300 || c > 0x331)
+        return false;
+    return c < 0x320 ? (low >> (c - 0x300)) & 1 : (high >> (c - 0x320)) & 1;
+}
+
+/// The plain lower-case Latin letter of a Latin letter with accents ("É", "ǖ", "ệ"), or none.
+/// Only letters of the Latin blocks are turned; a letter of another script keeps its marks.
+std::optional<char16_t> plainLatinLetter(char32_t c)
+{
+    if (c < 0xC0 || c >= 0x1F00)
+        return std::nullopt;
+    // Two letters with two accents on "a" keep one in the index's table.
+    if (c == 0x1E0 || c == 0x1E1)
+        return std::nullopt;
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    if (decomposed.size() < 2 || decomposed.at(0).unicode() >= 0x80 || !decomposed.at(0).isLetter())
+        return std::nullopt;
+    for (qsizetype i = 1; i < decomposed.size(); ++i) {
+        if (!isMark(decomposed.at(i).unicode()))
+            return std::nullopt;
+    }
+    return QChar(decomposed.at(0)).toLower().unicode();
 }
 
 /// A text in its folded form, with the stretch of the original text each folded unit came from.
@@ -27,18 +60,48 @@ struct Folded
     QList<qsizetype> to;
 };
 
-/// Appends the folded form of the code point `c`.
+/// Appends the folded form of the code point `c`, as the index's tokenizer folds it.
 void appendFolded(QString &out, char32_t c)
 {
     if (c < 0x80) {
         out.append(QChar(char16_t(c)).toLower());
         return;
     }
-    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
-    for (const char32_t part : decomposed.toUcs4()) {
-        if (!isMark(part))
-            out.append(QString::fromUcs4(&part, 1).toLower());
+    if (isDroppedAccent(c))
+        return;
+    if (const std::optional<char16_t> plain = plainLatinLetter(c)) {
+        out.append(QChar(*plain));
+        return;
     }
+    // One letter folds to one letter, as in the index: where full folding would give more
+    // ("ß" as "ss", "ᾌ" as "ἄι"), the simple lower-case letter is taken, else the letter itself.
+    const QString letter = QString::fromUcs4(&c, 1);
+    for (const QString &folded : {letter.toCaseFolded(), letter.toLower()}) {
+        if (folded.toUcs4().size() == 1) {
+            out.append(folded);
+            return;
+        }
+    }
+    out.append(letter);
+}
+
+/// The typed text with the German umlauts written out ("Müller" as "Mueller").
+QString umlautsWrittenOut(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'ä': out += QLatin1String("ae"); break;
+        case u'ö': out += QLatin1String("oe"); break;
+        case u'ü': out += QLatin1String("ue"); break;
+        case u'Ä': out += QLatin1String("Ae"); break;
+        case u'Ö': out += QLatin1String("Oe"); break;
+        case u'Ü': out += QLatin1String("Ue"); break;
+        default: out += c;
+        }
+    }
+    return out;
 }
 
 Folded foldWithPositions(const QString &text)
@@ -74,18 +137,19 @@ bool startsWord(const QString &folded, qsizetype at)
     return at == 0 || !isWordChar(folded.at(at - 1).unicode());
 }
 
-/// The folded stretches [start, end) where a word of the folded text begins with one of `words`.
+/// The folded stretches [start, end) where a word of the folded text begins with one of `words`
+/// in one of its spellings.
 QList<std::pair<qsizetype, qsizetype>> foldedMatches(const QString &folded, const QStringList &words)
 {
     QList<std::pair<qsizetype, qsizetype>> out;
     for (const QString &word : words) {
-        if (word.isEmpty())
-            continue;
-        qsizetype at = folded.indexOf(word);
-        while (at >= 0) {
-            if (startsWord(folded, at))
-                out.append(std::pair<qsizetype, qsizetype>(at, at + word.size()));
-            at = folded.indexOf(word, at + 1);
+        for (const QString &spelling : textfold::variants(word)) {
+            qsizetype at = folded.indexOf(spelling);
+            while (at >= 0) {
+                if (startsWord(folded, at))
+                    out.append(std::pair<qsizetype, qsizetype>(at, at + spelling.size()));
+                at = folded.indexOf(spelling, at + 1);
+            }
         }
     }
     std::sort(out.begin(), out.end());
@@ -113,14 +177,40 @@ QString escaped(QStringView text)
 
 namespace textfold {
 
+const char *tokenizerOptions()
+{
+    return "unicode61 remove_diacritics 2 categories 'L* N* Co M*'";
+}
+
 QString fold(const QString &text)
 {
     return foldWithPositions(text).text;
 }
 
+QStringList variants(const QString &word)
+{
+    if (word.isEmpty())
+        return {};
+    QStringList out{word};
+    const auto add = [&out](const QString &spelling) {
+        if (!out.contains(spelling))
+            out.append(spelling);
+    };
+    QString umlauts = word;
+    umlauts.replace(QLatin1String("ae"), QLatin1String("a"))
+        .replace(QLatin1String("oe"), QLatin1String("o"))
+        .replace(QLatin1String("ue"), QLatin1String("u"));
+    add(umlauts);
+    for (const QString &spelling : QStringList(out)) {
+        add(QString(spelling).replace(u'ß', QLatin1String("ss")));
+        add(QString(spelling).replace(QLatin1String("ss"), QString(u'ß')));
+    }
+    return out;
+}
+
 QStringList searchWords(const QString &text, int maxWords)
 {
-    const QString folded = fold(text);
+    const QString folded = fold(umlautsWrittenOut(text));
     QStringList out;
     qsizetype i = 0;
     while (i < folded.size() && out.size() < maxWords) {

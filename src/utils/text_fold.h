@@ -5,18 +5,31 @@
 #include <QString>
 #include <QStringList>
 
-// Comparing texts the way the search does: without regard to case or accents ("creme" finds
-// "Crème"), a typed word matching the start of a word of the text. The full-text index of the
-// database folds its words the same way, so what it finds and what is highlighted agree.
+// Comparing texts the way the search does: without regard to case or Latin accents ("creme"
+// finds "Crème"), a typed word matching the start of a word of the text. The full-text index of
+// the database splits and folds its words exactly so (its tokenizer is set up by
+// tokenizerOptions()), so what it finds and what is highlighted agree, in every script.
 namespace textfold {
 
-/// The text in lower case without diacritics: each character is decomposed and its combining
-/// marks are dropped.
+/// The options of the index's tokenizer that this folding mirrors: words are runs of letters,
+/// digits, marks and private-use characters; a Latin letter loses its accents, other scripts
+/// keep theirs ("й", "ά", "ガ" stay as they are).
+const char *tokenizerOptions();
+
+/// The text as the index folds it: case folded, each Latin letter with accents turned into its
+/// plain letter, combining accents typed apart dropped; every other character kept.
 QString fold(const QString &text);
 
 /// The words of a typed search, folded, in the order typed and without repeats: the runs of
-/// letters and digits; everything else separates words. At most `maxWords` are kept.
+/// letters, digits and marks; everything else separates words. German umlauts are written out
+/// ("Müller" gives "mueller"), so that the word finds both spellings (see variants()). At most
+/// `maxWords` are kept.
 QStringList searchWords(const QString &text, int maxWords = 8);
+
+/// The spellings a folded search word stands for: itself and, for German, "ue", "oe", "ae" as the
+/// folded umlaut ("mueller" also finds "Müller", stored folded as "muller") and "ss" and "ß" for
+/// each other ("strasse" finds "Straße" and back).
+QStringList variants(const QString &word);
 
 /// A stretch of a text, in positions of the text as given (not of its folded form).
 struct Range

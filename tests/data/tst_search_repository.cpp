@@ -226,6 +226,32 @@ private slots:
         QTest::newRow("event title") << "event" << "title" << "Shearing day" << "shear" << true;
         QTest::newRow("quotes and stars are plain text") << "chore" << "title" << "Say \"hi\" to Bob" << "\"hi* bob"
                                                          << true;
+        // Every script: an exact word is found, and so is its start.
+        const auto u = [](const char *text) { return QString::fromUtf8(text); };
+        QTest::newRow("Cyrillic") << "animal" << "name" << u("Ёжик и Йогурт") << u("йогурт ЁЖИК") << true;
+        QTest::newRow("Cyrillic start of a word") << "animal" << "name" << u("Йогурт") << u("Йог") << true;
+        QTest::newRow("Cyrillic short i is its own letter") << "animal" << "name" << u("Йогурт") << u("иогурт")
+                                                            << false;
+        QTest::newRow("Greek") << "chore" << "title" << u("Φέτα από Ελλάδα") << u("Ελλάδα") << true;
+        QTest::newRow("Greek capitals") << "chore" << "title" << u("Φέτα από Ελλάδα") << u("ΦΈΤΑ") << true;
+        QTest::newRow("Japanese") << "animal" << "name" << u("ガチョウ") << u("ガチョウ") << true;
+        QTest::newRow("Devanagari") << "familyMember" << "name" << u("किसान") << u("किसान") << true;
+        QTest::newRow("Devanagari start of a word") << "chore" << "notes" << u("किसान मेला") << u("किसा") << true;
+        QTest::newRow("Thai") << "crop" << "common_problems" << u("ปลูกก่อนฝน") << u("ปลูกก่อนฝน") << true;
+        QTest::newRow("Arabic") << "feed" << "supplier" << u("مزرعة الوادي") << u("الوادي") << true;
+        QTest::newRow("Chinese") << "inventoryItem" << "notes" << u("饲料 玉米") << u("玉米") << true;
+        QTest::newRow("Vietnamese accents folded") << "event" << "title" << u("Chợ nông sản") << u("cho nong san")
+                                                   << true;
+        // German spellings find each other, both ways.
+        QTest::newRow("ss finds sharp s") << "expense" << "description" << u("Zaun an der Straße") << u("Strasse")
+                                          << true;
+        QTest::newRow("sharp s finds ss") << "expense" << "description" << u("Zaun an der Strasse") << u("Straße")
+                                          << true;
+        QTest::newRow("ue finds umlaut") << "familyMember" << "name" << u("Jürgen Müller") << u("Mueller") << true;
+        QTest::newRow("umlaut finds ue") << "familyMember" << "name" << u("Juergen Mueller") << u("Müller") << true;
+        QTest::newRow("oe and ae find umlauts") << "inventoryItem" << "notes" << u("Öl für den Bär") << u("oel baer")
+                                                << true;
+        QTest::newRow("umlaut left out") << "inventoryItem" << "notes" << u("Öl für den Bär") << u("ol bar") << true;
     }
     void findsEachKindByItsTexts()
     {
@@ -239,6 +265,34 @@ private slots:
         const QString id = records.add(kind, column, stored);
         records.add(kind, column, QStringLiteral("Nothing to see"));
         QCOMPARE(records.found(typed, kind), found ? QStringList{id} : QStringList{});
+    }
+
+    // The typed search folds each word exactly as the index's tokenizer does: the index's own
+    // word for each of these texts is the folded text.
+    void theSearchFoldsAsTheIndex()
+    {
+        TestDatabase t;
+        SQLite::Database &db = t.sqlite();
+        db.exec(std::string("CREATE VIRTUAL TABLE probe USING fts5(x, tokenize=\"") + textfold::tokenizerOptions()
+                + "\"); CREATE VIRTUAL TABLE probe_words USING fts5vocab(probe, 'instance')");
+        const QStringList words{
+            "Barn", "Crème", "Cre\u0300me", "Ñandú", "İstanbul", "Łódź", "Ærø", "Straße", "Ǖber", "Nguyễn", "ǅemal",
+            "Ёжик", "Йогурт", "Ру\u0301сский", "Ελλάδα", "ΣΟΦΟΣ", "σοφός", "ᾌδης", "ガチョウ", "ｶﾞｯｺｳ", "किसान",
+            "ก่อน", "مَزرعة", "שָׁלוֹם", "한국어", "玉米", "Ⅻ", "ﬁeld", "ＡＢＣ", "µg", "\uE000x"};
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            SQLite::Statement insert(db, "INSERT INTO probe(rowid, x) VALUES (?, ?)");
+            insert.bind(1, static_cast<int>(i));
+            insert.bind(2, words[i].toStdString());
+            insert.exec();
+        }
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            SQLite::Statement query(db, "SELECT term FROM probe_words WHERE doc = ? ORDER BY offset");
+            query.bind(1, static_cast<int>(i));
+            QStringList terms;
+            while (query.executeStep())
+                terms.append(QString::fromUtf8(query.getColumn(0).getText()));
+            QCOMPARE(terms, QStringList{textfold::fold(words[i])});
+        }
     }
 
     void findsOnlyTheFarmsOwnRecords()
@@ -415,6 +469,37 @@ private slots:
         QVERIFY(repos.search.search(farmId, {"cistern"}, 20).isEmpty());
     }
 
+    // A file whose index was made with the earlier tokenizer, which split words at their vowel
+    // signs, gets it made anew on open, so a Hindi word is found.
+    void anIndexOfTheEarlierTokenizerIsMadeAnew()
+    {
+        QTemporaryDir dir;
+        QString farmId;
+        QString chore;
+        {
+            AppDatabase db(dir.path());
+            AppRepositories repos(db);
+            Farm farm;
+            farm.id = farmId = newId();
+            farm.name = QStringLiteral("Old Farm");
+            farm.created_at = at(2024, 1, 1);
+            repos.farms.saveFarm(farm);
+            FarmTask task;
+            task.id = chore = newId();
+            task.farm_id = farmId;
+            task.title = QString::fromUtf8("किसान मेला");
+            repos.taskCalendar.upsertTask(task);
+            db.database().exec("DROP TABLE search_tasks; CREATE VIRTUAL TABLE search_tasks USING fts5(title, person, "
+                               "notes, content='tasks', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', "
+                               "detail=column, columnsize=0); INSERT INTO search_tasks(search_tasks) VALUES ('rebuild')");
+        }
+        AppDatabase db(dir.path());
+        AppRepositories repos(db);
+        const QList<SearchHit> hits = repos.search.search(farmId, textfold::searchWords(QString::fromUtf8("किसान")), 20);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits[0].id, chore);
+    }
+
     // An index of the current definition is kept as it is when the file opens again: a row only
     // the index holds (no record behind it) survives, where a rebuild would drop it.
     void anIndexOfTheCurrentDefinitionIsKept()
@@ -492,7 +577,8 @@ private slots:
     void matchQueryQuotesEveryWord()
     {
         QCOMPARE(searchindex::matchQuery({}), std::string());
-        QCOMPARE(searchindex::matchQuery({"hay", "bale"}), std::string("\"hay\"* \"bale\"*"));
+        QCOMPARE(searchindex::matchQuery({"hay", "bale"}), std::string("\"hay\"* AND \"bale\"*"));
+        QCOMPARE(searchindex::matchQuery({"strasse"}), std::string("(\"strasse\"* OR \"straße\"*)"));
         QCOMPARE(searchindex::matchQuery({"a\"b"}), std::string("\"a\"\"b\"*"));
     }
 };

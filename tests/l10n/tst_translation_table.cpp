@@ -2,7 +2,8 @@
 // Checks the translations file against the sources: every literal passed to tr(), trf(), qsTr()
 // or QT_TR_NOOP() has a row, every row has all four languages, no key appears twice, each
 // translation keeps exactly its key's placeholders, and every cell follows the typography of its
-// language (spaces before : ; ? !, quotation marks, dashes, Spanish ¿ ¡, case after a slash).
+// language (spaces before : ; ? !, quotation marks, dashes, Spanish ¿ ¡, case after a slash,
+// numbers written with the language's own separators).
 
 #include "l10n/l10n.h"
 #include "support/test_support.h"
@@ -312,6 +313,26 @@ QStringList slashCaseOffences(const QString &cell)
     return offences;
 }
 
+// Numbers typed into a translation take the language's own separators: a comma before the
+// decimals and no English grouping ("10,000" reads as ten in all four languages). Spanish,
+// Italian and German group thousands with a point ("10.000"), French with a no-break space
+// ("10 000"), so a point between digits is a decimal point unless it groups thousands there.
+QStringList numberOffences(const QString &cell, bool french)
+{
+    static const QRegularExpression englishGrouping(QStringLiteral(R"(\d,\d{3}(?!\d))"));
+    static const QRegularExpression dottedNumber(QStringLiteral(R"(\d+(?:\.\d+)+)"));
+    static const QRegularExpression pointGrouping(QStringLiteral(R"(^\d{1,3}(?:\.\d{3})+$)"));
+    QStringList offences;
+    for (auto matches = englishGrouping.globalMatch(cell); matches.hasNext();)
+        offences << QStringLiteral("English digit grouping at %1").arg(around(cell, matches.next().capturedStart() + 1));
+    for (auto matches = dottedNumber.globalMatch(cell); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        if (french || !pointGrouping.match(match.captured()).hasMatch())
+            offences << QStringLiteral("decimal point at %1").arg(around(cell, match.capturedStart()));
+    }
+    return offences;
+}
+
 // Every typography offence of one cell in one language ("es", "it", "fr" or "de").
 QStringList typographyOffences(const QString &language, const QString &cell)
 {
@@ -325,6 +346,7 @@ QStringList typographyOffences(const QString &language, const QString &cell)
         offences << invertedMarkOffences(cell);
     if (!german)
         offences << slashCaseOffences(cell);
+    offences << numberOffences(cell, french);
     return offences;
 }
 
@@ -515,6 +537,15 @@ void TestTranslationTable::typographyRules_data()
     QTest::newRow("es lower case after the slash") << "es" << "Agua/riego, 4 km/h" << true;
     QTest::newRow("fr spaced slash keeps a proper noun") << "fr" << "Province / État / région" << true;
     QTest::newRow("de noun after the slash") << "de" << "Wasser/Bewässerung" << true;
+    // Numbers
+    QTest::newRow("es English grouping") << "es" << "Peso (kg): escribe un número de 0 a 10,000." << false;
+    QTest::newRow("de English grouping of millions") << "de" << "von 0 bis 1,000,000,000 ein" << false;
+    QTest::newRow("it decimal point") << "it" << "con circa 0.25-0,5 acri" << false;
+    QTest::newRow("de decimal point beside a grouping") << "de" << "1.000.000 oder 2.5 Acres" << false;
+    QTest::newRow("es point grouping and decimal comma") << "es" << "de 0 a 10.000.000, unos 0,25-0,5 acres" << true;
+    QTest::newRow("fr point grouping") << "fr" << "de 0 à 10.000" << false;
+    QTest::newRow("fr space grouping and decimal comma") << "fr" << "de 0 à 10" + nn + "000, 1,5 à 2 acres" << true;
+    QTest::newRow("de decimal comma with three decimals") << "de" << "1,2505 kg" << true;
 }
 
 void TestTranslationTable::typographyRules()
@@ -544,6 +575,9 @@ void TestTranslationTable::cellsFollowTheTypography()
     // with an ordinary space before their colon.
     static const QSet<QString> fixedFrench{QStringLiteral("Allocated: {0} ac of {1} ac"),
                                            QStringLiteral("Meat characteristics:")};
+    // Fixed texts that keep an English number form, each kept exactly as given. None of the fixed
+    // translations holds a grouped or decimal number today; a fixed row that does goes here.
+    static const QSet<QString> fixedNumbers{};
 
     QStringList offenders;
     for (const L10n::Row &row : shippedRows()) {
@@ -552,6 +586,10 @@ void TestTranslationTable::cellsFollowTheTypography()
         QStringList offences = typographyOffences(language, row.cells[column]);
         if (language == u"fr" && fixedFrench.contains(row.key))
             offences.removeIf([](const QString &offence) { return offence.startsWith(u"no no-break space before :"); });
+        if (fixedNumbers.contains(row.key))
+            offences.removeIf([](const QString &offence) {
+                return offence.startsWith(u"English digit grouping") || offence.startsWith(u"decimal point");
+            });
         for (const QString &offence : std::as_const(offences))
             offenders << QStringLiteral("line %1 \"%2\": %3").arg(row.line).arg(row.key.left(40), offence);
     }

@@ -455,7 +455,7 @@ private slots:
 
         QTest::newRow("en") << "en" << "March 2024" << "Friday, March 15, 2024" << "S";
         QTest::newRow("de") << "de" << "März 2024" << "Freitag, 15. März 2024" << "M";
-        QTest::newRow("es") << "es" << "marzo 2024" << "viernes, 15 de marzo de 2024" << "L";
+        QTest::newRow("es") << "es" << "marzo de 2024" << "viernes, 15 de marzo de 2024" << "L";
     }
 
     void textsFollowTheLanguage()

@@ -27,6 +27,10 @@ private slots:
     void numericDate();
     void acres_data();
     void acres();
+    void figures_data();
+    void figures();
+    void monthYear_data();
+    void monthYear();
     void datesFromSeveralThreads();
 };
 
@@ -169,6 +173,64 @@ void TestFormatters::acres()
         L10n::setCurrentLanguage(language);
         QCOMPARE(FarmFormat::acres(value), expected);
     }
+}
+
+// Figures inside translated sentences take the language's decimal separator and no grouping.
+void TestFormatters::figures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("oneDecimal");
+    QTest::addColumn<QString>("shortest");
+
+    QTest::newRow("en") << "en" << 55.0 << "55.0" << "55.0";
+    QTest::newRow("en fraction") << "en" << 2.25 << "2.3" << "2.25";
+    QTest::newRow("es") << "es" << 2.25 << "2,3" << "2,25";
+    QTest::newRow("it") << "it" << 0.5 << "0,5" << "0,5";
+    QTest::newRow("fr no grouping") << "fr" << 12345.5 << "12345,5" << "12345,5";
+    QTest::newRow("de whole") << "de" << 55.0 << "55,0" << "55,0";
+    QTest::newRow("de negative") << "de" << -1.5 << "-1,5" << "-1,5";
+    QTest::newRow("de negative zero") << "de" << -0.0 << "0,0" << "0,0";
+    QTest::newRow("de rounds to zero") << "de" << -0.04 << "0,0" << "-0,04";
+    QTest::newRow("de huge") << "de" << 1e22 << "10000000000000000000000,0" << "1e+22";
+    QTest::newRow("unsupported language") << "pt" << 2.5 << "2.5" << "2.5";
+}
+
+void TestFormatters::figures()
+{
+    QFETCH(QString, language);
+    QFETCH(double, value);
+    QFETCH(QString, oneDecimal);
+    QFETCH(QString, shortest);
+
+    L10n::setCurrentLanguage(language);
+    QCOMPARE(FarmFormat::decimal(value, 1), oneDecimal);
+    QCOMPARE(FarmFormat::shortestDecimal(value), shortest);
+}
+
+void TestFormatters::monthYear_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en") << "en" << "March 2024";
+    QTest::newRow("es") << "es" << "marzo de 2024";
+    QTest::newRow("it") << "it" << "marzo 2024";
+    QTest::newRow("fr") << "fr" << "mars 2024";
+    QTest::newRow("de") << "de" << "März 2024";
+}
+
+void TestFormatters::monthYear()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    // The language given wins over the current one; none means the current one.
+    L10n::setCurrentLanguage(QStringLiteral("de"));
+    QCOMPARE(FarmFormat::monthYear(QDate(2024, 3, 15), language), expected);
+    L10n::setCurrentLanguage(language);
+    QCOMPARE(FarmFormat::monthYear(QDate(2024, 3, 15)), expected);
+    QCOMPARE(FarmFormat::monthYear(QDate()), QString());
 }
 
 void TestFormatters::datesFromSeveralThreads()

@@ -25,6 +25,14 @@ private slots:
         QTest::newRow("cedilla") << QString::fromUtf8("Français") << "francais";
         QTest::newRow("combining mark typed apart") << QString::fromUtf8("Cre\u0300me") << "creme";
         QTest::newRow("digits and signs") << "Pen #3, 16%" << "pen #3, 16%";
+        QTest::newRow("dotted capital I") << QString::fromUtf8("İstanbul") << "istanbul";
+        // Other scripts keep their marks, as the index keeps them; only case goes.
+        QTest::newRow("Cyrillic short i and yo") << QString::fromUtf8("Йогурт Ёжик") << QString::fromUtf8("йогурт ёжик");
+        QTest::newRow("Greek tonos and final sigma") << QString::fromUtf8("Ελλάδα ΣΟΦΟΣ σοφός")
+                                                     << QString::fromUtf8("ελλάδα σοφοσ σοφόσ");
+        QTest::newRow("Japanese voiced kana") << QString::fromUtf8("ガチョウ") << QString::fromUtf8("ガチョウ");
+        QTest::newRow("Devanagari vowel signs") << QString::fromUtf8("किसान") << QString::fromUtf8("किसान");
+        QTest::newRow("sharp s stays") << QString::fromUtf8("Straße") << QString::fromUtf8("straße");
     }
     void foldDropsCaseAndAccents()
     {
@@ -45,12 +53,38 @@ private slots:
         QTest::newRow("repeats dropped") << "hay HAY hay" << QStringList{"hay"};
         QTest::newRow("query syntax is only separators") << "\"a\" OR b* NEAR(c)"
                                                          << QStringList{"a", "or", "b", "near", "c"};
+        QTest::newRow("marks hold a word together") << QString::fromUtf8("किसान ก่อน")
+                                                    << QStringList{QString::fromUtf8("किसान"), QString::fromUtf8("ก่อน")};
+        QTest::newRow("umlauts written out") << QString::fromUtf8("Müller ÖL bär") << QStringList{"mueller", "oel", "baer"};
     }
     void searchWordsSplitTheTypedText()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, words);
         QCOMPARE(textfold::searchWords(typed), words);
+    }
+
+    // German spellings find each other: written-out umlauts find the folded umlaut, "ss" and "ß"
+    // each other.
+    void variantsCoverGermanSpellings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("spellings");
+        QTest::newRow("plain") << "barn" << QStringList{"barn"};
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("written-out umlaut") << "mueller" << QStringList{"mueller", "muller"};
+        QTest::newRow("two umlauts") << "baeroel" << QStringList{"baeroel", "barol"};
+        QTest::newRow("double s") << "strasse" << QStringList{"strasse", QString::fromUtf8("straße")};
+        QTest::newRow("sharp s") << QString::fromUtf8("straße") << QStringList{QString::fromUtf8("straße"), "strasse"};
+        QTest::newRow("umlaut and sharp s") << QString::fromUtf8("fueße")
+                                            << QStringList{QString::fromUtf8("fueße"), QString::fromUtf8("fuße"),
+                                                           "fuesse", "fusse"};
+    }
+    void variantsCoverGermanSpellings()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, spellings);
+        QCOMPARE(textfold::variants(word), spellings);
     }
 
     void searchWordsAreCapped()
@@ -78,6 +112,12 @@ private slots:
         QTest::newRow("overlapping words merge") << "Barnyard" << QStringList{"barn", "barny"}
                                                  << QList<Range>{{0, 5}};
         QTest::newRow("after punctuation") << "(hay)" << QStringList{"hay"} << QList<Range>{{1, 3}};
+        QTest::newRow("umlaut found by its written-out form")
+            << QString::fromUtf8("Familie Müller") << QStringList{"mueller"} << QList<Range>{{8, 6}};
+        QTest::newRow("sharp s found by double s") << QString::fromUtf8("Hauptstraße 3") << QStringList{"hauptstrasse"}
+                                                   << QList<Range>{{0, 11}};
+        QTest::newRow("Greek word") << QString::fromUtf8("Φέτα από Ελλάδα") << QStringList{QString::fromUtf8("ελλάδα")}
+                                    << QList<Range>{{9, 6}};
     }
     void matchRangesFindWordStarts()
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/db/search_index.h"
 
+#include "utils/text_fold.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -29,12 +31,13 @@ std::string joined(const std::vector<const char *> &columns, const std::string &
 /// The CREATE statement of a source's index table, exactly as SQLite keeps it in its schema.
 /// The search asks only which rows hold every word, never for phrases, positions or a rank: the
 /// index keeps the columns a word occurs in and no sizes, which makes it smaller and every
-/// write of a record cheaper.
+/// write of a record cheaper. The tokenizer splits and folds words as the typed search does
+/// (textfold); an index made with other options is made anew when the file opens.
 std::string createSql(const Source &source)
 {
     return "CREATE VIRTUAL TABLE " + source.indexTable() + " USING fts5(" + joined(source.columns, "")
-        + ", content='" + source.table
-        + "', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', detail=column, columnsize=0)";
+        + ", content='" + source.table + "', content_rowid='rowid', tokenize=\"" + textfold::tokenizerOptions()
+        + "\", detail=column, columnsize=0)";
 }
 
 std::string triggerName(const Source &source, const char *suffix)
@@ -195,13 +198,20 @@ std::string matchQuery(const QStringList &words)
 {
     std::string out;
     for (const QString &word : words) {
-        if (word.isEmpty())
+        const QStringList spellings = textfold::variants(word);
+        if (spellings.isEmpty())
             continue;
-        // A quote inside the word is written twice, so no word ends its string early.
-        const std::string quoted = QString(word).replace(u'"', QLatin1String("\"\"")).toStdString();
+        std::string terms;
+        for (const QString &spelling : spellings) {
+            // A quote inside the word is written twice, so no word ends its string early.
+            const std::string quoted = QString(spelling).replace(u'"', QLatin1String("\"\"")).toStdString();
+            if (!terms.empty())
+                terms += " OR ";
+            terms += '"' + quoted + "\"*";
+        }
         if (!out.empty())
-            out += ' ';
-        out += '"' + quoted + "\"*";
+            out += " AND ";
+        out += spellings.size() > 1 ? '(' + terms + ')' : terms;
     }
     return out;
 }

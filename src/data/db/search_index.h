@@ -52,7 +52,7 @@ void resumeAndRebuild(SQLite::Database &db);
 bool isCorruption(const SQLite::Exception &error);
 
 /// The FTS5 query for folded search words: each word quoted (its quotes doubled) as a prefix term,
-/// all of them required. Empty without words.
+/// any of its spellings (textfold::variants) for a word, all words required. Empty without words.
 std::string matchQuery(const QStringList &words);
 
 } // namespace searchindex

@@ -88,8 +88,8 @@ const ArticleText articleTexts[] = {
      QT_TR_NOOP(
          "Reliable water access shapes what a property can support. Consider well capacity or "
          "municipal flow rate, seasonal creek/pond reliability, and freeze protection for winter "
-         "climates. For livestock, plan roughly 1-3 gallons/day for poultry per bird (small "
-         "amounts), and considerably more for pigs and large livestock — verify against current "
+         "climates. For livestock, plan roughly a pint (about half a liter) per bird per day for "
+         "poultry, and considerably more for pigs and large livestock — verify against current "
          "guidance for your specific animals and climate rather than relying on a single rule of "
          "thumb.")},
     {QT_TR_NOOP("Fencing"), QT_TR_NOOP("Property"), "fence",

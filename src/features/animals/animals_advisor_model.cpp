@@ -4,6 +4,7 @@
 #include "data/models/animal_kinds.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
+#include "utils/formatters.h"
 #include "utils/typed_input.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ QList<LivestockSuggestion> LivestockAdvisorModel::rate(const PropertyFacts &fact
                        trf("Cattle typically need 1.5-2+ acres of good pasture per animal. With {0} acres of "
                            "pasture, cattle would likely need significant supplemental feed — consider whether that "
                            "fits your goals and budget.",
-                           oneDecimal(pasture))),
+                           oneDecimal(pasture))), // a fixed form: one decimal after a point
         s("dairy_cattle", labourHours >= 10 && threeAcres ? possible : notRecommended,
           ::tr("Dairy cattle require twice-daily milking, every day, year-round. This is a significant, inflexible "
                "time commitment — make sure at least one family member can reliably commit to it before choosing "
@@ -187,7 +188,8 @@ QString LivestockAdvisorModel::labourText() const
 
 QString LivestockAdvisorModel::acreageLine() const
 {
-    return trf("Pasture: {0} ac · Wooded: {1} ac", oneDecimal(_facts.pastureAcres), oneDecimal(_facts.woodedAcres));
+    return trf("Pasture: {0} ac · Wooded: {1} ac", FarmFormat::decimal(_facts.pastureAcres, 1),
+               FarmFormat::decimal(_facts.woodedAcres, 1));
 }
 
 QString LivestockAdvisorModel::facilitiesLine() const

@@ -78,7 +78,7 @@ QString AnimalEditor::title() const
 
 QString AnimalEditor::removalMessage() const
 {
-    return trf("Delete \"{0}\" and its health records? This cannot be undone.", _editing ? _editing->name : QString());
+    return trf("Delete \"{0}\" and its health records?", _editing ? _editing->name : QString());
 }
 
 void AnimalEditor::openNew()

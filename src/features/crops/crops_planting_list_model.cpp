@@ -6,7 +6,8 @@
 #include "l10n/code_labels.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/typed_input.h"
+
+#include <cmath>
 
 CropPlantingListModel::CropPlantingListModel(QObject *parent)
     : FarmListModel(parent)
@@ -101,7 +102,7 @@ QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
 
 QString CropPlantingListModel::harvestLine(const Harvest &harvest)
 {
-    return trf("Harvested {0} {1} on {2}", editableNumber(harvest.quantity), harvest.unit,
+    return trf("Harvested {0} {1} on {2}", FarmFormat::shortestDecimal(harvest.quantity), harvest.unit,
                FarmFormat::date(harvest.harvest_date));
 }
 

@@ -26,7 +26,7 @@ RecordListPage {
     emptyName: root.isIncome ? "incomeEmptyState" : "expenseEmptyState"
     emptyIcon: root.isIncome ? "trending_up" : "trending_down"
     emptyTitle: root.isIncome ? qsTr("No income recorded") : qsTr("No expenses recorded")
-    emptyMessage: qsTr("Tap the button below to add your first entry.")
+    emptyMessage: qsTr("Click the button below to add your first entry.")
 
     FinancesLedgerListModel {
         id: ledger

@@ -5,7 +5,6 @@
 #include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/typed_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +93,7 @@ QString FinancesEggsListModel::totalText() const
 QString FinancesEggsListModel::averageText() const
 {
     // Always over the whole window, however many days have a record.
-    return oneDecimal(double(totalCollected()) / windowDays);
+    return FarmFormat::decimal(double(totalCollected()) / windowDays, 1);
 }
 
 double FinancesEggsListModel::revenueOf(const EggRecord &record)
@@ -188,7 +187,7 @@ QVariant FinancesEggsListModel::data(const QModelIndex &index, int role) const
         const double earned = revenueOf(record);
         const QString revenuePart = earned > 0 ? QStringLiteral(" · ") + FarmFormat::currency(earned) : QString();
         return trf("Broken {0} · Family {1} · Sold {2} dz{3}", record.broken, record.family_use,
-                   oneDecimal(record.sold_dozens), revenuePart);
+                   FarmFormat::decimal(record.sold_dozens, 1), revenuePart);
     }
     case CollectedRole:
         return record.collected;

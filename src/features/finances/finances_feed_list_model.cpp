@@ -5,7 +5,6 @@
 #include "data/repositories/record_corrections.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/typed_input.h"
 
 #include <algorithm>
 #include <utility>
@@ -152,7 +151,7 @@ QVariant FinancesFeedListModel::data(const QModelIndex &index, int role) const
         return feed.species_target ? ::tr(*feed.species_target) : QString();
     case OnHandTextRole:
         // The unit as stored: it is a symbol, not a word.
-        return trf("{0} {1} on hand", oneDecimal(feed.current_inventory), feed.bag_unit);
+        return trf("{0} {1} on hand", FarmFormat::decimal(feed.current_inventory, 1), feed.bag_unit);
     case SummaryTextRole:
         return _summaries.value(index.row()).text();
     case IsSampleRole:

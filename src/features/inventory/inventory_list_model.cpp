@@ -4,7 +4,6 @@
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
-#include "utils/typed_input.h"
 
 #include <cmath>
 
@@ -83,7 +82,7 @@ QString InventoryListModel::lowStockNames() const
 QString InventoryListModel::quantityText(double quantity, const QString &unit)
 {
     const bool whole = std::isfinite(quantity) && quantity == std::trunc(quantity);
-    const QString number = whole ? QString::number(quantity == 0.0 ? 0.0 : quantity, 'f', 0) : oneDecimal(quantity);
+    const QString number = FarmFormat::decimal(quantity, whole ? 0 : 1);
     return number + QLatin1Char(' ') + unit;
 }
 

@@ -8,6 +8,7 @@
 #include "utils/field_setter.h"
 #include "utils/id_gen.h"
 #include "utils/source_binding.h"
+#include "utils/formatters.h"
 #include "utils/typed_input.h"
 
 #include <exception>
@@ -153,12 +154,13 @@ double OnboardingModel::allocatedAcres() const
 
 QString OnboardingModel::totalSentence() const
 {
-    return trf("Roughly how much of your {0} acres is:", oneDecimal(totalAcres()));
+    return trf("Roughly how much of your {0} acres is:", FarmFormat::decimal(totalAcres(), 1));
 }
 
 QString OnboardingModel::allocatedSentence() const
 {
-    return trf("Allocated: {0} ac of {1} ac", oneDecimal(allocatedAcres()), oneDecimal(totalAcres()));
+    return trf("Allocated: {0} ac of {1} ac", FarmFormat::decimal(allocatedAcres(), 1),
+               FarmFormat::decimal(totalAcres(), 1));
 }
 
 QString OnboardingModel::soilNote() const

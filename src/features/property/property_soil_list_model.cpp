@@ -73,7 +73,7 @@ QString SoilTestListModel::title(const SoilTest &test)
 
 QString SoilTestListModel::subtitle(const SoilTest &test)
 {
-    const QString ph = test.ph ? QString::number(*test.ph, 'f', 1) : dash;
+    const QString ph = test.ph ? FarmFormat::decimal(*test.ph, 1) : dash;
     return trf("pH {0} · N {1} · P {2} · K {3}", ph, orDash(test.nitrogen), orDash(test.phosphorus),
                orDash(test.potassium));
 }

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(editor.birthDateText(), QStringLiteral("May 4, 2023"));
         QCOMPARE(editor.acquisitionDateText(), QStringLiteral("Not set"));
         QCOMPARE(editor.removalMessage(),
-                 QStringLiteral("Delete \"Laying Flock\" and its health records? This cannot be undone."));
+                 QStringLiteral("Delete \"Laying Flock\" and its health records?"));
 
         // A new animal: a chicken with nothing filled in, and the picker's range.
         editor.openNew();

@@ -164,7 +164,7 @@ private slots:
         QTRY_VERIFY(s.shown(QStringLiteral("confirmDialogConfirm")));
         QCOMPARE(s.text(QStringLiteral("confirmDialogTitle")), QStringLiteral("Delete Animal"));
         QCOMPARE(s.text(QStringLiteral("confirmDialogMessage")),
-                 QStringLiteral("Delete \"Laying Flock\" and its health records? This cannot be undone."));
+                 QStringLiteral("Delete \"Laying Flock\" and its health records?"));
         s.click(QStringLiteral("confirmDialogCancel"));
         QTRY_VERIFY(!s.shown(QStringLiteral("confirmDialogConfirm")));
         QCOMPARE(s.env.database.count("animals"), 3);

@@ -112,7 +112,7 @@ private slots:
         s.openTab(QStringLiteral("financesExpensesTabButton"), 2);
         QTRY_VERIFY(s.shown(QStringLiteral("expenseEmptyState")));
         QCOMPARE(s.text(QStringLiteral("emptyStateMessage"), QStringLiteral("expenseEmptyState")),
-                 QStringLiteral("Tap the button below to add your first entry."));
+                 QStringLiteral("Click the button below to add your first entry."));
         QCOMPARE(s.text(QStringLiteral("addEntryButton"), QStringLiteral("financesExpensesTab")),
                  QStringLiteral("Add Expense"));
     }

@@ -466,7 +466,7 @@ private slots:
         locale.setLanguage(QStringLiteral("de"));
         QVERIFY(rows.count() >= 1);
         QCOMPARE(role(feeds, 0, FinancesFeedListModel::SpeciesRole), QStringLiteral("Hühner"));
-        QCOMPARE(role(feeds, 0, FinancesFeedListModel::OnHandTextRole), QStringLiteral("25.0 kg auf Lager"));
+        QCOMPARE(role(feeds, 0, FinancesFeedListModel::OnHandTextRole), QStringLiteral("25,0 kg auf Lager"));
     }
 
     void thirtyDayCost_data()

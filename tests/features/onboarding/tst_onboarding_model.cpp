@@ -221,7 +221,7 @@ private slots:
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(sentences.count(), 1);
         QCOMPARE(labels.count(), 1);
-        QCOMPARE(w.model.allocatedSentence(), QStringLiteral("Zugeordnet: 0.0 ac von 5.0 ac"));
+        QCOMPARE(w.model.allocatedSentence(), QStringLiteral("Zugeordnet: 0,0 ac von 5,0 ac"));
         locale.setLanguage(QStringLiteral("en"));
 
         QVERIFY(w.model.finish());
