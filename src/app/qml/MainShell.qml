@@ -95,6 +95,8 @@ Item {
         id: shell
         width: root.width
         localeController: LocaleController
+        // The destination shown last is shown again at the next start.
+        remembersDestination: true
     }
 
     StackView {
@@ -214,6 +216,16 @@ Item {
         function onUndone(message: string) {
             undoBar.show(message)
         }
+        function onFailed(message: string) {
+            undoBar.show(message)
+        }
+    }
+
+    // A failed automatic backup is told once, whichever screen is showing; it is tried again the
+    // next day.
+    Connections {
+        target: AutoBackup
+
         function onFailed(message: string) {
             undoBar.show(message)
         }

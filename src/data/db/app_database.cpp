@@ -401,20 +401,30 @@ QString AppDatabase::databasePath()
     return _path;
 }
 
-void AppDatabase::_open()
+QString AppDatabase::dataFolder() const
 {
     QString documents = _documentsFolder;
     if (documents.isEmpty())
         documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
+        return {};
+    return QDir(documents).filePath(QString::fromLatin1(folderName));
+}
+
+void AppDatabase::_open()
+{
+    const QString folder = dataFolder();
+    if (folder.isEmpty())
         throw DatabaseOpenError("The Documents folder could not be found.");
 
-    const QString folder = QDir(documents).filePath(QString::fromLatin1(folderName));
     if (!QDir().mkpath(folder))
         throw DatabaseOpenError("The folder " + folder.toStdString() + " could not be created.");
     const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
 
-    auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Another connection may hold the file for a moment (the background backup, a backup made
+    // from the command line); statements wait for it instead of failing at once.
+    auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 busyTimeoutMs);
     db->exec("PRAGMA foreign_keys = ON");
 
     {
