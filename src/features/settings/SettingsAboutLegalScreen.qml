@@ -109,12 +109,9 @@ Page {
                 objectName: "supportSection"
                 heading: qsTr("Support")
                 body: qsTr("Questions, ideas and problem reports are welcome on the issue tracker of Tillory's source repository.")
-
-                LinkButton {
-                    objectName: "issuesLink"
-                    text: qsTr("Report a problem")
-                    url: about.issuesUrl
-                }
+                linkName: "issuesLink"
+                linkText: qsTr("Report a problem")
+                linkUrl: about.issuesUrl
             }
             AboutSection {
                 objectName: "disclaimerSection"
@@ -130,8 +127,10 @@ Page {
 
         property string heading
         property string body
-        /// What follows the body (a link).
-        default property alias extra: extraSlot.data
+        /// A link under the body, shown when it has a text.
+        property string linkName
+        property string linkText
+        property url linkUrl
 
         Layout.fillWidth: true
         Layout.bottomMargin: 24
@@ -158,11 +157,11 @@ Page {
             lineHeight: FarmTheme.bodyLineHeight
             wrapMode: Text.Wrap
         }
-        Item {
-            id: extraSlot
-            Layout.fillWidth: true
-            implicitHeight: childrenRect.height
-            visible: children.length > 0
+        LinkButton {
+            objectName: section.linkName
+            visible: section.linkText.length > 0
+            text: section.linkText
+            url: section.linkUrl
         }
     }
 

@@ -92,7 +92,6 @@ FarmDialog {
                 highlighted: ListView.isCurrentItem && backupList.activeFocus
                 text: row.label
                 font: FarmTheme.bodyLargeFont
-                icon.width: 0
                 Accessible.name: row.accessibleName
                 Keys.onReturnPressed: row.clicked()
                 Keys.onEnterPressed: row.clicked()
