@@ -22,7 +22,7 @@ int runWithoutWindow(int argc, char *argv[])
     CommandLine::nameApplication();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return CommandLine::run(QCoreApplication::arguments(), AppDatabase::instance(), out, err).value_or(0);
+    return CommandLine::run(QCoreApplication::arguments(), out, err).value_or(0);
 }
 
 } // namespace
@@ -38,13 +38,12 @@ int main(int argc, char *argv[])
         // Qt has taken its own options; anything left must be ours.
         QTextStream out(stdout);
         QTextStream err(stderr);
-        if (const std::optional<int> code =
-                CommandLine::run(QCoreApplication::arguments(), AppDatabase::instance(), out, err))
+        if (const std::optional<int> code = CommandLine::run(QCoreApplication::arguments(), out, err))
             return *code;
     }
 
     // One program per database: a second start brings the first one's window forward and ends.
-    SingleInstance instance(AppDatabase::instance().dataFolder());
+    SingleInstance instance(CommandLine::dataFolder());
     if (instance.claim() == SingleInstance::Other)
         return 0;
 

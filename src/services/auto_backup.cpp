@@ -12,10 +12,12 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -77,9 +79,20 @@ void AutoBackup::setClock(Clock clock)
     _clock = clock ? std::move(clock) : Clock(&systemNow);
 }
 
+QString AutoBackup::_dataFolder() const
+{
+    // The program has the database open by the time it asks; a file that cannot be opened has
+    // nothing to back up.
+    try {
+        return QFileInfo(_db.databasePath()).absolutePath();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 QString AutoBackup::folder() const
 {
-    const QString data = _db.dataFolder();
+    const QString data = _dataFolder();
     return data.isEmpty() ? QString() : QDir(data).filePath(QString::fromLatin1(folderName));
 }
 
@@ -164,11 +177,17 @@ bool AutoBackup::runIfDue()
     const QDateTime now = _clock();
     if (running() || !isDue(now.date()))
         return false;
-    const QString data = _db.dataFolder();
     // The worker opens its own connection to the same file.
-    const QString documents = QFileInfo(data).absolutePath();
+    const QString documents = QFileInfo(_dataFolder()).absolutePath();
     _runningFor = now.date();
-    _watcher.setFuture(QtConcurrent::run(&AutoBackup::_write, documents, folder(), _appVersion, now));
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    _watcher.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, documents, folder = folder(), appVersion = _appVersion, now] {
+            promise->addResult(_write(documents, folder, appVersion, now));
+            promise->finish();
+        });
     emit runningChanged();
     return true;
 }
@@ -184,11 +203,6 @@ AutoBackup::Outcome AutoBackup::_write(const QString &documents, const QString &
     Outcome outcome;
     try {
         AppDatabase database(documents);
-        // Opening a missing file would create an empty database: there is nothing to keep yet.
-        if (!QFileInfo::exists(QDir(database.dataFolder()).filePath(QString::fromLatin1(AppDatabase::fileName)))) {
-            outcome.skipped = true;
-            return outcome;
-        }
         if (database.database().execAndGet("SELECT count(*) FROM farms").getInt() == 0) {
             outcome.skipped = true;
             return outcome;

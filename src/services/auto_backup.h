@@ -107,6 +107,7 @@ private:
     static Outcome _write(const QString &documents, const QString &folder, const QString &appVersion,
                           const QDateTime &now);
     void _finished();
+    QString _dataFolder() const;
 
     AppDatabase &_db;
     QString _appVersion;

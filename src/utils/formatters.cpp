@@ -133,14 +133,6 @@ QString FarmFormat::date(const LocalDateTime &dateTime)
     return date(dateTime.date());
 }
 
-QString FarmFormat::dateTime(const QDateTime &moment)
-{
-    if (!moment.isValid())
-        return {};
-    const QString time = QLocale(L10n::currentLanguage()).toString(moment.time(), QLocale::ShortFormat);
-    return trf("{0} at {1}", date(moment.date()), time);
-}
-
 QString FarmFormat::numericDate(QDate date)
 {
     return formatDate(date, &DateFormatters::numeric);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 
 struct LocalDateTime;
@@ -23,9 +22,6 @@ public:
     static QString date(const LocalDateTime &dateTime);
     /// Numeric day, month and year in the current language: "12/13/2026", "13.12.2026".
     static QString numericDate(QDate date);
-    /// A moment as its day (as date() gives it) and its time of day in the current language:
-    /// "Dec 13, 2026 at 2:05 PM", "13. Dez. 2026 um 14:05". An invalid moment gives an empty text.
-    static QString dateTime(const QDateTime &moment);
     /// Acres, without decimals for a whole number ("12 ac"), else with two ("2.50 ac").
     static QString acres(double value);
 

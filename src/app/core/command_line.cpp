@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstring>
@@ -32,10 +33,10 @@ bool isInDataFolder(const QString &path, const QString &dataFolder)
     return !folder.isEmpty() && folder == data;
 }
 
-int writeBackup(const QString &target, AppDatabase &database, QTextStream &out, QTextStream &err)
+int writeBackup(const QString &target, QTextStream &out, QTextStream &err)
 {
     const QString path = QFileInfo(target).absoluteFilePath();
-    const QString dataFolder = database.dataFolder();
+    const QString dataFolder = CommandLine::dataFolder();
     const QString dbPath = QDir(dataFolder).filePath(QString::fromLatin1(AppDatabase::fileName));
     // A backup needs a farm to read; opening would create an empty database instead.
     if (dataFolder.isEmpty() || !QFileInfo::exists(dbPath)) {
@@ -49,6 +50,7 @@ int writeBackup(const QString &target, AppDatabase &database, QTextStream &out, 
         return 1;
     }
     try {
+        AppDatabase database(QFileInfo(dataFolder).absolutePath());
         const BackupFile file = BackupService(database, appVersionName()).buildBackup(LocalDateTime::now());
         writeFileAtomically(path, file.bytes);
     } catch (const std::exception &e) {
@@ -70,6 +72,14 @@ void CommandLine::nameApplication()
     QCoreApplication::setApplicationVersion(appVersionName());
 }
 
+QString CommandLine::dataFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return {};
+    return QDir(documents).filePath(QString::fromLatin1(AppDatabase::folderName));
+}
+
 bool CommandLine::wantsNoWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -83,8 +93,7 @@ bool CommandLine::wantsNoWindow(int argc, char **argv)
     return false;
 }
 
-std::optional<int> CommandLine::run(const QStringList &arguments, AppDatabase &database, QTextStream &out,
-                                    QTextStream &err)
+std::optional<int> CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     // The messages follow the language the user chose in the program.
     const auto locale = LocaleController::load();
@@ -115,6 +124,6 @@ std::optional<int> CommandLine::run(const QStringList &arguments, AppDatabase &d
         return 0;
     }
     if (parser.isSet(backup))
-        return writeBackup(parser.value(backup), database, out, err);
+        return writeBackup(parser.value(backup), out, err);
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class AppDatabase;
 class QTextStream;
 
 /// The program's command line: --help, --version and --backup FILE, which writes a backup of the
@@ -19,12 +18,16 @@ public:
     /// and --version use. Runs before anything reads a preference.
     static void nameApplication();
 
+    /// The user's Documents/Tillory, where the database lives, found without opening anything;
+    /// empty when there is no Documents folder.
+    static QString dataFolder();
+
     /// Whether `argv` asks for something done without a window, so that the program can start
     /// without a display.
     static bool wantsNoWindow(int argc, char **argv);
 
-    /// Handles `arguments` (the program's name first). Gives the exit code when the command line
-    /// was the whole job (help, version, a backup, a mistake), or none when the window starts.
-    static std::optional<int> run(const QStringList &arguments, AppDatabase &database, QTextStream &out,
-                                  QTextStream &err);
+    /// Handles `arguments` (the program's name first) for the database in the user's Documents
+    /// folder. Gives the exit code when the command line was the whole job (help, version, a
+    /// backup, a mistake), or none when the window starts.
+    static std::optional<int> run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 };

@@ -2,6 +2,7 @@
 #include "app/shell/app_runtime.h"
 
 #include "app/core/command_line.h"
+#include "app/shell/auto_backup_singleton.h"
 #include "app/shell/window_placement.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ QQuickWindow *AppRuntime::window() const
 
 void AppRuntime::startBackgroundWork()
 {
-    root.autoBackup()->start(firstBackupDelayMs);
+    AutoBackupSingleton::instance()->start(firstBackupDelayMs);
     if (!_window)
         return;
     // The installed icon is looked up once the first frame is out: the icon theme is read from disk.

@@ -60,11 +60,3 @@ struct UnitsControllerSingleton : RootSingleton<UnitsController, &TilloryApp::un
     QML_NAMED_ELEMENT(UnitsController)
     QML_SINGLETON
 };
-
-struct AutoBackupSingleton : RootSingleton<AutoBackup, &TilloryApp::autoBackup>
-{
-    Q_GADGET
-    QML_FOREIGN(AutoBackup)
-    QML_NAMED_ELEMENT(AutoBackup)
-    QML_SINGLETON
-};

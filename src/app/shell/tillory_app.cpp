@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/tillory_app.h"
 
-#include "utils/app_version.h"
-
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QEvent>
@@ -21,7 +19,6 @@ TilloryApp::TilloryApp(std::unique_ptr<LocaleController> locale, AppDatabase &da
     , _locale(std::move(locale))
     , _repositories(database)
     , _farmState(_repositories)
-    , _autoBackup(database, appVersionName())
 {
     Q_ASSERT(!theApp);
     theApp = this;

@@ -7,7 +7,6 @@
 #include "app/core/units_controller.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/farm_translator.h"
-#include "services/auto_backup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,7 +44,6 @@ public:
     LocaleController *localeController() { return _locale.get(); }
     ThemeController *themeController() { return &_theme; }
     UnitsController *unitsController() { return &_units; }
-    AutoBackup *autoBackup() { return &_autoBackup; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,7 +57,6 @@ private:
     FarmState _farmState;
     ThemeController _theme;
     UnitsController _units;
-    AutoBackup _autoBackup;
     FarmTranslator _translator;
     QTranslator _qtTranslator;
     QPointer<QQmlEngine> _engine;

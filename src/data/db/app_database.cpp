@@ -13,6 +13,9 @@
 
 namespace {
 
+// How long a statement waits for another connection to let go of the file before it fails as busy.
+constexpr int busyTimeoutMs = 5000;
+
 const char kFinanceCategories[] = R"sql(
 CREATE TABLE IF NOT EXISTS finance_categories (
   id TEXT PRIMARY KEY,
@@ -401,28 +404,21 @@ QString AppDatabase::databasePath()
     return _path;
 }
 
-QString AppDatabase::dataFolder() const
+void AppDatabase::_open()
 {
     QString documents = _documentsFolder;
     if (documents.isEmpty())
         documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
-        return {};
-    return QDir(documents).filePath(QString::fromLatin1(folderName));
-}
-
-void AppDatabase::_open()
-{
-    const QString folder = dataFolder();
-    if (folder.isEmpty())
         throw DatabaseOpenError("The Documents folder could not be found.");
 
+    const QString folder = QDir(documents).filePath(QString::fromLatin1(folderName));
     if (!QDir().mkpath(folder))
         throw DatabaseOpenError("The folder " + folder.toStdString() + " could not be created.");
     const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
 
     // Another connection may hold the file for a moment (the background backup, a backup made
-    // from the command line); statements wait for it instead of failing at once.
+    // from the command line, a second program); statements wait for it instead of failing at once.
     auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  busyTimeoutMs);
     db->exec("PRAGMA foreign_keys = ON");

@@ -27,9 +27,6 @@ public:
     static constexpr int schemaVersion = 2;
     static constexpr const char *folderName = "Tillory";
     static constexpr const char *fileName = "tillory.db";
-    /// How long a statement waits for another connection (a second program, the background
-    /// backup) to let go of the file before it fails as busy.
-    static constexpr int busyTimeoutMs = 5000;
 
     /// `documentsFolder` replaces the user's Documents folder (tests pass a temporary folder).
     explicit AppDatabase(QString documentsFolder = {});
@@ -45,11 +42,6 @@ public:
     /// The full path of the open database file; opens it first when needed.
     QString databasePath();
     bool isOpen() const { return _db != nullptr; }
-    /// The folder standing in for Documents, as given; empty for the user's own.
-    QString documentsOverride() const { return _documentsFolder; }
-    /// Documents/Tillory, where the database lives, without opening anything; empty when there
-    /// is no Documents folder.
-    QString dataFolder() const;
 
     /// Every CREATE TABLE and CREATE INDEX of the current schema, in creation order.
     static const char *creationSql();

@@ -5,6 +5,14 @@
 #include "utils/formatters.h"
 #include "utils/source_binding.h"
 
+QString SettingsAutoBackupListModel::momentText(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QString time = QLocale(L10n::currentLanguage()).toString(moment.time(), QLocale::ShortFormat);
+    return trf("{0} at {1}", FarmFormat::date(moment.date()), time);
+}
+
 SettingsAutoBackupListModel::SettingsAutoBackupListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -44,7 +52,7 @@ QString SettingsAutoBackupListModel::lastBackupText() const
     const QDateTime last = _autoBackup ? _autoBackup->lastBackup() : QDateTime();
     if (!last.isValid())
         return ::tr("No automatic backup yet");
-    return trf("Last automatic backup: {0}", FarmFormat::dateTime(last));
+    return trf("Last automatic backup: {0}", momentText(last));
 }
 
 void SettingsAutoBackupListModel::setEnabled(bool enabled)
@@ -76,7 +84,7 @@ QVariant SettingsAutoBackupListModel::data(const QModelIndex &index, int role) c
     // The moment it was written; only the day of its name when the file's time says otherwise
     // (a copied file).
     const auto label = [&file] {
-        return file.modified.isValid() && file.modified.date() == file.date ? FarmFormat::dateTime(file.modified)
+        return file.modified.isValid() && file.modified.date() == file.date ? momentText(file.modified)
                                                                              : FarmFormat::date(file.date);
     };
     switch (role) {

@@ -33,6 +33,10 @@ public:
 
     explicit SettingsAutoBackupListModel(QObject *parent = nullptr);
 
+    /// A moment as its day and time of day in the current language: "Dec 13, 2026 at 2:05 PM",
+    /// "13. Dez. 2026 um 14:05". An invalid moment gives an empty text.
+    static QString momentText(const QDateTime &moment);
+
     AutoBackup *autoBackup() const { return _autoBackup; }
     void setAutoBackup(AutoBackup *autoBackup);
     LocaleController *localeController() const { return _locale; }

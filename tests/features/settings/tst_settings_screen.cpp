@@ -10,7 +10,7 @@
 
 #include "services/backup_service.h"
 
-#include "services/auto_backup.h"
+#include "app/shell/auto_backup_singleton.h"
 #include "utils/app_version.h"
 
 #include <QDesktopServices>
@@ -259,7 +259,7 @@ private slots:
     {
         Shell s;
         QVERIFY(s.load());
-        AutoBackup *autoBackup = s.env.app->autoBackup();
+        AutoBackup *autoBackup = AutoBackupSingleton::instance();
         QCOMPARE(s.rowText(QStringLiteral("autoBackupRow"), "subtitle"), QStringLiteral("No automatic backup yet"));
         QQuickItem *toggle = s.item(QStringLiteral("autoBackupSwitch"));
         QCOMPARE(readProperty(toggle, "Accessible.name").toString(), QStringLiteral("Automatic Backups"));
