@@ -65,7 +65,10 @@ struct Home
             return result;
         }
         // The events go on meanwhile, so a program of this process can answer it.
-        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000)) {
+            process.kill();
+            process.waitForFinished();
+        }
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
         result.out = QString::fromUtf8(process.readAllStandardOutput());
         result.err = QString::fromUtf8(process.readAllStandardError());

@@ -460,7 +460,7 @@ int main(int argc, char **argv)
         settle(600);
         // Today's automatic backup, which the settings row and the restore dialog show.
         if (AutoBackupSingleton::instance()->runIfDue())
-            QTest::qWaitFor([] { return !AutoBackupSingleton::instance()->running(); }, 10000);
+            (void)QTest::qWaitFor([] { return !AutoBackupSingleton::instance()->running(); }, 10000);
         for (const char *mode : {"light", "dark"}) {
             theme->setMode(QString::fromLatin1(mode));
             for (int width : widths) {
