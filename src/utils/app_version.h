@@ -7,3 +7,5 @@
 QString appVersionName();
 /// The build number, set by the build (TILLORY_BUILD_NUMBER when configuring; 1 by default).
 QString appBuildNumber();
+/// The address of the program's source (TILLORY_SOURCE_URL when configuring).
+QString appSourceUrl();

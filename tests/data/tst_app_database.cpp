@@ -14,6 +14,9 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QStringList names(SQLite::Database &db, const char *type)
@@ -371,6 +374,24 @@ private slots:
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("FOREIGN KEY")), e.what());
         }
         QCOMPARE(t.count("plantings"), 0);
+    }
+
+    // Another connection (a second program, the background backup) holding the file for a moment
+    // makes a write wait for it instead of failing as busy.
+    void writeWaitsForAnotherConnection()
+    {
+        TestDatabase db;
+        const Farm farm = db.addFarm();
+        SQLite::Database other(db.db.databasePath().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        const QString error = sqliteErrorOf([&] { db.addExpense(farm.id, QStringLiteral("Feed"), 5, at(2026, 5, 1)); });
+        release.join();
+        QCOMPARE(error, QString());
+        QCOMPARE(db.count("expenses"), 1);
     }
 
     void newIdIsARandomVersionFourUuid()

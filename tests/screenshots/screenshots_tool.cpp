@@ -4,6 +4,7 @@
 // Usage: tillory_screenshots <output folder>
 
 #include "app/shell/app_runtime.h"
+#include "app/shell/auto_backup_singleton.h"
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
@@ -457,6 +458,9 @@ int main(int argc, char **argv)
         locale->setLanguage(QString::fromLatin1(language));
         runtime.root.farmState()->resetToDemoData();
         settle(600);
+        // Today's automatic backup, which the settings row and the restore dialog show.
+        if (AutoBackupSingleton::instance()->runIfDue())
+            (void)QTest::qWaitFor([] { return !AutoBackupSingleton::instance()->running(); }, 10000);
         for (const char *mode : {"light", "dark"}) {
             theme->setMode(QString::fromLatin1(mode));
             for (int width : widths) {

@@ -95,6 +95,8 @@ Item {
         id: shell
         width: root.width
         localeController: LocaleController
+        // The destination shown last is shown again at the next start.
+        remembersDestination: true
     }
 
     StackView {
@@ -221,6 +223,16 @@ Item {
             // The farm's data was replaced: an Undo still on screen would have nothing to go back to.
             if (undoBar.actionText !== "")
                 undoBar.hide()
+        }
+    }
+
+    // A failed automatic backup is told once, whichever screen is showing; it is tried again the
+    // next day.
+    Connections {
+        target: AutoBackup
+
+        function onFailed(message: string) {
+            undoBar.show(message)
         }
     }
 

@@ -11,6 +11,9 @@
 /// languages are loaded once the first screen after the splash is on screen.)
 void prepareApplication();
 
+/// Brings `window` to the front: shown, not minimised, raised and given the keyboard.
+void raiseWindow(QWindow *window);
+
 /// One run of the program: the root objects over a records store and the main window loaded
 /// into a QML engine. The entry point, the screenshot tool and the start-up benchmark all start
 /// the program through this one path.
@@ -22,6 +25,10 @@ public:
 
     /// The main window, or none when it failed to load.
     QQuickWindow *window() const;
+
+    /// What only the installed program does once its window is up: the daily automatic backup
+    /// and the window's icon. (Tests and the tools start neither.)
+    void startBackgroundWork();
 
     TilloryApp root;
     QQmlEngine engine;

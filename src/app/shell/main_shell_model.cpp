@@ -4,6 +4,8 @@
 #include "l10n/l10n.h"
 #include "utils/source_binding.h"
 
+#include <QSettings>
+
 namespace {
 
 using Entry = DestinationListModel::Entry;
@@ -162,6 +164,7 @@ void MainShellModel::setWidth(qreal width)
                                                 : DestinationListModel::Wide);
     if (currentIndex() != shownBefore)
         emit currentIndexChanged();
+    _restoreDestination();
 }
 
 void MainShellModel::setLocaleController(LocaleController *locale)
@@ -183,4 +186,45 @@ void MainShellModel::select(int position)
     emit selectedPositionChanged();
     if (currentIndex() != shownBefore)
         emit currentIndexChanged();
+    if (_remembers)
+        QSettings().setValue(QLatin1String(destinationKey), _destinations.keyAt(position));
+}
+
+void MainShellModel::setRemembersDestination(bool remembers)
+{
+    if (_remembers == remembers)
+        return;
+    _remembers = remembers;
+    emit remembersDestinationChanged();
+    _restoreDestination();
+}
+
+int MainShellModel::positionFor(const QString &key) const
+{
+    if (key.isEmpty())
+        return -1;
+    const int own = _destinations.rowOf(key);
+    if (own >= 0)
+        return own;
+    for (const DestinationListModel::Entry &entry : DestinationListModel::entries(DestinationListModel::More))
+        if (key == QLatin1String(entry.key))
+            return _destinations.rowOf(QStringLiteral("more"));
+    return -1;
+}
+
+void MainShellModel::_restoreDestination()
+{
+    // Once, as soon as there is a list to choose from.
+    if (!_remembers || _restored || _destinations.count() == 0)
+        return;
+    _restored = true;
+    const int position = positionFor(QSettings().value(QLatin1String(destinationKey)).toString());
+    if (position >= 0) {
+        // Chosen again without storing: "More" stands in for its screen and must not replace it.
+        const int shownBefore = currentIndex();
+        _selected = position;
+        emit selectedPositionChanged();
+        if (currentIndex() != shownBefore)
+            emit currentIndexChanged();
+    }
 }

@@ -87,12 +87,17 @@ class MainShellModel : public QObject
     Q_PROPERTY(int selectedPosition READ selectedPosition NOTIFY selectedPositionChanged)
     /// The position shown and highlighted in the active list.
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    /// Whether the user's choice is kept in the preferences store and chosen again when the shell
+    /// next gets its destinations (the next start). Off by default.
+    Q_PROPERTY(bool remembersDestination READ remembersDestination WRITE setRemembersDestination NOTIFY
+                   remembersDestinationChanged)
 
 public:
     enum Layout { BottomBar, Rail, ExtendedRail };
     Q_ENUM(Layout)
 
     static constexpr qreal railBreakpoint = 600;
+    static constexpr auto destinationKey = "last_destination";
     static constexpr qreal extendedRailBreakpoint = 1200;
 
     explicit MainShellModel(QObject *parent = nullptr);
@@ -112,15 +117,26 @@ public:
     /// The user's choice of a destination in the bar or the rail.
     Q_INVOKABLE void select(int position);
 
+    bool remembersDestination() const { return _remembers; }
+    void setRemembersDestination(bool remembers);
+    /// The position in the active list that shows the destination `key`: its own row, else "More"
+    /// when that lists it (a narrow window), else none.
+    int positionFor(const QString &key) const;
+
 signals:
     void widthChanged();
     void layoutChanged();
     void localeControllerChanged();
     void selectedPositionChanged();
     void currentIndexChanged();
+    void remembersDestinationChanged();
 
 private:
+    void _restoreDestination();
+
     qreal _width = 0;
+    bool _remembers = false;
+    bool _restored = false;
     Layout _layout = BottomBar;
     int _selected = 0;
     DestinationListModel _destinations;

@@ -15,6 +15,9 @@
 
 namespace {
 
+// How long a statement waits for another connection to let go of the file before it fails as busy.
+constexpr int busyTimeoutMs = 5000;
+
 const char kFinanceCategories[] = R"sql(
 CREATE TABLE IF NOT EXISTS finance_categories (
   id TEXT PRIMARY KEY,
@@ -416,7 +419,10 @@ void AppDatabase::_open()
         throw DatabaseOpenError(trf("The folder {0} could not be created.", folder).toStdString());
     const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
 
-    auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Another connection may hold the file for a moment (the background backup, a backup made
+    // from the command line, a second program); statements wait for it instead of failing at once.
+    auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 busyTimeoutMs);
     db->exec("PRAGMA foreign_keys = ON");
 
     {

@@ -5,17 +5,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
 
-// About & Legal: the product name and four short texts — privacy, terms of use, support and a
-// disclaimer. Nothing to operate besides the way back.
+// About & Legal: the product name, its version, licence and source, and four short texts —
+// privacy, terms of use, support and a disclaimer. The links open in the desktop's browser.
 Page {
     id: root
     objectName: "aboutLegalScreen"
 
-    // Where users of this build get help; whoever distributes the program puts their own here.
-    readonly property string supportEmail: "support@tillory.example"
-    readonly property string supportWeb: "https://tillory.example/support"
-
     title: qsTr("About & Legal")
+
+    SettingsAboutModel {
+        id: about
+    }
 
     background: Rectangle {
         color: FarmTheme.surface
@@ -49,12 +49,49 @@ Page {
             Label {
                 objectName: "aboutProductName"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 24
                 text: "Tillory"
+                textFormat: Text.PlainText
                 color: FarmTheme.text
                 font: FarmTheme.titleLargeFont
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+            }
+            Label {
+                objectName: "aboutVersion"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: qsTr("Version") + " " + about.version
+                textFormat: Text.PlainText
+                color: FarmTheme.mutedText
+                font: FarmTheme.bodyMediumFont
+            }
+            Label {
+                objectName: "aboutLicence"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                text: qsTr("Tillory is free software: you may use, share and change it under the terms of the GNU General Public License, version 3 or any later version.")
+                textFormat: Text.PlainText
+                color: FarmTheme.text
+                font: FarmTheme.bodyMediumFont
+                lineHeight: FarmTheme.bodyLineHeight
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.bottomMargin: 24
+                spacing: 8
+
+                LinkButton {
+                    objectName: "licenceLink"
+                    text: qsTr("License")
+                    url: about.licenceUrl
+                }
+                LinkButton {
+                    objectName: "sourceLink"
+                    text: qsTr("Source code")
+                    url: about.sourceUrl
+                }
             }
             AboutSection {
                 objectName: "privacySection"
@@ -71,7 +108,10 @@ Page {
             AboutSection {
                 objectName: "supportSection"
                 heading: qsTr("Support")
-                body: root.supportEmail + "\n" + root.supportWeb
+                body: qsTr("Questions, ideas and problem reports are welcome on the issue tracker of Tillory's source repository.")
+                linkName: "issuesLink"
+                linkText: qsTr("Report a problem")
+                linkUrl: about.issuesUrl
             }
             AboutSection {
                 objectName: "disclaimerSection"
@@ -87,6 +127,10 @@ Page {
 
         property string heading
         property string body
+        /// A link under the body, shown when it has a text.
+        property string linkName
+        property string linkText
+        property url linkUrl
 
         Layout.fillWidth: true
         Layout.bottomMargin: 24
@@ -96,6 +140,7 @@ Page {
             objectName: section.objectName + "_heading"
             Layout.fillWidth: true
             text: section.heading
+            textFormat: Text.PlainText
             color: FarmTheme.text
             font: FarmTheme.titleMediumFont
             wrapMode: Text.Wrap
@@ -106,10 +151,35 @@ Page {
             objectName: section.objectName + "_body"
             Layout.fillWidth: true
             text: section.body
+            textFormat: Text.PlainText
             color: FarmTheme.text
             font: FarmTheme.bodyMediumFont
             lineHeight: FarmTheme.bodyLineHeight
             wrapMode: Text.Wrap
         }
+        LinkButton {
+            objectName: section.linkName
+            visible: section.linkText.length > 0
+            text: section.linkText
+            url: section.linkUrl
+        }
+    }
+
+    // A link: a text button that opens its address in the desktop's browser, the address shown
+    // as its tooltip and read with its name.
+    component LinkButton: FarmTextButton {
+        id: link
+
+        property url url
+
+        small: true
+        leftPadding: 0
+        ToolTip.visible: link.hovered || link.visualFocus
+        ToolTip.text: link.url.toString()
+        ToolTip.delay: 500
+        Accessible.role: Accessible.Link
+        Accessible.name: link.text
+        Accessible.description: link.url.toString()
+        onClicked: Qt.openUrlExternally(link.url)
     }
 }

@@ -38,7 +38,20 @@ Page {
         })
     }
 
+    SettingsAutoBackupListModel {
+        id: autoBackups
+        autoBackup: AutoBackup
+        localeController: LocaleController
+    }
+
     Component.onCompleted: settings.loadVersionSoon()
+
+    SettingsRestoreDialog {
+        id: restoreDialog
+        backups: autoBackups
+        onChosen: path => settings.checkRestoreFile(path)
+        onBrowse: settings.chooseRestoreFile()
+    }
 
     background: Rectangle {
         color: FarmTheme.surface
@@ -171,15 +184,21 @@ Page {
                     iconName: "settings_backup_restore"
                     title: qsTr("Restore Farm")
                     subtitle: qsTr("Restore from a previously saved backup file")
-                    onClicked: FarmDialogs.confirm(root, {
-                        title: qsTr("Restore Farm"),
-                        message: qsTr("Restoring will replace your current farm data with the contents of a backup file. A safety copy of your current data will be made first. Continue?"),
-                        confirmLabel: qsTr("Choose Backup File"),
-                        destructive: false
-                    }, confirmed => {
-                        if (confirmed)
-                            settings.chooseRestoreFile()
-                    })
+                    onClicked: restoreDialog.open()
+                }
+                SettingsRow {
+                    objectName: "autoBackupRow"
+                    Layout.fillWidth: true
+                    iconName: "schedule"
+                    title: qsTr("Automatic Backups")
+                    subtitle: autoBackups.lastBackupText
+
+                    Switch {
+                        objectName: "autoBackupSwitch"
+                        checked: autoBackups.enabled
+                        Accessible.name: qsTr("Automatic Backups")
+                        onToggled: autoBackups.setEnabled(checked)
+                    }
                 }
                 SettingsRow {
                     objectName: "csvRow"

@@ -226,30 +226,36 @@ void SettingsScreenModel::chooseRestoreFile()
     options.title = ::tr("Restore Farm");
     options.nameFilters = backupFilters();
     FilePicker::instance().openFile(this, options, [this](const std::optional<QString> &path) {
-        if (!path)
-            return;
-        std::optional<nlohmann::ordered_json> backup = BackupService::validateBackupFile(*path);
-        if (!backup) {
-            emit message(::tr("This file is not a valid Tillory backup."));
-            return;
-        }
-        if (BackupService::isFromNewerVersion(*backup)) {
-            emit message(::tr("This backup was made by a newer version of Tillory."));
-            return;
-        }
-        // Refused here, before the user is asked and before the safety copy, when it cannot work.
-        try {
-            _backupService().checkRestorable(*backup);
-        } catch (const std::exception &e) {
-            emit message(trf("Restore failed: {0}", reasonOf(e)));
-            return;
-        }
-        _restoreQuestion = trf("Backup from {0} for farm \"{1}\". This will replace your current data. A safety "
-                               "backup will be saved first.",
-                               shownMember(*backup, "backup_date"), shownMember(*backup, "farm_name"));
-        _pendingRestore = std::move(backup);
-        emit restoreConfirmationNeeded();
+        if (path)
+            checkRestoreFile(*path);
     });
+}
+
+void SettingsScreenModel::checkRestoreFile(const QString &path)
+{
+    if (!_farmState)
+        return;
+    std::optional<nlohmann::ordered_json> backup = BackupService::validateBackupFile(path);
+    if (!backup) {
+        emit message(::tr("This file is not a valid Tillory backup."));
+        return;
+    }
+    if (BackupService::isFromNewerVersion(*backup)) {
+        emit message(::tr("This backup was made by a newer version of Tillory."));
+        return;
+    }
+    // Refused here, before the user is asked and before the safety copy, when it cannot work.
+    try {
+        _backupService().checkRestorable(*backup);
+    } catch (const std::exception &e) {
+        emit message(trf("Restore failed: {0}", reasonOf(e)));
+        return;
+    }
+    _restoreQuestion = trf("Backup from {0} for farm \"{1}\". This will replace your current data. A safety "
+                           "backup will be saved first.",
+                           shownMember(*backup, "backup_date"), shownMember(*backup, "farm_name"));
+    _pendingRestore = std::move(backup);
+    emit restoreConfirmationNeeded();
 }
 
 void SettingsScreenModel::cancelRestore()

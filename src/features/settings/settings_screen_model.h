@@ -102,6 +102,8 @@ public:
     /// Asks for a backup file and checks it: an invalid file or one this program cannot restore
     /// is reported; a good one is kept and `restoreConfirmationNeeded` asks the user.
     Q_INVOKABLE void chooseRestoreFile();
+    /// Checks a backup file (one the user picked, or an automatic backup) as chooseRestoreFile does.
+    Q_INVOKABLE void checkRestoreFile(const QString &path);
     /// Restores the kept backup after a safety copy, then reloads the farm so every screen shows
     /// the restored records; reports "Farm data restored." or "Restore failed: …".
     Q_INVOKABLE void restoreChosen();

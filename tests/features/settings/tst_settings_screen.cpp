@@ -10,9 +10,14 @@
 
 #include "services/backup_service.h"
 
+#include "app/shell/auto_backup_singleton.h"
+#include "utils/app_version.h"
+
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -73,8 +78,33 @@ struct Shell : ScreenHarness
     }
 };
 
-const QStringList rows{"profileRow", "unitsRow",  "appearanceRow",   "languageRow",  "overdueRow", "backupRow",
-                       "restoreRow", "csvRow",    "deleteSampleRow", "resetDemoRow", "aboutRow",   "versionRow"};
+const QStringList rows{"profileRow",   "unitsRow",     "appearanceRow", "languageRow",
+                       "overdueRow",   "backupRow",    "restoreRow",    "autoBackupRow",
+                       "csvRow",       "deleteSampleRow", "resetDemoRow", "aboutRow",
+                       "versionRow"};
+
+/// Takes the addresses the program asks the desktop to open, instead of a browser.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedLinks()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedLinks() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 } // namespace
 
@@ -197,11 +227,17 @@ private slots:
         renamed.name = QStringLiteral("Changed Since");
         s.env.app->farmState()->updateFarm(renamed);
 
+        // The first question, with no automatic backup to offer yet.
         s.click(QStringLiteral("restoreRow"));
-        s.answerDialog(false, QStringLiteral("Restore Farm"), {}, QStringLiteral("Choose Backup File"));
+        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        QVERIFY(!s.shown(QStringLiteral("restoreBackupList")));
+        QCOMPARE(s.text(QStringLiteral("restoreDialogChoose")), QStringLiteral("Choose Backup File"));
+        s.click(QStringLiteral("restoreDialogCancel"));
+        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), false));
         QVERIFY(s.picker.requests.isEmpty());
         s.click(QStringLiteral("restoreRow"));
-        s.answerDialog(true);
+        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        s.click(QStringLiteral("restoreDialogChoose"));
         QTRY_COMPARE(s.picker.requests.size(), 1);
         s.picker.answer(file);
         const auto backup = BackupService::validateBackupFile(file);
@@ -215,6 +251,49 @@ private slots:
         QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Backed Up Farm"));
         s.click(QStringLiteral("nav_1"));
         QTRY_VERIFY(s.shown(QStringLiteral("areaCard_0")));
+    }
+
+    // The automatic backups: their row tells when the last was made and switches them off; the
+    // restore offers them beside "Choose Backup File" and restores one without a file dialog.
+    void automaticBackupsRowAndRestore()
+    {
+        Shell s;
+        QVERIFY(s.load());
+        AutoBackup *autoBackup = AutoBackupSingleton::instance();
+        QCOMPARE(s.rowText(QStringLiteral("autoBackupRow"), "subtitle"), QStringLiteral("No automatic backup yet"));
+        QQuickItem *toggle = s.item(QStringLiteral("autoBackupSwitch"));
+        QCOMPARE(readProperty(toggle, "Accessible.name").toString(), QStringLiteral("Automatic Backups"));
+        QVERIFY(readProperty(toggle, "checked").toBool());
+
+        // Today's backup of the demo farm, then a change to the farm that the restore undoes.
+        QSignalSpy written(autoBackup, &AutoBackup::succeeded);
+        QVERIFY(autoBackup->runIfDue());
+        QTRY_COMPARE(written.size(), 1);
+        QVERIFY(s.rowText(QStringLiteral("autoBackupRow"), "subtitle").startsWith(QStringLiteral("Last automatic backup: ")));
+        Farm changed = *s.env.app->farmState()->farm();
+        changed.name = QStringLiteral("Changed Since");
+        s.env.app->farmState()->updateFarm(changed);
+
+        s.click(QStringLiteral("restoreRow"));
+        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        QVERIFY(s.shown(QStringLiteral("restoreBackupList")));
+        QQuickItem *offered = s.item(QStringLiteral("restoreBackup_0"));
+        QVERIFY(offered);
+        QVERIFY2(readProperty(offered, "Accessible.name").toString().startsWith(
+                     QStringLiteral("Restore the automatic backup of ")),
+                 qPrintable(readProperty(offered, "Accessible.name").toString()));
+        QVERIFY(!s.item(QStringLiteral("restoreBackup_1")));
+        s.click(offered);
+        s.answerDialog(true, QStringLiteral("Confirm Restore"));
+        QTRY_COMPARE(s.snackBarText(), QStringLiteral("Farm data restored."));
+        QCOMPARE(s.rowText(QStringLiteral("profileRow"), "title"), QStringLiteral("Maple Lane Family Farm"));
+        QVERIFY(s.picker.requests.isEmpty());
+
+        // Switched off, and kept so.
+        s.click(toggle);
+        QTRY_VERIFY(!autoBackup->enabled());
+        QVERIFY(!readProperty(toggle, "checked").toBool());
+        QVERIFY(!AutoBackup(s.env.database.db, QStringLiteral("1")).enabled());
     }
 
     // The profile row opens the farm profile form over the shell; the about row the about page.
@@ -248,7 +327,18 @@ private slots:
             headings << s.text(QString::fromLatin1(section) + QStringLiteral("_heading"));
         QCOMPARE(headings, (QStringList{"Privacy Policy", "Terms of Use", "Support", "Disclaimer"}));
         QCOMPARE(s.text(QStringLiteral("privacySection_body")).count(QStringLiteral("\n\n")), 2);
-        QCOMPARE(s.text(QStringLiteral("supportSection_body")).count(QLatin1Char('\n')), 1);
+        // The version, the licence and where the source lives, each link opened by the desktop.
+        QCOMPARE(s.text(QStringLiteral("aboutVersion")),
+                 QStringLiteral("Version %1 (%2)").arg(appVersionName(), appBuildNumber()));
+        QVERIFY(s.text(QStringLiteral("aboutLicence")).contains(QStringLiteral("GNU General Public License, version 3")));
+        QVERIFY(!s.text(QStringLiteral("supportSection_body")).contains(QStringLiteral(".example")));
+        OpenedLinks links;
+        for (const char *link : {"licenceLink", "sourceLink", "issuesLink"})
+            s.click(QString::fromLatin1(link));
+        QCOMPARE(links.urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")),
+                                          QUrl(appSourceUrl()), QUrl(appSourceUrl() + QStringLiteral("/issues"))}));
+        QCOMPARE(readProperty(s.item(QStringLiteral("sourceLink")), "Accessible.name").toString(),
+                 QStringLiteral("Source code"));
         s.click(QStringLiteral("backButton"));
         QTRY_COMPARE(s.depth(), depth);
         QVERIFY(s.shown(QStringLiteral("profileRow")));

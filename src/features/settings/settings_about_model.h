@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+/// What the about page says about this copy of the program: its version, its licence and where its
+/// source and its issue tracker live (set when the program is built).
+class SettingsAboutModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// "0.1.0 (1)".
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QUrl sourceUrl READ sourceUrl CONSTANT)
+    /// Where problems are reported: the source's issue tracker.
+    Q_PROPERTY(QUrl issuesUrl READ issuesUrl CONSTANT)
+    Q_PROPERTY(QUrl licenceUrl READ licenceUrl CONSTANT)
+
+public:
+    explicit SettingsAboutModel(QObject *parent = nullptr);
+
+    QString version() const;
+    QUrl sourceUrl() const;
+    QUrl issuesUrl() const;
+    QUrl licenceUrl() const;
+};
