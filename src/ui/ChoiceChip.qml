@@ -59,6 +59,7 @@ AbstractButton {
             color: FarmTheme.primary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             // Beside the check mark while selected, else centred in the room the chip keeps for it.
             x: root.checked ? 24 : (parent.width - width) / 2

@@ -45,6 +45,7 @@ FarmDialog {
 
     header: Label {
         objectName: "confirmDialogTitle"
+        textFormat: Text.PlainText
         visible: root.title.length > 0
         text: root.title
         font: FarmTheme.titleLargeFont
@@ -57,6 +58,7 @@ FarmDialog {
 
     contentItem: Label {
         objectName: "confirmDialogMessage"
+        textFormat: Text.PlainText
         text: root.message
         font: FarmTheme.bodyMediumFont
         lineHeight: FarmTheme.bodyLineHeight

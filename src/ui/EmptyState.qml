@@ -31,6 +31,7 @@ Item {
         }
         Text {
             objectName: "emptyStateTitle"
+            textFormat: Text.PlainText
             Layout.topMargin: 16
             Layout.fillWidth: true
             text: root.title
@@ -41,6 +42,7 @@ Item {
         }
         Text {
             objectName: "emptyStateMessage"
+            textFormat: Text.PlainText
             Layout.topMargin: 4
             Layout.fillWidth: true
             visible: root.message.length > 0

@@ -60,6 +60,7 @@ Button {
         }
         Text {
             objectName: "farmButtonLabel"
+            textFormat: Text.PlainText
             text: root.text
             font: root.font
             color: root.labelColor

@@ -5,6 +5,7 @@ import Tillory
 // A symbol from the Material icon font, chosen by its ligature name ("agriculture", "pets", ...).
 Text {
     id: root
+    textFormat: Text.PlainText
 
     property string name
     property real size: 24

@@ -82,6 +82,7 @@ Item {
         Text {
             id: message
             objectName: "farmSnackBarText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             anchors.right: action.visible ? action.left : parent.right

@@ -11,6 +11,7 @@ TabButton {
     Accessible.name: root.text
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: FarmTheme.labelLargeFont
         color: root.checked ? FarmTheme.primary : FarmTheme.text

@@ -51,6 +51,7 @@ TextArea {
 
     Text {
         id: floatingLabel
+        textFormat: Text.PlainText
         x: root.leftPadding
         y: root.labelFloating ? -height / 2 : root.topPadding
         text: root.label

@@ -37,6 +37,7 @@ Button {
     Keys.onEnterPressed: root.clicked()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root._shownColor

@@ -61,6 +61,7 @@ TextField {
     Text {
         id: floatingLabel
         objectName: "farmTextFieldLabel"
+        textFormat: Text.PlainText
         x: root.leftPadding
         y: root.labelFloating ? -height / 2 : (root.height - height) / 2
         text: root.label

@@ -24,6 +24,7 @@ FarmDialog {
 
     header: Label {
         objectName: "dialogTitle"
+        textFormat: Text.PlainText
         text: root.title
         font: FarmTheme.titleLargeFont
         color: FarmTheme.text

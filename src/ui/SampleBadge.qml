@@ -20,6 +20,7 @@ Rectangle {
     Text {
         id: label
         objectName: "sampleBadgeText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTr("SAMPLE DATA")
         color: FarmTheme.secondary

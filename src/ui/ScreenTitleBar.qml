@@ -46,6 +46,7 @@ ToolBar {
         }
         Label {
             objectName: "screenTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: backButton.visible ? 8 : root.contentX
             Layout.rightMargin: actionRow.children.length > 0 ? 8 : 20

@@ -27,6 +27,7 @@ Item {
 
         Text {
             objectName: "sectionHeaderTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: FarmTheme.titleLargeFont

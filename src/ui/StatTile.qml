@@ -30,6 +30,7 @@ FarmCard {
         }
         Text {
             objectName: "statTileValue"
+            textFormat: Text.PlainText
             Layout.topMargin: root.icon.length > 0 ? 8 : 0
             Layout.fillWidth: true
             text: root.value
@@ -39,6 +40,7 @@ FarmCard {
         }
         Text {
             objectName: "statTileLabel"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.label
             font: FarmTheme.bodySmallFont

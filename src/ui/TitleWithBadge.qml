@@ -21,6 +21,7 @@ Item {
     Text {
         id: title
         objectName: root.titleName
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, root.width - (root.sample ? badge.width + 8 : 0))
         text: root.text

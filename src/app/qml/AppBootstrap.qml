@@ -44,6 +44,7 @@ Item {
                 color: "#F7F1E3"
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: "Tillory"
                 color: "#F7F1E3"

@@ -377,6 +377,7 @@ Item {
         Label {
             id: caption
             objectName: navButton.objectName + "_label"
+            textFormat: Text.PlainText
             x: navButton.beside ? glyph.x + glyph.width + 12 : 4
             y: navButton.beside ? (navButton.height - height) / 2 : pill.y + pill.height + 4
             width: navButton.beside ? pill.x + pill.width - x - 12 : navButton.width - 8

@@ -16,6 +16,7 @@ ColumnLayout {
 
     Label {
         objectName: "startFailedMessage"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -26,6 +27,7 @@ ColumnLayout {
     }
     Label {
         objectName: "startFailedDetail"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

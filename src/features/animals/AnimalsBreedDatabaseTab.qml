@@ -125,6 +125,7 @@ RecordListPage {
 
                             Text {
                                 objectName: "breedName"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: breed.name
                                 font: FarmTheme.titleMediumFont
@@ -133,6 +134,7 @@ RecordListPage {
                             }
                             Text {
                                 objectName: "breedSummary"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 visible: breed.summary.length > 0
                                 text: breed.summary
@@ -193,6 +195,7 @@ RecordListPage {
 
                                 Text {
                                     objectName: "breedRatingLabel"
+                                    textFormat: Text.PlainText
                                     Layout.preferredWidth: 180
                                     text: detail.modelData.label
                                     font.family: FarmTheme.fontFamily
@@ -233,6 +236,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "breedSmallPrint"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.topMargin: 6
                         text: qsTr("Typical range based on general breed characteristics — actual results vary with nutrition, health, climate and management.")

@@ -53,6 +53,7 @@ RecordListPage {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Your Property Snapshot")
                     font: FarmTheme.titleMediumFont
@@ -63,6 +64,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "snapshotAcreage"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: advisor.acreageLine
                     font: FarmTheme.bodyMediumFont
@@ -71,6 +73,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "snapshotFacilities"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: advisor.facilitiesLine
                     font: FarmTheme.bodyMediumFont
@@ -79,6 +82,7 @@ RecordListPage {
                 }
                 Text {
                     id: labourCaption
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.topMargin: 4
                     text: qsTr("Available family labor per day")
@@ -104,6 +108,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "labourValue"
+                        textFormat: Text.PlainText
                         Layout.minimumWidth: 48
                         text: advisor.labourText
                         font: FarmTheme.labelLargeFont
@@ -122,6 +127,7 @@ RecordListPage {
                     font.family: FarmTheme.fontFamily
                     font.pixelSize: FarmTheme.bodyMedium
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         leftPadding: fencingBox.indicator.width + fencingBox.spacing
                         text: fencingBox.text
                         font: fencingBox.font
@@ -134,6 +140,7 @@ RecordListPage {
         }
         Text {
             objectName: "adviceNote"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.bottomMargin: 4
             text: qsTr("Based on your acreage, pasture, water, buildings and available family labor — not a guarantee. Always confirm local zoning/bylaws before adding livestock.")
@@ -180,6 +187,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "suggestionSpecies"
+                        textFormat: Text.PlainText
                         text: suggestion.label
                         font: FarmTheme.titleMediumFont
                         color: FarmTheme.text
@@ -194,6 +202,7 @@ RecordListPage {
                         Text {
                             id: badgeLabel
                             objectName: "fitBadgeText"
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: suggestion.badgeText
                             font: FarmTheme.labelSmallFont
@@ -206,6 +215,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "suggestionReason"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: suggestion.reason
                     font: FarmTheme.bodyMediumFont

@@ -106,6 +106,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "animalSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: animal.subtitle.length > 0
                         text: animal.subtitle

@@ -141,6 +141,7 @@ Item {
         Accessible.name: tab.text
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: tab.text
             font: FarmTheme.labelLargeFont
             color: tab.checked ? FarmTheme.primary : FarmTheme.text

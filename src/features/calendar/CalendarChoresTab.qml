@@ -49,6 +49,7 @@ RecordListPage {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Show completed chores")
                 font: FarmTheme.bodyLargeFont
@@ -117,6 +118,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "choreSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: chore.subtitle
                         font: FarmTheme.bodySmallFont

@@ -81,6 +81,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "eventSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.subtitle
                         font: FarmTheme.bodySmallFont

@@ -115,6 +115,7 @@ Page {
 
                         delegate: Text {
                             id: line
+                            textFormat: Text.PlainText
 
                             required property int index
                             required property string modelData
@@ -171,6 +172,7 @@ Page {
 
                             Text {
                                 objectName: "plantingTitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: planting.title
                                 font: FarmTheme.titleMediumFont
@@ -179,6 +181,7 @@ Page {
                             }
                             Text {
                                 objectName: "plantingSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: planting.subtitle
                                 font: FarmTheme.bodySmallFont
@@ -218,6 +221,7 @@ Page {
                             }
                             Text {
                                 objectName: "harvestLine_" + harvest.index
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: harvest.modelData
                                 font: FarmTheme.bodySmallFont

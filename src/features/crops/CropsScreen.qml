@@ -214,6 +214,7 @@ Item {
                             }
                             Text {
                                 objectName: "cropSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: crop.subtitle
                                 font: FarmTheme.bodySmallFont

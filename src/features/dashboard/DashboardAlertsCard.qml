@@ -31,6 +31,7 @@ FarmCard {
             }
             Text {
                 objectName: "alertsTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Farm Alerts")
                 font: FarmTheme.titleMediumFont
@@ -55,6 +56,7 @@ FarmCard {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignTop
                     text: "•"
                     font: FarmTheme.bodyMediumFont
@@ -63,6 +65,7 @@ FarmCard {
                 }
                 Text {
                     objectName: "alertText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: alert.modelData
                     font: FarmTheme.bodyMediumFont

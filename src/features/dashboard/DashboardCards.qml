@@ -88,6 +88,7 @@ RefreshableListView {
                         }
                         Text {
                             objectName: "choresEmpty"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: page.dashboard.chores.count === 0
                             text: qsTr("No chores due. Add family chores from the Calendar tab.")
@@ -136,6 +137,7 @@ RefreshableListView {
                         }
                         Text {
                             objectName: "eventsEmpty"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: page.dashboard.events.count === 0
                             text: qsTr("No events in the next two weeks.")

@@ -21,6 +21,7 @@ ColumnLayout {
     }
     Text {
         objectName: "dashboardError"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: view.dashboard.loadError
         font: FarmTheme.bodyMediumFont

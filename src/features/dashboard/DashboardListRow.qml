@@ -31,6 +31,7 @@ RowLayout {
 
         Text {
             objectName: "rowTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: FarmTheme.bodyLargeFont
@@ -39,6 +40,7 @@ RowLayout {
         }
         Text {
             objectName: "rowSubtitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.subtitle.length > 0
             text: root.subtitle
@@ -50,6 +52,7 @@ RowLayout {
     }
     Text {
         objectName: "rowTrailing"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignTop
         Layout.topMargin: 2
         visible: root.trailing.length > 0

@@ -51,6 +51,7 @@ Page {
             }
             Label {
                 objectName: "screenTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 // In line with the cards below, which fill the width 16 pixels in.
                 Layout.leftMargin: backButton.visible ? 8 : 16

@@ -36,6 +36,7 @@ FarmCard {
 
         Text {
             objectName: "weatherLoadingText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             visible: root.waiting
@@ -52,6 +53,7 @@ FarmCard {
 
             Text {
                 objectName: "weatherSummary"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherSummary
                 font: FarmTheme.titleLargeFont
@@ -60,6 +62,7 @@ FarmCard {
             }
             Text {
                 objectName: "weatherDetails"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherDetails
                 font: FarmTheme.bodyMediumFont
@@ -69,6 +72,7 @@ FarmCard {
             }
             Text {
                 objectName: "weatherLocation"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherLocation
                 font: FarmTheme.bodySmallFont
@@ -80,6 +84,7 @@ FarmCard {
 
         Text {
             objectName: "weatherUnavailable"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             visible: !root.waiting && !root.dashboard.weatherAvailable

@@ -174,6 +174,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "eggSubtitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: record.subtitle
                     font: FarmTheme.bodySmallFont

@@ -87,6 +87,7 @@ RecordListPage {
                         }
                         Text {
                             objectName: "feedSpecies"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: feed.species.length > 0
                             text: feed.species
@@ -97,6 +98,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "feedOnHand"
+                        textFormat: Text.PlainText
                         Layout.maximumWidth: card.availableWidth / 2
                         text: feed.onHandText
                         font: FarmTheme.titleMediumFont
@@ -106,6 +108,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "feedCostSummary"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: feed.summaryText
                     font: FarmTheme.bodySmallFont

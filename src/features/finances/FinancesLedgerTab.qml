@@ -126,6 +126,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "entrySubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.subtitle
                         font: FarmTheme.bodySmallFont
@@ -136,6 +137,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "entryAmount"
+                    textFormat: Text.PlainText
                     text: entry.amountText
                     font: FarmTheme.titleMediumFont
                     color: FarmTheme.text

@@ -45,6 +45,7 @@ RecordListPage {
 
         Text {
             objectName: "pricingNote"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Enter your recorded production cost and a markup you choose. You can always override the calculated price. Nothing here changes prices automatically.")
             font: FarmTheme.bodySmallFont
@@ -54,6 +55,7 @@ RecordListPage {
         }
         Text {
             objectName: "pricingReadProblem"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: pricing.readProblem.length > 0
             text: pricing.readProblem
@@ -92,6 +94,7 @@ RecordListPage {
 
                     Text {
                         objectName: "priceProduct"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.product
                         font: FarmTheme.titleMediumFont
@@ -117,6 +120,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceCost"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.costText
                     font: FarmTheme.bodyMediumFont
@@ -125,6 +129,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceMarkup"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.markupText
                     font: FarmTheme.bodyMediumFont
@@ -141,6 +146,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceSuggested"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.suggestedText
                     font: FarmTheme.bodyMediumFont
@@ -149,6 +155,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceInUse"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.priceText
                     font: FarmTheme.titleMediumFont

@@ -138,6 +138,7 @@ Page {
         Accessible.name: tab.text
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: tab.text
             font: FarmTheme.labelLargeFont
             color: tab.checked ? FarmTheme.primary : FarmTheme.text

@@ -90,6 +90,7 @@ Page {
                         }
                         Text {
                             objectName: "lowStockHeading"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: qsTr("Low Stock")
                             font: FarmTheme.titleMediumFont
@@ -98,6 +99,7 @@ Page {
                     }
                     Text {
                         objectName: "lowStockNames"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: inventory.lowStockNames
                         font: FarmTheme.bodyMediumFont
@@ -198,6 +200,7 @@ Page {
                         }
                         Text {
                             objectName: "itemSubtitle"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: item.subtitle
                             font: FarmTheme.bodySmallFont
@@ -207,6 +210,7 @@ Page {
                     }
                     Text {
                         objectName: "itemQuantity"
+                        textFormat: Text.PlainText
                         Layout.maximumWidth: 120
                         text: item.quantityText
                         font: FarmTheme.titleMediumFont

@@ -10,6 +10,7 @@ OnboardingPage {
     heading: qsTr("Animal Interests")
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("What animals are you interested in raising? You can browse full breed guidance and \"Help Me Choose\" anytime under the Animals tab.")
         font: FarmTheme.bodyLargeFont

@@ -128,6 +128,7 @@ Page {
                 }
                 Text {
                     objectName: "onboardingErrorText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: wizard.errorText
                     font: FarmTheme.bodyMediumFont

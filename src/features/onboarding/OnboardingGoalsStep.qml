@@ -11,6 +11,7 @@ OnboardingPage {
     heading: qsTr("Farm Goals")
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("What would you like your family farm to produce? Select all that apply.")
         font: FarmTheme.bodyLargeFont
@@ -30,6 +31,7 @@ OnboardingPage {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: sellExcess.Accessible.name
             font: FarmTheme.bodyLargeFont

@@ -30,6 +30,7 @@ Flickable {
 
         Text {
             objectName: "stepHeading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.heading.length > 0
             text: root.heading

@@ -42,6 +42,7 @@ OnboardingPage {
         onTextEdited: root.wizard.fields.location = text
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.topMargin: -6

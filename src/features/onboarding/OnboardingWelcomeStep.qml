@@ -33,6 +33,7 @@ Flickable {
         }
         Text {
             objectName: "welcomeHeading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -43,6 +44,7 @@ Flickable {
             Accessible.name: text
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -75,6 +77,7 @@ Flickable {
                 color: FarmTheme.mutedText
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Language")
                 font: FarmTheme.bodyMediumFont
                 color: FarmTheme.text

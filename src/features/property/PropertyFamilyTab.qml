@@ -50,6 +50,7 @@ RecordListPage {
 
                 Text {
                     objectName: "profileFarmName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: family.farmName
                     font: FarmTheme.titleLargeFont
@@ -58,6 +59,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "profileLocation"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: family.locationLine.length > 0
                     text: family.locationLine
@@ -67,6 +69,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "profileAcreage"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: family.acreageText
                     font: FarmTheme.bodyMediumFont
@@ -138,6 +141,7 @@ RecordListPage {
 
                     Text {
                         objectName: "memberInitial"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: member.initial
                         font: FarmTheme.titleMediumFont

@@ -50,6 +50,7 @@ RecordListPage {
 
                 Text {
                     objectName: "landTotalText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: land.totalText
                     font: FarmTheme.titleMediumFont
@@ -79,6 +80,7 @@ RecordListPage {
 
                     Text {
                         objectName: "landUsedText"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: land.usedText
                         font: FarmTheme.labelLargeFont
@@ -87,6 +89,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "landAvailableText"
+                        textFormat: Text.PlainText
                         text: land.availableText
                         font: FarmTheme.labelLargeFont
                         color: FarmTheme.mutedText
@@ -94,6 +97,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "landWarning"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: land.overAllocated
                     text: land.warningText
@@ -158,6 +162,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "areaNotes"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: area.notes.length > 0
                         text: area.notes
@@ -171,6 +176,7 @@ RecordListPage {
                 // of the row, elided beyond.
                 Text {
                     objectName: "areaAcres"
+                    textFormat: Text.PlainText
                     Layout.maximumWidth: card.availableWidth / 3
                     text: area.acresText
                     font: FarmTheme.titleMediumFont

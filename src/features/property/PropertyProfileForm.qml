@@ -92,6 +92,7 @@ Page {
                     onTextEdited: profile.fields.location = text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     text: qsTr("Used for weather lookups")
@@ -119,6 +120,7 @@ Page {
                 onActivated: index => profile.fields.soilType = profile.fields.soilTypeOptions.codeAt(index)
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTr("Water Sources")

@@ -55,6 +55,7 @@ RecordListPage {
                 spacing: 6
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Known Soil Type")
                     font: FarmTheme.titleMediumFont
@@ -62,6 +63,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "knownSoilText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: soil.knownSoilText
                     font: FarmTheme.bodyMediumFont
@@ -112,6 +114,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "soilTestSubtitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: test.subtitle
                     font: FarmTheme.bodySmallFont
@@ -142,6 +145,7 @@ RecordListPage {
                         size: 20
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: soil.guidanceTitle
                         font: FarmTheme.titleMediumFont
@@ -151,6 +155,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "soilGuidanceText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: soil.guidanceText
                     font: FarmTheme.bodyMediumFont

@@ -76,6 +76,7 @@ Page {
                         spacing: 2
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: dateRow.text
                             font: FarmTheme.labelSmallFont
@@ -83,6 +84,7 @@ Page {
                         }
                         Text {
                             objectName: "testDateText"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: root.editor.dateText
                             font: FarmTheme.bodyLargeFont

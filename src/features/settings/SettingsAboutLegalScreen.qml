@@ -48,6 +48,7 @@ Page {
 
             Label {
                 objectName: "aboutProductName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.bottomMargin: 24
                 text: "Tillory"
@@ -94,6 +95,7 @@ Page {
 
         Label {
             objectName: section.objectName + "_heading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: section.heading
             color: FarmTheme.text
@@ -104,6 +106,7 @@ Page {
         }
         Label {
             objectName: section.objectName + "_body"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: section.body
             color: FarmTheme.text

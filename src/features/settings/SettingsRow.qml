@@ -57,6 +57,7 @@ ItemDelegate {
 
             Label {
                 objectName: root.objectName + "_title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.title
                 color: FarmTheme.text
@@ -65,6 +66,7 @@ ItemDelegate {
             }
             Label {
                 objectName: root.objectName + "_subtitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: root.subtitle

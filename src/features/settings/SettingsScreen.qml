@@ -266,7 +266,7 @@ Page {
         font: FarmTheme.bodyMediumFont
 
         delegate: Component {
-            MenuItem {
+            FarmMenuItem {
                 id: option
 
                 required property int index
