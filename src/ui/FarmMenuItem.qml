@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Tillory
 
 // A row of a drop-down's list, its label shown exactly as written. The style's own menu row reads
 // "&" as a shortcut mark and would show a category "Hay & Straw" as "Hay _Straw".
