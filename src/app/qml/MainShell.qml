@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The top-level frame around the screens: a bottom bar on narrow windows, a navigation rail on
 // wider ones (extended from 1200 pixels). Every screen of the active destination list stays alive
@@ -134,11 +130,11 @@ Item {
             anchors.fill: parent
             spacing: 0
 
-            Loader {
-                Layout.fillHeight: true
-                active: shell.layout !== MainShellModel.BottomBar
-                visible: active
-                sourceComponent: rail
+            // A repeater of at most one builds the rail and the bar: a Loader would build them in a
+            // context of their own, which Qt 6.4 refuses for components bound to this file.
+            Repeater {
+                model: shell.layout !== MainShellModel.BottomBar ? 1 : 0
+                delegate: rail
             }
             Rectangle {
                 objectName: "navDivider"
@@ -181,11 +177,9 @@ Item {
                         }
                     }
                 }
-                Loader {
-                    Layout.fillWidth: true
-                    active: shell.layout === MainShellModel.BottomBar
-                    visible: active
-                    sourceComponent: bottomBar
+                Repeater {
+                    model: shell.layout === MainShellModel.BottomBar ? 1 : 0
+                    delegate: bottomBar
                 }
             }
         }
@@ -221,7 +215,7 @@ Item {
 
     // Ctrl+Z takes the announced deletion back; a focused text field keeps Ctrl+Z for its text.
     Shortcut {
-        sequences: [StandardKey.Undo]
+        sequences: [StandardKey.Undo] // qmllint disable unqualified
         enabled: undoBar.actionText !== ""
         onActivated: undoBar.triggerAction()
     }
@@ -231,6 +225,7 @@ Item {
 
         Rectangle {
             objectName: "navRail"
+            Layout.fillHeight: true
             readonly property bool extended: shell.layout === MainShellModel.ExtendedRail
             implicitWidth: extended ? 220 : 88
             color: FarmTheme.card
@@ -283,6 +278,7 @@ Item {
 
         Rectangle {
             objectName: "bottomBar"
+            Layout.fillWidth: true
             implicitHeight: 80
             color: FarmTheme.card
 
