@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQml.Models
 import Tillory
 
 // The dashboard: the farm's weather and weather alerts, today's and this month's figures, the
