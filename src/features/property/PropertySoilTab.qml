@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The soil tab: the farm's known soil type, its soil tests newest first, and a fixed card of
 // soil-management advice. New tests are entered on the soil test form.
