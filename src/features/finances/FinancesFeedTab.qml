@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The feed tab: the farm's feed types with the amount on hand and what their purchases cost over
 // the last 30 days. New feed types and purchases are entered through dialogs; a purchase raises

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The price list: a small calculator of selling prices. Each product shows its production cost,
 // markup and suggested price, and the user's own price when one is set. Products are added and
