@@ -21,7 +21,7 @@ const QString ampersandName = QStringLiteral("Hay & Straw");
 /// A name whose image, were it read as rich text, would be fetched from the server.
 QString imageName(const QUrl &server)
 {
-    return QStringLiteral("Daisy <img src=\"%1t.png\">").arg(server.toString());
+    return QStringLiteral("Daisy <img src=\"%1\">").arg(server.resolved(QUrl(QStringLiteral("/t.png"))).toString());
 }
 
 /// What a text item shows a reader: its text as it is when it is plain, else the text its markup
@@ -115,26 +115,29 @@ private slots:
         QTest::addColumn<QByteArray>("scene");
         QTest::addColumn<Seed>("seed");
         QTest::addColumn<Open>("open");
-        QTest::addColumn<bool>("withImageName");
+        // The names the part of the scene that `open` returns must show; "image" stands for the
+        // name with the server's image address.
+        QTest::addColumn<QStringList>("names");
 
+        const QStringList all{markupName, QStringLiteral("image"), ampersandName};
         QTest::newRow("herd list") << QByteArray("import Tillory\nAnimalsScreen {}\n")
                                    << Seed([](Screen &s, const QUrl &server) {
                                           s.addAnimal(markupName);
                                           s.addAnimal(imageName(server));
                                           s.addAnimal(ampersandName);
                                       })
-                                   << Open([](Screen &s) { return s.waitShown(QStringLiteral("animalCard_2")) ? s.scene() : nullptr; })
-                                   << true;
+                                   << Open([](Screen &s) -> QQuickItem * { return s.waitShown(QStringLiteral("animalCard_2")) ? s.scene() : nullptr; })
+                                   << all;
         QTest::newRow("inventory and its low-stock card")
             << QByteArray("import Tillory\nInventoryScreen {}\n") << Seed([](Screen &s, const QUrl &server) {
                    s.addItem(markupName, ampersandName);
                    s.addItem(imageName(server), QStringLiteral("Feed"));
                })
-            << Open([](Screen &s) {
+            << Open([](Screen &s) -> QQuickItem * {
                    const bool shown = s.waitShown(QStringLiteral("itemCard_1")) && s.waitShown(QStringLiteral("lowStockCard"));
                    return shown ? s.scene() : nullptr;
                })
-            << true;
+            << all;
         QTest::newRow("expense list and the category drop-down")
             << QByteArray("import Tillory\nFinancesScreen {}\n") << Seed([](Screen &s, const QUrl &server) {
                    s.env.database.repos.finance.addCustomCategory(newId(), s.farmId, QStringLiteral("expense"),
@@ -143,32 +146,44 @@ private slots:
                                              LocalDateTime::now(),
                                              markupName + QLatin1Char(' ') + imageName(server));
                })
-            << Open([](Screen &s) {
+            << Open([](Screen &s) -> QQuickItem * {
                    if (!s.waitShown(QStringLiteral("financesExpensesTabButton")))
                        return nullptr;
                    s.click(QStringLiteral("financesExpensesTabButton"));
-                   if (!s.waitShown(QStringLiteral("entryCard_0")))
+                   // The pages slide until the expenses fill the view.
+                   QQuickItem *pages = s.item(QStringLiteral("financesPages"));
+                   QQuickItem *strip = readProperty(pages, "contentItem").value<QQuickItem *>();
+                   if (!QTest::qWaitFor([&] { return readProperty(strip, "contentX").toReal() == 2 * pages->width(); })
+                       || !s.waitShown(QStringLiteral("entryCard_0")))
                        return nullptr;
                    s.click(QStringLiteral("addEntryButton"), QStringLiteral("financesExpensesTab"));
                    if (!s.popupOpen(QStringLiteral("expenseEntryDialog"), true))
                        return nullptr;
-                   // The drop-down's list open: its rows must show the name, not only the card.
+                   // The drop-down's list open on the custom category: its row must show the
+                   // name, not only the card.
+                   QQuickItem *box = s.item(QStringLiteral("entryCategoryBox"));
+                   int row = -1;
+                   QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, row), Q_ARG(QString, ampersandName));
+                   if (row < 0)
+                       return nullptr;
+                   box->setProperty("currentIndex", row);
                    s.click(QStringLiteral("entryCategoryBox"));
-                   auto *list = readProperty(s.item(QStringLiteral("entryCategoryBox")), "popup").value<QObject *>();
+                   auto *list = readProperty(box, "popup").value<QObject *>();
                    const bool opened = list && QTest::qWaitFor([&] { return list->property("opened").toBool(); });
                    return opened ? list->property("contentItem").value<QQuickItem *>() : nullptr;
                })
-            << false;
+            << QStringList{ampersandName};
         QTest::newRow("search results") << QByteArray("import Tillory\nSearchScreen {}\n")
                                         << Seed([](Screen &s, const QUrl &server) {
                                                s.addAnimal(markupName);
                                                s.addAnimal(imageName(server));
+                                               s.addAnimal(ampersandName);
                                            })
-                                        << Open([](Screen &s) {
+                                        << Open([](Screen &s) -> QQuickItem * {
                                                s.type(QStringLiteral("searchField"), QStringLiteral("pasture"));
-                                               return s.waitShown(QStringLiteral("searchResult_1")) ? s.scene() : nullptr;
+                                               return s.waitShown(QStringLiteral("searchResult_2")) ? s.scene() : nullptr;
                                            })
-                                        << true;
+                                        << all;
     }
 
     void namesShowAsTyped()
@@ -176,7 +191,7 @@ private slots:
         QFETCH(QByteArray, scene);
         QFETCH(Seed, seed);
         QFETCH(Open, open);
-        QFETCH(bool, withImageName);
+        QFETCH(QStringList, names);
 
         LocalHttpServer server;
         Screen s;
@@ -188,12 +203,12 @@ private slots:
         s.env.settle(500);
 
         const QStringList shown = s.shownTexts(within);
-        QStringList expected{markupName, ampersandName};
-        if (withImageName)
-            expected << imageName(server.url());
-        for (const QString &name : expected)
+        for (QString name : names) {
+            if (name == QLatin1String("image"))
+                name = imageName(server.url());
             QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString &text) { return text.contains(name); }),
                      qPrintable(name + QStringLiteral(" is not shown as typed; shown: ") + shown.join(QStringLiteral(" | "))));
+        }
         // Nowhere is a name read as markup or its "&" as a shortcut mark.
         for (const QString &text : s.shownTexts(s.scene())) {
             QVERIFY2(!text.contains(QLatin1String("Bold Red")), qPrintable(text));

@@ -331,6 +331,9 @@ Item {
         required property string selectedIconName
         property int mode: MainShellModel.BottomBar
         readonly property bool beside: navButton.mode === MainShellModel.ExtendedRail
+        // The pill's top while the label is under it. The height below is computed from it, not
+        // from the label's place, which follows the height while the label is beside the pill.
+        readonly property real pillTop: navButton.mode === MainShellModel.BottomBar ? 12 : 6
 
         objectName: "nav_" + navButton.index
         text: navButton.label
@@ -342,14 +345,14 @@ Item {
         Keys.onEnterPressed: navButton.clicked()
         // Room for a label that wraps onto a second line under the icon.
         implicitHeight: navButton.beside ? 56 : Math.max(navButton.mode === MainShellModel.BottomBar ? 80 : 72,
-                                                           caption.y + caption.height + 6)
+                                                           navButton.pillTop + 32 + 4 + caption.height + 6)
 
         background: null
 
         Rectangle {
             id: pill
             x: navButton.beside ? 12 : (navButton.width - width) / 2
-            y: navButton.beside ? (navButton.height - height) / 2 : navButton.mode === MainShellModel.BottomBar ? 12 : 6
+            y: navButton.beside ? (navButton.height - height) / 2 : navButton.pillTop
             width: navButton.beside ? navButton.width - 24 : navButton.mode === MainShellModel.BottomBar ? 64 : 56
             height: navButton.beside ? 48 : 32
             radius: height / 2

@@ -168,8 +168,9 @@ Page {
 
         section.property: "kindLabel"
         // The list builds its headings in a context of its own, which Qt 6.4 refuses for components
-        // bound to this file: they come from their own file instead.
-        section.delegate: Qt.createComponent("SearchSectionHeading.qml")
+        // bound to this file: they come from their own file instead. The list owns the component,
+        // so the garbage collector leaves it alone.
+        section.delegate: Qt.createComponent("SearchSectionHeading.qml", Component.PreferSynchronous, list)
 
         delegate: ItemDelegate {
             id: result
