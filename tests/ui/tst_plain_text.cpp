@@ -25,10 +25,13 @@ QString imageName(const QUrl &server)
 }
 
 /// What a text item shows a reader: its text as it is when it is plain, else the text its markup
-/// renders to.
+/// renders to. The style's labels of buttons and menu rows draw an "&" as the mark under the next
+/// letter, not as itself.
 QString shownText(QQuickItem *item)
 {
     const QString text = item->property("text").toString();
+    if (item->inherits("QQuickMnemonicLabel"))
+        return QString(text).replace(QLatin1String("&&"), QChar(0xE000)).remove(u'&').replace(QChar(0xE000), u'&');
     const int format = item->property("textFormat").toInt();
     // Text.PlainText is 0, Text.AutoText 2: plain unless the text looks like markup.
     if (format == 0 || (format == 2 && !Qt::mightBeRichText(text)))
@@ -202,6 +205,7 @@ private slots:
         // Time for an image request, were one made, to reach the server.
         s.env.settle(500);
 
+        QCOMPARE(server.requests, QList<QByteArray>());
         const QStringList shown = s.shownTexts(within);
         for (QString name : names) {
             if (name == QLatin1String("image"))
@@ -214,7 +218,6 @@ private slots:
             QVERIFY2(!text.contains(QLatin1String("Bold Red")), qPrintable(text));
             QVERIFY2(!text.contains(QLatin1String("Hay Straw")) && !text.contains(QLatin1String("Hay  Straw")), qPrintable(text));
         }
-        QCOMPARE(server.requests, QList<QByteArray>());
     }
 };
 
