@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tillory
 
 // A chip: a short label in a rounded outline on the card colour. A selectable chip toggles and
@@ -59,6 +59,7 @@ AbstractButton {
             color: FarmTheme.primary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             // Beside the check mark while selected, else centred in the room the chip keeps for it.
             x: root.checked ? 24 : (parent.width - width) / 2

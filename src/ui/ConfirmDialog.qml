@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -45,6 +46,7 @@ FarmDialog {
 
     header: Label {
         objectName: "confirmDialogTitle"
+        textFormat: Text.PlainText
         visible: root.title.length > 0
         text: root.title
         font: FarmTheme.titleLargeFont
@@ -57,6 +59,7 @@ FarmDialog {
 
     contentItem: Label {
         objectName: "confirmDialogMessage"
+        textFormat: Text.PlainText
         text: root.message
         font: FarmTheme.bodyMediumFont
         lineHeight: FarmTheme.bodyLineHeight

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -31,6 +32,7 @@ Item {
         }
         Text {
             objectName: "emptyStateTitle"
+            textFormat: Text.PlainText
             Layout.topMargin: 16
             Layout.fillWidth: true
             text: root.title
@@ -41,6 +43,7 @@ Item {
         }
         Text {
             objectName: "emptyStateMessage"
+            textFormat: Text.PlainText
             Layout.topMargin: 4
             Layout.fillWidth: true
             visible: root.message.length > 0

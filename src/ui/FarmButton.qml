@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -60,6 +61,7 @@ Button {
         }
         Text {
             objectName: "farmButtonLabel"
+            textFormat: Text.PlainText
             text: root.text
             font: root.font
             color: root.labelColor

@@ -56,6 +56,7 @@ AbstractButton {
             spacing: 2
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.label
                 font: FarmTheme.labelSmallFont
@@ -64,6 +65,7 @@ AbstractButton {
             }
             Text {
                 objectName: root.valueName
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dateText
                 font: FarmTheme.bodyLargeFont

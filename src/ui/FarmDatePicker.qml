@@ -46,6 +46,7 @@ FarmDialog {
         spacing: 4
 
         Text {
+            textFormat: Text.PlainText
             Layout.topMargin: 20
             Layout.leftMargin: 24
             Layout.rightMargin: 24
@@ -55,6 +56,7 @@ FarmDialog {
         }
         Text {
             objectName: "datePickerSelection"
+            textFormat: Text.PlainText
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             // A space keeps the line's height while no day is chosen.
@@ -74,6 +76,7 @@ FarmDialog {
 
             Text {
                 objectName: "datePickerMonth"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 text: days.title
@@ -109,6 +112,7 @@ FarmDialog {
 
                 Text {
                     id: weekday
+                    textFormat: Text.PlainText
 
                     required property int index
                     required property string modelData
@@ -184,6 +188,7 @@ FarmDialog {
                             border.color: FarmTheme.primary
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: cell.day
                             font: FarmTheme.bodyMediumFont
                             horizontalAlignment: Text.AlignHCenter

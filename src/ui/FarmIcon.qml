@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 
 // A symbol from the Material icon font, chosen by its ligature name ("agriculture", "pets", ...).
 Text {
     id: root
+    textFormat: Text.PlainText
 
     property string name
     property real size: 24

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 
@@ -82,6 +83,7 @@ Item {
         Text {
             id: message
             objectName: "farmSnackBarText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             anchors.right: action.visible ? action.left : parent.right

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -11,6 +12,7 @@ TabButton {
     Accessible.name: root.text
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: FarmTheme.labelLargeFont
         color: root.checked ? FarmTheme.primary : FarmTheme.text

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -51,6 +52,7 @@ TextArea {
 
     Text {
         id: floatingLabel
+        textFormat: Text.PlainText
         x: root.leftPadding
         y: root.labelFloating ? -height / 2 : root.topPadding
         text: root.label

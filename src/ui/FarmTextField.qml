@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tillory
@@ -61,6 +62,7 @@ TextField {
     Text {
         id: floatingLabel
         objectName: "farmTextFieldLabel"
+        textFormat: Text.PlainText
         x: root.leftPadding
         y: root.labelFloating ? -height / 2 : (root.height - height) / 2
         text: root.label

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -23,6 +24,23 @@ ComboBox {
     font.pixelSize: FarmTheme.bodyLarge
     Accessible.name: root.label
 
+    // The rows show their labels as written; the text comes from the role named by textRole, or
+    // is the row itself for a list of strings.
+    delegate: FarmMenuItem {
+        id: option
+
+        required property var model
+        required property int index
+
+        width: ListView.view.width
+        text: root.textRole.length === 0 ? option.model.modelData
+            : Array.isArray(root.model) ? option.model.modelData[root.textRole]
+            : option.model[root.textRole]
+        highlighted: root.highlightedIndex === option.index
+        hoverEnabled: root.hoverEnabled
+        Material.foreground: root.currentIndex === option.index ? root.Material.accent : root.Material.foreground
+    }
+
     background: Rectangle {
         implicitWidth: 200
         color: FarmTheme.surface
@@ -42,6 +60,7 @@ ComboBox {
     }
     Text {
         id: caption
+        textFormat: Text.PlainText
         x: 16
         y: -height / 2
         text: root.label

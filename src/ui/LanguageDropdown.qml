@@ -25,7 +25,7 @@ ComboBox {
 
     onActivated: index => options.choose(index)
 
-    delegate: MenuItem {
+    delegate: FarmMenuItem {
         id: option
 
         required property int index

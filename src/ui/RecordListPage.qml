@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Not bound to the file: the list builds the header and footer slots below in contexts of their own.
 import QtQuick
 import QtQuick.Controls
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // A screen or tab that lists records: a centred progress indicator until the first load has
 // ended, then the rows in a centred column with pull-to-refresh and F5, an optional header and
@@ -20,10 +16,11 @@ Item {
     /// One row; it gets the page's width (`root.width`) and places its card at `columnX` with
     /// the width `columnWidth`.
     property Component delegate
-    /// Shown above the rows, in the column.
-    property Component header
+    /// Shown above the rows, in the column. An item, not a component: the list places it in a slot
+    /// of its own, so the file that declares it keeps its ids.
+    property Item header
     /// Shown below the rows (and below the empty state), in the column.
-    property Component footer
+    property Item footer
     /// Whether the empty state shows: by default while there are no rows.
     property bool empty: root.model.count === 0
     /// Blank space after the last row, so that a floating button does not cover it.
@@ -78,18 +75,36 @@ Item {
         footer: root._completed ? listFooter : null
     }
 
+    // Qt 6.4 refuses to build a component bound to its file in a context other than its own, as
+    // the list does for its header and footer; so this file is not bound, and each slot finds its
+    // page through the list that holds it.
     Component {
         id: listHeader
 
         Item {
-            width: list.width
-            implicitHeight: headerLoader.implicitHeight
+            id: headerSlot
 
-            Loader {
-                id: headerLoader
-                x: root.columnX
-                width: root.columnWidth
-                sourceComponent: root.header
+            readonly property RecordListPage page: headerSlot.ListView.view?.parent as RecordListPage
+            readonly property Item content: headerSlot.page?.header ?? null
+
+            width: headerSlot.ListView.view?.width ?? 0
+            implicitHeight: headerSlot.content?.implicitHeight ?? 0
+
+            Item {
+                id: headerHolder
+                x: headerSlot.page?.columnX ?? 0
+                width: headerSlot.page?.columnWidth ?? 0
+                height: headerSlot.height
+            }
+            Binding {
+                target: headerSlot.content
+                property: "parent"
+                value: headerHolder
+            }
+            Binding {
+                target: headerSlot.content
+                property: "width"
+                value: headerHolder.width
             }
         }
     }
@@ -98,21 +113,37 @@ Item {
         id: listFooter
 
         Column {
-            width: list.width
+            id: footerSlot
+
+            readonly property RecordListPage page: footerSlot.ListView.view?.parent as RecordListPage
+            readonly property Item content: footerSlot.page?.footer ?? null
+
+            width: footerSlot.ListView.view?.width ?? 0
             spacing: 16
 
             EmptyState {
-                objectName: root.emptyName
-                width: parent.width
-                visible: root.empty
-                icon: root.emptyIcon
-                title: root.emptyTitle
-                message: root.emptyMessage
+                objectName: footerSlot.page?.emptyName ?? ""
+                width: footerSlot.width
+                visible: footerSlot.page?.empty ?? false
+                icon: footerSlot.page?.emptyIcon ?? ""
+                title: footerSlot.page?.emptyTitle ?? ""
+                message: footerSlot.page?.emptyMessage ?? ""
             }
-            Loader {
-                x: root.columnX
-                width: root.columnWidth
-                sourceComponent: root.footer
+            Item {
+                id: footerHolder
+                x: footerSlot.page?.columnX ?? 0
+                width: footerSlot.page?.columnWidth ?? 0
+                implicitHeight: footerSlot.content?.implicitHeight ?? 0
+            }
+            Binding {
+                target: footerSlot.content
+                property: "parent"
+                value: footerHolder
+            }
+            Binding {
+                target: footerSlot.content
+                property: "width"
+                value: footerHolder.width
             }
         }
     }

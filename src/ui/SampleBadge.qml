@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 
@@ -20,6 +21,7 @@ Rectangle {
     Text {
         id: label
         objectName: "sampleBadgeText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTr("SAMPLE DATA")
         color: FarmTheme.secondary

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -46,6 +47,7 @@ ToolBar {
         }
         Label {
             objectName: "screenTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: backButton.visible ? 8 : root.contentX
             Layout.rightMargin: actionRow.children.length > 0 ? 8 : 20

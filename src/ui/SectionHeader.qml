@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -27,6 +28,7 @@ Item {
 
         Text {
             objectName: "sectionHeaderTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: FarmTheme.titleLargeFont

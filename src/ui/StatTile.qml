@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -30,6 +31,7 @@ FarmCard {
         }
         Text {
             objectName: "statTileValue"
+            textFormat: Text.PlainText
             Layout.topMargin: root.icon.length > 0 ? 8 : 0
             Layout.fillWidth: true
             text: root.value
@@ -39,6 +41,7 @@ FarmCard {
         }
         Text {
             objectName: "statTileLabel"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.label
             font: FarmTheme.bodySmallFont

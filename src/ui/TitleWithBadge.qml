@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 
@@ -21,6 +22,7 @@ Item {
     Text {
         id: title
         objectName: root.titleName
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, root.width - (root.sample ? badge.width + 8 : 0))
         text: root.text

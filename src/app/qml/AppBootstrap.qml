@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 import QtQuick.Controls
@@ -44,6 +45,7 @@ Item {
                 color: "#F7F1E3"
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: "Tillory"
                 color: "#F7F1E3"

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The top-level frame around the screens: a bottom bar on narrow windows, a navigation rail on
 // wider ones (extended from 1200 pixels). Every screen of the active destination list stays alive
@@ -136,11 +132,11 @@ Item {
             anchors.fill: parent
             spacing: 0
 
-            Loader {
-                Layout.fillHeight: true
-                active: shell.layout !== MainShellModel.BottomBar
-                visible: active
-                sourceComponent: rail
+            // A repeater of at most one builds the rail and the bar: a Loader would build them in a
+            // context of their own, which Qt 6.4 refuses for components bound to this file.
+            Repeater {
+                model: shell.layout !== MainShellModel.BottomBar ? 1 : 0
+                delegate: rail
             }
             Rectangle {
                 objectName: "navDivider"
@@ -183,11 +179,9 @@ Item {
                         }
                     }
                 }
-                Loader {
-                    Layout.fillWidth: true
-                    active: shell.layout === MainShellModel.BottomBar
-                    visible: active
-                    sourceComponent: bottomBar
+                Repeater {
+                    model: shell.layout === MainShellModel.BottomBar ? 1 : 0
+                    delegate: bottomBar
                 }
             }
         }
@@ -238,7 +232,7 @@ Item {
 
     // Ctrl+Z takes the announced deletion back; a focused text field keeps Ctrl+Z for its text.
     Shortcut {
-        sequences: [StandardKey.Undo]
+        sequences: [StandardKey.Undo] // qmllint disable unqualified
         enabled: undoBar.actionText !== ""
         onActivated: undoBar.triggerAction()
     }
@@ -248,6 +242,7 @@ Item {
 
         Rectangle {
             objectName: "navRail"
+            Layout.fillHeight: true
             readonly property bool extended: shell.layout === MainShellModel.ExtendedRail
             implicitWidth: extended ? 220 : 88
             color: FarmTheme.card
@@ -300,6 +295,7 @@ Item {
 
         Rectangle {
             objectName: "bottomBar"
+            Layout.fillWidth: true
             implicitHeight: 80
             color: FarmTheme.card
 
@@ -352,6 +348,9 @@ Item {
         required property string selectedIconName
         property int mode: MainShellModel.BottomBar
         readonly property bool beside: navButton.mode === MainShellModel.ExtendedRail
+        // The pill's top while the label is under it. The height below is computed from it, not
+        // from the label's place, which follows the height while the label is beside the pill.
+        readonly property real pillTop: navButton.mode === MainShellModel.BottomBar ? 12 : 6
 
         objectName: "nav_" + navButton.index
         text: navButton.label
@@ -363,14 +362,14 @@ Item {
         Keys.onEnterPressed: navButton.clicked()
         // Room for a label that wraps onto a second line under the icon.
         implicitHeight: navButton.beside ? 56 : Math.max(navButton.mode === MainShellModel.BottomBar ? 80 : 72,
-                                                           caption.y + caption.height + 6)
+                                                           navButton.pillTop + 32 + 4 + caption.height + 6)
 
         background: null
 
         Rectangle {
             id: pill
             x: navButton.beside ? 12 : (navButton.width - width) / 2
-            y: navButton.beside ? (navButton.height - height) / 2 : navButton.mode === MainShellModel.BottomBar ? 12 : 6
+            y: navButton.beside ? (navButton.height - height) / 2 : navButton.pillTop
             width: navButton.beside ? navButton.width - 24 : navButton.mode === MainShellModel.BottomBar ? 64 : 56
             height: navButton.beside ? 48 : 32
             radius: height / 2
@@ -394,6 +393,7 @@ Item {
         Label {
             id: caption
             objectName: navButton.objectName + "_label"
+            textFormat: Text.PlainText
             x: navButton.beside ? glyph.x + glyph.width + 12 : 4
             y: navButton.beside ? (navButton.height - height) / 2 : pill.y + pill.height + 4
             width: navButton.beside ? pill.x + pill.width - x - 12 : navButton.width - 8

@@ -30,6 +30,7 @@ Page {
 
         Label {
             objectName: "screenTitle"
+            textFormat: Text.PlainText
             anchors.fill: parent
             leftPadding: 20
             rightPadding: 20
@@ -85,6 +86,7 @@ Page {
                     spacing: 2
 
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.label
                         color: FarmTheme.text
@@ -93,6 +95,7 @@ Page {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.subtitle
                         color: FarmTheme.mutedText

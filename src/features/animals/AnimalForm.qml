@@ -236,6 +236,7 @@ Page {
             }
             Text {
                 objectName: "noHealthRecords"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: !root.editor.isNew && !healthLog.loading && healthLog.count === 0
                 text: qsTr("No health records yet.")
@@ -265,6 +266,7 @@ Page {
 
                             Text {
                                 objectName: "healthTitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: record.title
                                 font: FarmTheme.titleMediumFont
@@ -273,6 +275,7 @@ Page {
                             }
                             Text {
                                 objectName: "healthSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: record.subtitle
                                 font: FarmTheme.bodySmallFont
@@ -350,6 +353,7 @@ Page {
         }
         Text {
             id: notesLabel
+            textFormat: Text.PlainText
             x: notes.leftPadding
             y: notes.labelFloating ? -height / 2 : notes.topPadding
             text: notes.label

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "Breed Database": the breed catalogue one species at a time, chickens with their quick
 // filters, each breed on a card that expands to its characteristics. Nothing here is stored.
@@ -125,6 +121,7 @@ RecordListPage {
 
                             Text {
                                 objectName: "breedName"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: breed.name
                                 font: FarmTheme.titleMediumFont
@@ -133,6 +130,7 @@ RecordListPage {
                             }
                             Text {
                                 objectName: "breedSummary"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 visible: breed.summary.length > 0
                                 text: breed.summary
@@ -193,6 +191,7 @@ RecordListPage {
 
                                 Text {
                                     objectName: "breedRatingLabel"
+                                    textFormat: Text.PlainText
                                     Layout.preferredWidth: 180
                                     text: detail.modelData.label
                                     font.family: FarmTheme.fontFamily
@@ -233,6 +232,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "breedSmallPrint"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.topMargin: 6
                         text: qsTr("Typical range based on general breed characteristics — actual results vary with nutrition, health, climate and management.")

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "Help Me Choose": the farm's land and water at a glance, two answers of the user (family labour
 // per day and sturdy fencing), and ten species rated for the farm from them. Nothing is stored.
@@ -53,6 +49,7 @@ RecordListPage {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Your Property Snapshot")
                     font: FarmTheme.titleMediumFont
@@ -63,6 +60,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "snapshotAcreage"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: advisor.acreageLine
                     font: FarmTheme.bodyMediumFont
@@ -71,6 +69,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "snapshotFacilities"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: advisor.facilitiesLine
                     font: FarmTheme.bodyMediumFont
@@ -79,6 +78,7 @@ RecordListPage {
                 }
                 Text {
                     id: labourCaption
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.topMargin: 4
                     text: qsTr("Available family labor per day")
@@ -104,6 +104,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "labourValue"
+                        textFormat: Text.PlainText
                         Layout.minimumWidth: 48
                         text: advisor.labourText
                         font: FarmTheme.labelLargeFont
@@ -122,6 +123,7 @@ RecordListPage {
                     font.family: FarmTheme.fontFamily
                     font.pixelSize: FarmTheme.bodyMedium
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         leftPadding: fencingBox.indicator.width + fencingBox.spacing
                         text: fencingBox.text
                         font: fencingBox.font
@@ -134,6 +136,7 @@ RecordListPage {
         }
         Text {
             objectName: "adviceNote"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.bottomMargin: 4
             text: qsTr("Based on your acreage, pasture, water, buildings and available family labor — not a guarantee. Always confirm local zoning/bylaws before adding livestock.")
@@ -180,6 +183,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "suggestionSpecies"
+                        textFormat: Text.PlainText
                         text: suggestion.label
                         font: FarmTheme.titleMediumFont
                         color: FarmTheme.text
@@ -194,6 +198,7 @@ RecordListPage {
                         Text {
                             id: badgeLabel
                             objectName: "fitBadgeText"
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: suggestion.badgeText
                             font: FarmTheme.labelSmallFont
@@ -206,6 +211,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "suggestionReason"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: suggestion.reason
                     font: FarmTheme.bodyMediumFont

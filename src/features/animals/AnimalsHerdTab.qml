@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "My Animals": the farm's animals and groups by name, with species chips when there is more
 // than one species, and the button that adds one. A card opens the animal form.
@@ -106,6 +102,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "animalSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: animal.subtitle.length > 0
                         text: animal.subtitle

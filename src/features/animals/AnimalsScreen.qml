@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "Animals": the farm's herd, the breed catalogue and the livestock advisor in three tabs. The
 // animal form opens over the tabs; the herd reloads when the form saved or deleted something.
@@ -141,6 +137,7 @@ Item {
         Accessible.name: tab.text
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: tab.text
             font: FarmTheme.labelLargeFont
             color: tab.checked ? FarmTheme.primary : FarmTheme.text

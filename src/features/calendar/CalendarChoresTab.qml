@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The chores tab: the open chores (all of them with the switch on), each ticked off with its
 // check box or deleted at once, and a dialog to add one. A ticked chore stays done: repeating
@@ -49,6 +45,7 @@ RecordListPage {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Show completed chores")
                 font: FarmTheme.bodyLargeFont
@@ -117,6 +114,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "choreSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: chore.subtitle
                         font: FarmTheme.bodySmallFont

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The events tab: every dated event of the farm, past ones included, oldest first; each deleted
 // at once, and a dialog to add one.
@@ -81,6 +77,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "eventSubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.subtitle
                         font: FarmTheme.bodySmallFont

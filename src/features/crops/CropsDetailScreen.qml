@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // One crop plan: its growing notes and its plantings, newest first, each with its harvests.
 // Plantings and harvests are recorded and corrected through dialogs and deleted by their bins (a
@@ -117,6 +113,7 @@ Page {
 
                         delegate: Text {
                             id: line
+                            textFormat: Text.PlainText
 
                             required property int index
                             required property string modelData
@@ -175,6 +172,7 @@ Page {
 
                             Text {
                                 objectName: "plantingTitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: planting.title
                                 font: FarmTheme.titleMediumFont
@@ -183,6 +181,7 @@ Page {
                             }
                             Text {
                                 objectName: "plantingSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: planting.subtitle
                                 font: FarmTheme.bodySmallFont

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "Crops & Garden": the farm's crop plans, narrowed by a row of category chips. A crop opens its
 // detail screen, where plantings and harvests are recorded; "Add Crop" opens the crop form. Both
@@ -214,6 +210,7 @@ Item {
                             }
                             Text {
                                 objectName: "cropSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: crop.subtitle
                                 font: FarmTheme.bodySmallFont

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -31,6 +32,7 @@ FarmCard {
             }
             Text {
                 objectName: "alertsTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Farm Alerts")
                 font: FarmTheme.titleMediumFont
@@ -55,6 +57,7 @@ FarmCard {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignTop
                     text: "•"
                     font: FarmTheme.bodyMediumFont
@@ -63,6 +66,7 @@ FarmCard {
                 }
                 Text {
                     objectName: "alertText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: alert.modelData
                     font: FarmTheme.bodyMediumFont

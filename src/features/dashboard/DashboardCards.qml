@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQml.Models
 import Tillory
@@ -88,6 +88,7 @@ RefreshableListView {
                         }
                         Text {
                             objectName: "choresEmpty"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: page.dashboard.chores.count === 0
                             text: qsTr("No chores due. Add family chores from the Calendar tab.")
@@ -136,6 +137,7 @@ RefreshableListView {
                         }
                         Text {
                             objectName: "eventsEmpty"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: page.dashboard.events.count === 0
                             text: qsTr("No events in the next two weeks.")

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -21,6 +22,7 @@ ColumnLayout {
     }
     Text {
         objectName: "dashboardError"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: view.dashboard.loadError
         font: FarmTheme.bodyMediumFont

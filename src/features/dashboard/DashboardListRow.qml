@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -31,6 +32,7 @@ RowLayout {
 
         Text {
             objectName: "rowTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: FarmTheme.bodyLargeFont
@@ -39,6 +41,7 @@ RowLayout {
         }
         Text {
             objectName: "rowSubtitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.subtitle.length > 0
             text: root.subtitle
@@ -50,6 +53,7 @@ RowLayout {
     }
     Text {
         objectName: "rowTrailing"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignTop
         Layout.topMargin: 2
         visible: root.trailing.length > 0

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQml.Models
 import Tillory
 
 // The dashboard: the farm's weather and weather alerts, today's and this month's figures, the
@@ -51,6 +51,7 @@ Page {
             }
             Label {
                 objectName: "screenTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 // In line with the cards below, which fill the width 16 pixels in.
                 Layout.leftMargin: backButton.visible ? 8 : 16

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,6 +37,7 @@ FarmCard {
 
         Text {
             objectName: "weatherLoadingText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             visible: root.waiting
@@ -52,6 +54,7 @@ FarmCard {
 
             Text {
                 objectName: "weatherSummary"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherSummary
                 font: FarmTheme.titleLargeFont
@@ -60,6 +63,7 @@ FarmCard {
             }
             Text {
                 objectName: "weatherDetails"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherDetails
                 font: FarmTheme.bodyMediumFont
@@ -69,6 +73,7 @@ FarmCard {
             }
             Text {
                 objectName: "weatherLocation"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.dashboard.weatherLocation
                 font: FarmTheme.bodySmallFont
@@ -80,6 +85,7 @@ FarmCard {
 
         Text {
             objectName: "weatherUnavailable"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             visible: !root.waiting && !root.dashboard.weatherAvailable

@@ -67,6 +67,7 @@ Dialog {
 
     header: Label {
         objectName: "categoryDialogTitle"
+        textFormat: Text.PlainText
         text: root.title
         font: FarmTheme.titleLargeFont
         color: FarmTheme.text
@@ -107,6 +108,7 @@ Dialog {
 
                 Text {
                     objectName: "categoryDialogNote"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.bottomMargin: 8
                     text: qsTr("Add your own categories, such as mortgage or clothing. They appear in the category list and in every total and export.")
@@ -117,6 +119,7 @@ Dialog {
                 }
                 Text {
                     objectName: "noCategoriesText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: categories.count === 0
                     text: qsTr("You have not added any categories yet.")
@@ -139,6 +142,7 @@ Dialog {
 
                         Text {
                             objectName: "categoryName"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: category.name
                             font: FarmTheme.bodyLargeFont

@@ -100,6 +100,7 @@ FormDialog {
             }
             Text {
                 objectName: "eggInputError"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: root.editor.inputError.length > 0
                 text: root.editor.inputError

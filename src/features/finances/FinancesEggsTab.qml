@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The egg log: the last 30 days of collections as three figures, a trend line and the records
 // themselves, oldest first. The add button records a day's collection; a record opens for
@@ -119,7 +115,7 @@ RecordListPage {
                 id: countAxis
                 min: eggs.chartMinimum
                 max: eggs.chartMaximum
-                tickType: ValueAxis.TicksDynamic
+                tickType: ValuesAxis.TicksDynamic
                 tickAnchor: 0
                 tickInterval: eggs.chartTickInterval
                 labelFormat: "%.0f"

@@ -46,6 +46,7 @@ FormDialog {
         }
         Text {
             objectName: "feedInputError"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.editor.inputError.length > 0
             text: root.editor.inputError

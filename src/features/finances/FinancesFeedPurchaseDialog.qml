@@ -72,6 +72,7 @@ FormDialog {
             }
             Text {
                 objectName: "purchaseInputError"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: root.editor.inputError.length > 0
                 text: root.editor.inputError

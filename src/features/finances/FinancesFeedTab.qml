@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The feed tab: the farm's feed types with the amount on hand, what their purchases cost over the
 // last 30 days and the purchases themselves. Feed types and purchases are entered and corrected
@@ -95,10 +91,10 @@ RecordListPage {
                         }
                         Text {
                             objectName: "feedSpecies"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: feed.species.length > 0
                             text: feed.species
-                            textFormat: Text.PlainText
                             font: FarmTheme.bodySmallFont
                             color: FarmTheme.mutedText
                             elide: Text.ElideRight
@@ -106,10 +102,10 @@ RecordListPage {
                     }
                     Text {
                         objectName: "feedOnHand"
+                        textFormat: Text.PlainText
                         Layout.maximumWidth: card.availableWidth / 2
                         Layout.rightMargin: 4
                         text: feed.onHandText
-                        textFormat: Text.PlainText
                         font: FarmTheme.titleMediumFont
                         color: FarmTheme.text
                         elide: Text.ElideLeft
@@ -141,10 +137,10 @@ RecordListPage {
                 }
                 Text {
                     objectName: "feedCostSummary"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.rightMargin: 8
                     text: feed.summaryText
-                    textFormat: Text.PlainText
                     font: FarmTheme.bodySmallFont
                     lineHeight: FarmTheme.bodySmallLineHeight
                     color: FarmTheme.mutedText

@@ -73,6 +73,7 @@ FormDialog {
                 }
                 Text {
                     objectName: "entryNewCategoryHelp"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     text: qsTr("Saved to your category list for next time.")
@@ -98,6 +99,7 @@ FormDialog {
                 }
                 Text {
                     objectName: "entryAmountError"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     visible: root.editor.amountError.length > 0
@@ -147,6 +149,7 @@ FormDialog {
                         spacing: 2
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: dateRow.text
                             font: FarmTheme.labelSmallFont
@@ -154,6 +157,7 @@ FormDialog {
                         }
                         Text {
                             objectName: "entryDateText"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: root.editor.dateText
                             font: FarmTheme.bodyLargeFont

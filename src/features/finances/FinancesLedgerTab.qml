@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // A ledger: every income record or every expense of the farm, newest first, read a page at a time
 // as the list scrolls. A card opens its entry for editing; its delete button removes it at once.
@@ -126,6 +122,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "entrySubtitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.subtitle
                         font: FarmTheme.bodySmallFont
@@ -136,6 +133,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "entryAmount"
+                    textFormat: Text.PlainText
                     text: entry.amountText
                     font: FarmTheme.titleMediumFont
                     color: FarmTheme.text

@@ -39,6 +39,7 @@ FarmCard {
                 Text {
                     id: labelText
                     objectName: "breakdownLabel"
+                    textFormat: Text.PlainText
                     width: row.room * 2 / 5
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.label
@@ -66,6 +67,7 @@ FarmCard {
                 Text {
                     id: amount
                     objectName: "breakdownAmount"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.amountText

@@ -55,6 +55,7 @@ Item {
             color: FarmTheme.error
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: overview.errorText
             font: FarmTheme.bodyMediumFont
@@ -97,6 +98,7 @@ Item {
 
                     Text {
                         objectName: "yearToDateHeading"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: qsTr("Year to Date")
                         font: FarmTheme.titleLargeFont
@@ -180,6 +182,7 @@ Item {
 
                     Text {
                         objectName: "financesOverviewNote"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.topMargin: 8
                         text: qsTr("Figures are calculated from records you enter and are estimates, not guaranteed profitability.")

@@ -67,6 +67,7 @@ FormDialog {
             }
             Text {
                 objectName: "productInputError"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: root.editor.inputError.length > 0
                 text: root.editor.inputError

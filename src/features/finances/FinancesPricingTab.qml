@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The price list: a small calculator of selling prices. Each product shows its production cost,
 // markup and suggested price, and the user's own price when one is set. Products are added and
@@ -45,6 +41,7 @@ RecordListPage {
 
         Text {
             objectName: "pricingNote"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Enter your recorded production cost and a markup you choose. You can always override the calculated price. Nothing here changes prices automatically.")
             font: FarmTheme.bodySmallFont
@@ -54,6 +51,7 @@ RecordListPage {
         }
         Text {
             objectName: "pricingReadProblem"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: pricing.readProblem.length > 0
             text: pricing.readProblem
@@ -92,6 +90,7 @@ RecordListPage {
 
                     Text {
                         objectName: "priceProduct"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.product
                         font: FarmTheme.titleMediumFont
@@ -117,6 +116,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceCost"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.costText
                     font: FarmTheme.bodyMediumFont
@@ -125,6 +125,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceMarkup"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.markupText
                     font: FarmTheme.bodyMediumFont
@@ -141,6 +142,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceSuggested"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.suggestedText
                     font: FarmTheme.bodyMediumFont
@@ -149,6 +151,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "priceInUse"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.priceText
                     font: FarmTheme.titleMediumFont

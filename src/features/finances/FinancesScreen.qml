@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Not bound to the file: each tab's Loader builds its page in a context of its own.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // "Finances": the year's overview, the income and expense ledgers, the egg log, feed and the price
 // list, as six tabs chosen in the scrollable tab bar or by swiping. A tab is built, and reads its
@@ -100,9 +96,7 @@ Page {
 
             FinancesTabPage {
                 id: overviewPage
-                sourceComponent: FinancesOverviewTab {
-                    shown: overviewPage.current
-                }
+                sourceComponent: FinancesOverviewTab {}
             }
             FinancesTabPage {
                 sourceComponent: FinancesLedgerTab {
@@ -126,6 +120,13 @@ Page {
         }
     }
 
+    // The overview reads anew whenever it is shown again.
+    Binding {
+        target: overviewPage.item as FinancesOverviewTab
+        property: "shown"
+        value: overviewPage.current
+    }
+
     FarmSnackBar {
         objectName: "financesSnackBar"
     }
@@ -138,6 +139,7 @@ Page {
         Accessible.name: tab.text
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: tab.text
             font: FarmTheme.labelLargeFont
             color: tab.checked ? FarmTheme.primary : FarmTheme.text

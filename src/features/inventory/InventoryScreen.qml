@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The farm's supplies by category: a warning card naming every item at or below its low-stock
 // threshold, chips that limit the list to one category, and a card per item to edit or delete it.
@@ -90,6 +86,7 @@ Page {
                         }
                         Text {
                             objectName: "lowStockHeading"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: qsTr("Low Stock")
                             font: FarmTheme.titleMediumFont
@@ -98,6 +95,7 @@ Page {
                     }
                     Text {
                         objectName: "lowStockNames"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: inventory.lowStockNames
                         font: FarmTheme.bodyMediumFont
@@ -198,6 +196,7 @@ Page {
                         }
                         Text {
                             objectName: "itemSubtitle"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: item.subtitle
                             font: FarmTheme.bodySmallFont
@@ -207,6 +206,7 @@ Page {
                     }
                     Text {
                         objectName: "itemQuantity"
+                        textFormat: Text.PlainText
                         Layout.maximumWidth: 120
                         text: item.quantityText
                         font: FarmTheme.titleMediumFont

@@ -203,6 +203,7 @@ Page {
 
                                         Text {
                                             objectName: "articleTitle"
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             text: article.title
                                             font: FarmTheme.titleMediumFont
@@ -211,6 +212,7 @@ Page {
                                         }
                                         Text {
                                             objectName: "articleCategory"
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             text: article.category
                                             font: FarmTheme.bodySmallFont
@@ -236,6 +238,7 @@ Page {
                             }
                             Text {
                                 objectName: "articleBody"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 visible: article.expanded
                                 leftPadding: 16

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -10,6 +11,7 @@ OnboardingPage {
     heading: qsTr("Animal Interests")
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("What animals are you interested in raising? You can browse full breed guidance and \"Help Me Choose\" anytime under the Animals tab.")
         font: FarmTheme.bodyLargeFont

@@ -14,6 +14,7 @@ OnboardingPage {
 
     Text {
         objectName: "totalSentence"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.wizard.totalSentence
         font: FarmTheme.bodyLargeFont
@@ -36,6 +37,7 @@ OnboardingPage {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: landUse.label
                 font: FarmTheme.bodyLargeFont
@@ -57,6 +59,7 @@ OnboardingPage {
 
                 Text {
                     id: suffix
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -70,6 +73,7 @@ OnboardingPage {
 
     Text {
         objectName: "allocatedSentence"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.wizard.allocatedSentence
         font: FarmTheme.titleMediumFont
@@ -78,6 +82,7 @@ OnboardingPage {
     }
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.topMargin: 12
         text: qsTr("Water & Infrastructure")
@@ -113,6 +118,7 @@ OnboardingPage {
     }
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.topMargin: 12
         text: qsTr("Soil Type")
@@ -135,6 +141,7 @@ OnboardingPage {
 
     Text {
         objectName: "soilNote"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: root.wizard.soilNote.length > 0
         text: root.wizard.soilNote

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -128,6 +129,7 @@ Page {
                 }
                 Text {
                     objectName: "onboardingErrorText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: wizard.errorText
                     font: FarmTheme.bodyMediumFont

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +12,7 @@ OnboardingPage {
     heading: qsTr("Farm Goals")
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("What would you like your family farm to produce? Select all that apply.")
         font: FarmTheme.bodyLargeFont
@@ -30,6 +32,7 @@ OnboardingPage {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: sellExcess.Accessible.name
             font: FarmTheme.bodyLargeFont

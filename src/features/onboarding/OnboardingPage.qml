@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -30,6 +31,7 @@ Flickable {
 
         Text {
             objectName: "stepHeading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.heading.length > 0
             text: root.heading

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tillory
@@ -42,6 +43,7 @@ OnboardingPage {
         onTextEdited: root.wizard.fields.location = text
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.topMargin: -6

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -33,6 +34,7 @@ Flickable {
         }
         Text {
             objectName: "welcomeHeading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -43,6 +45,7 @@ Flickable {
             Accessible.name: text
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -75,6 +78,7 @@ Flickable {
                 color: FarmTheme.mutedText
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Language")
                 font: FarmTheme.bodyMediumFont
                 color: FarmTheme.text

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The family tab: a short card of the farm's profile, and the household's members, to whom
 // chores can be assigned. Members are added through a dialog and removed at once.
@@ -50,6 +45,7 @@ RecordListPage {
 
                 Text {
                     objectName: "profileFarmName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: family.farmName
                     font: FarmTheme.titleLargeFont
@@ -58,6 +54,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "profileLocation"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: family.locationLine.length > 0
                     text: family.locationLine
@@ -67,6 +64,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "profileAcreage"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: family.acreageText
                     font: FarmTheme.bodyMediumFont
@@ -138,6 +136,7 @@ RecordListPage {
 
                     Text {
                         objectName: "memberInitial"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: member.initial
                         font: FarmTheme.titleMediumFont

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The land tab: how the farm's total acreage divides into land areas, and the list of areas,
 // each of which can be edited or removed.
@@ -50,6 +45,7 @@ RecordListPage {
 
                 Text {
                     objectName: "landTotalText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: land.totalText
                     font: FarmTheme.titleMediumFont
@@ -79,6 +75,7 @@ RecordListPage {
 
                     Text {
                         objectName: "landUsedText"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: land.usedText
                         font: FarmTheme.labelLargeFont
@@ -87,6 +84,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "landAvailableText"
+                        textFormat: Text.PlainText
                         text: land.availableText
                         font: FarmTheme.labelLargeFont
                         color: FarmTheme.mutedText
@@ -94,6 +92,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "landWarning"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: land.overAllocated
                     text: land.warningText
@@ -158,6 +157,7 @@ RecordListPage {
                     }
                     Text {
                         objectName: "areaNotes"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: area.notes.length > 0
                         text: area.notes
@@ -171,6 +171,7 @@ RecordListPage {
                 // of the row, elided beyond.
                 Text {
                     objectName: "areaAcres"
+                    textFormat: Text.PlainText
                     Layout.maximumWidth: card.availableWidth / 3
                     text: area.acresText
                     font: FarmTheme.titleMediumFont

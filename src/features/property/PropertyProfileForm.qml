@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -92,6 +93,7 @@ Page {
                     onTextEdited: profile.fields.location = text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     text: qsTr("Used for weather lookups")
@@ -119,6 +121,7 @@ Page {
                 onActivated: index => profile.fields.soilType = profile.fields.soilTypeOptions.codeAt(index)
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTr("Water Sources")

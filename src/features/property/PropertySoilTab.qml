@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The soil tab: the farm's known soil type, its soil tests newest first, and a fixed card of
 // soil-management advice. New tests are entered on the soil test form.
@@ -55,6 +50,7 @@ RecordListPage {
                 spacing: 6
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Known Soil Type")
                     font: FarmTheme.titleMediumFont
@@ -62,6 +58,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "knownSoilText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: soil.knownSoilText
                     font: FarmTheme.bodyMediumFont
@@ -112,6 +109,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "soilTestSubtitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: test.subtitle
                     font: FarmTheme.bodySmallFont
@@ -142,6 +140,7 @@ RecordListPage {
                         size: 20
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: soil.guidanceTitle
                         font: FarmTheme.titleMediumFont
@@ -151,6 +150,7 @@ RecordListPage {
                 }
                 Text {
                     objectName: "soilGuidanceText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: soil.guidanceText
                     font: FarmTheme.bodyMediumFont

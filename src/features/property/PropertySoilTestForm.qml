@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,6 +77,7 @@ Page {
                         spacing: 2
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: dateRow.text
                             font: FarmTheme.labelSmallFont
@@ -83,6 +85,7 @@ Page {
                         }
                         Text {
                             objectName: "testDateText"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: root.editor.dateText
                             font: FarmTheme.bodyLargeFont

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tillory
-
-// Components of this file are instantiated by a Loader, a StackView or a list of another file,
-// which Qt 6.4 refuses for components bound to their file ("pragma ComponentBehavior: Bound"), so
-// they reach the file's ids unbound, and the linter is told so.
-// qmllint disable unqualified
 
 // The search over every kind of record, opened over the shell from any screen. The field keeps
 // the keyboard: typing searches at once, Up and Down move through the results, Enter opens the
@@ -171,23 +167,10 @@ Page {
         Accessible.name: qsTr("Search results")
 
         section.property: "kindLabel"
-        section.delegate: Item {
-            id: heading
-
-            required property string section
-
-            width: ListView.view.width
-            implicitHeight: headingText.implicitHeight + 20
-
-            SectionHeader {
-                id: headingText
-                objectName: "searchSectionHeader"
-                x: FarmTheme.columnX(heading.width, FarmTheme.columnMaxWidth)
-                y: 14
-                width: Math.min(heading.width - 32, FarmTheme.columnMaxWidth)
-                title: heading.section
-            }
-        }
+        // The list builds its headings in a context of its own, which Qt 6.4 refuses for components
+        // bound to this file: they come from their own file instead. The list owns the component,
+        // so the garbage collector leaves it alone.
+        section.delegate: Qt.createComponent("SearchSectionHeading.qml", Component.PreferSynchronous, list)
 
         delegate: ItemDelegate {
             id: result

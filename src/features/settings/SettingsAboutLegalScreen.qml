@@ -48,9 +48,9 @@ Page {
 
             Label {
                 objectName: "aboutProductName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: "Tillory"
-                textFormat: Text.PlainText
                 color: FarmTheme.text
                 font: FarmTheme.titleLargeFont
                 Accessible.role: Accessible.Heading
@@ -138,9 +138,9 @@ Page {
 
         Label {
             objectName: section.objectName + "_heading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: section.heading
-            textFormat: Text.PlainText
             color: FarmTheme.text
             font: FarmTheme.titleMediumFont
             wrapMode: Text.Wrap
@@ -149,9 +149,9 @@ Page {
         }
         Label {
             objectName: section.objectName + "_body"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: section.body
-            textFormat: Text.PlainText
             color: FarmTheme.text
             font: FarmTheme.bodyMediumFont
             lineHeight: FarmTheme.bodyLineHeight

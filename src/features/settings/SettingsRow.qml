@@ -39,9 +39,8 @@ ItemDelegate {
 
     // The row's own parts and the trailing slot live in the content item from the start: the slot
     // is named so that children declared on the row go into it, which makes the assignment
-    // immediate, as intended here.
-    // qmllint disable deferred-property-id
-    contentItem: RowLayout {
+    // immediate, as intended here (the linter is told so for this line only).
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: 16
 
         FarmIcon {
@@ -57,6 +56,7 @@ ItemDelegate {
 
             Label {
                 objectName: root.objectName + "_title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.title
                 color: FarmTheme.text
@@ -65,6 +65,7 @@ ItemDelegate {
             }
             Label {
                 objectName: root.objectName + "_subtitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: root.subtitle

@@ -285,7 +285,7 @@ Page {
         font: FarmTheme.bodyMediumFont
 
         delegate: Component {
-            MenuItem {
+            FarmMenuItem {
                 id: option
 
                 required property int index

@@ -18,6 +18,7 @@ ColumnLayout {
 
     Label {
         objectName: root.objectName + "_title"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
