@@ -472,8 +472,7 @@ private slots:
         QCOMPARE(errors.count(), closes ? 0 : 1);
         if (!closes) {
             // Text that is no number is told as such; a number no harvest can have by its range.
-            const bool number = readBoundedNumber(quantity, -1e300, 1e300).value || quantity.contains(QStringLiteral("inf"))
-                                || quantity.contains(QStringLiteral("nan"));
+            const bool number = !readBoundedNumber(quantity, 0, 1).notANumber;
             QCOMPARE(dialog.errorText(), number ? QStringLiteral("Enter a quantity greater than 0 and no more than 1,000,000.")
                                                 : QStringLiteral("Quantity: enter a number."));
             QCOMPARE(dialog.property("quantity").toString(), quantity);
