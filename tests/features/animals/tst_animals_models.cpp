@@ -531,10 +531,14 @@ private slots:
         QCOMPARE(log.index(1).data(HealthRecordListModel::SubtitleRole).toString(),
                  QStringLiteral("Jan 10, 2024 · Vet Visit"));
 
-        // A comma in the cost: stored without one.
+        // A comma in the cost is no number in English: refused, naming the field; an empty cost
+        // stores none.
         QVERIFY(editor.openFor(flock.id, h.farm().id));
         editor.setProperty("descriptionText", QStringLiteral("Dust bath"));
         editor.setProperty("costText", QStringLiteral("3,50"));
+        QVERIFY(!editor.save());
+        QCOMPARE(editor.errorText(), QStringLiteral("Cost (optional): enter a number."));
+        editor.setProperty("costText", QString());
         QVERIFY(editor.save());
         QCOMPARE(log.count(), 3);
         QVERIFY(!log.records().first().cost);

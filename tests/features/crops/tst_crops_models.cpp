@@ -14,6 +14,7 @@
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
+#include "utils/typed_input.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -470,7 +471,10 @@ private slots:
         QCOMPARE(g.t.count("harvests"), stored ? 2 : 1);
         QCOMPARE(errors.count(), closes ? 0 : 1);
         if (!closes) {
-            QCOMPARE(dialog.errorText(), QStringLiteral("Enter a quantity greater than 0 and no more than 1,000,000."));
+            // Text that is no number is told as such; a number no harvest can have by its range.
+            const bool number = !readBoundedNumber(quantity, 0, 1).notANumber;
+            QCOMPARE(dialog.errorText(), number ? QStringLiteral("Enter a quantity greater than 0 and no more than 1,000,000.")
+                                                : QStringLiteral("Quantity: enter a number."));
             QCOMPARE(dialog.property("quantity").toString(), quantity);
         }
         const Planting after = g.t.repos.crops.getPlantings(crop.farm_id, crop.id).first();

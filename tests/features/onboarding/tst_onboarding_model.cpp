@@ -127,7 +127,11 @@ private slots:
         uses.setText(QStringLiteral("buildings"), QStringLiteral("2.5"));
         uses.setText(QStringLiteral("pasture"), QStringLiteral("10"));
         uses.setText(QStringLiteral("wooded"), QStringLiteral("-1"));
+        // Words are refused, naming the land use; an empty field makes no area.
         uses.setText(QStringLiteral("wetland"), QStringLiteral("lots"));
+        QVERIFY(!w.model.finish());
+        QVERIFY(w.model.errorText().endsWith(QStringLiteral(": enter a number.")));
+        uses.setText(QStringLiteral("wetland"), QString());
         QVERIFY(w.model.finish());
 
         const Farm farm = *w.t.repos.farms.getFarm();

@@ -474,7 +474,8 @@ private slots:
                                       << std::optional<QString>("Millbrook");
         QTest::newRow("name of blanks") << "   " << "5.0" << "Millbrook" << "Cedar Flats" << 5.0
                                         << std::optional<QString>("Millbrook");
-        QTest::newRow("letters for acreage") << "Cedar Flats" << "lots" << "Millbrook" << "Cedar Flats" << 5.0
+        // Letters are refused (see impossibleNumbersAreRefused); an emptied field keeps the acreage.
+        QTest::newRow("empty acreage") << "Cedar Flats" << "" << "Millbrook" << "Cedar Flats" << 5.0
                                              << std::optional<QString>("Millbrook");
         QTest::newRow("new values, trimmed") << " Birch Hill " << "12.5" << "  Kent  " << "Birch Hill" << 12.5
                                              << std::optional<QString>("Kent");
