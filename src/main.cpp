@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         return runWithoutWindow(argc, argv);
 
     QApplication app(argc, argv);
-    prepareApplication();
+    CommandLine::nameApplication();
     if (QCoreApplication::arguments().size() > 1) {
         // Qt has taken its own options; anything left must be ours.
         QTextStream out(stdout);
@@ -42,11 +42,13 @@ int main(int argc, char *argv[])
             return *code;
     }
 
-    // One program per database: a second start brings the first one's window forward and ends.
+    // One program per database: a second start brings the first one's window forward and ends,
+    // before it spends time on fonts and screens.
     SingleInstance instance(CommandLine::dataFolder());
     if (instance.claim() == SingleInstance::Other)
         return 0;
 
+    prepareApplication();
     // The language choice is read before the root and its first screen exist.
     AppRuntime runtime(AppDatabase::instance(), LocaleController::load());
     QQuickWindow *window = runtime.window();

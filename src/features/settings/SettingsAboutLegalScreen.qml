@@ -130,7 +130,7 @@ Page {
         /// A link under the body, shown when it has a text.
         property string linkName
         property string linkText
-        property url linkUrl
+        property string linkUrl
 
         Layout.fillWidth: true
         Layout.bottomMargin: 24
@@ -170,16 +170,16 @@ Page {
     component LinkButton: FarmTextButton {
         id: link
 
-        property url url
+        property string url
 
         small: true
         leftPadding: 0
         ToolTip.visible: link.hovered || link.visualFocus
-        ToolTip.text: link.url.toString()
+        ToolTip.text: link.url
         ToolTip.delay: 500
         Accessible.role: Accessible.Link
         Accessible.name: link.text
-        Accessible.description: link.url.toString()
+        Accessible.description: link.url
         onClicked: Qt.openUrlExternally(link.url)
     }
 }

@@ -18,7 +18,7 @@ FarmDialog {
     signal browse()
 
     title: qsTr("Restore Farm")
-    initialFocus: root.backups.count > 0 ? backupList : chooseButton
+    initialFocus: root.backups.count > 0 ? backupList as Item : chooseButton as Item
     width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 48 : 460)
     padding: 24
     topPadding: 16
@@ -39,6 +39,8 @@ FarmDialog {
         Accessible.name: root.title
     }
 
+    // The list and the button are named for the first focus: the content is built with the dialog.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 12
 

@@ -14,20 +14,20 @@ QString SettingsAboutModel::version() const
     return SettingsScreenModel::versionLine(appVersionName(), appBuildNumber());
 }
 
-QUrl SettingsAboutModel::sourceUrl() const
+QString SettingsAboutModel::sourceUrl() const
 {
-    return QUrl(appSourceUrl());
+    return appSourceUrl();
 }
 
-QUrl SettingsAboutModel::issuesUrl() const
+QString SettingsAboutModel::issuesUrl() const
 {
     const QString source = appSourceUrl();
     if (source.isEmpty())
         return {};
-    return QUrl(source + (source.endsWith(QLatin1Char('/')) ? QStringLiteral("issues") : QStringLiteral("/issues")));
+    return source + (source.endsWith(QLatin1Char('/')) ? QStringLiteral("issues") : QStringLiteral("/issues"));
 }
 
-QUrl SettingsAboutModel::licenceUrl() const
+QString SettingsAboutModel::licenceUrl() const
 {
-    return QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));
+    return QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
 }

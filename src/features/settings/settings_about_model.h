@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 /// What the about page says about this copy of the program: its version, its licence and where its
@@ -13,16 +13,16 @@ class SettingsAboutModel : public QObject
     QML_ELEMENT
     /// "0.1.0 (1)".
     Q_PROPERTY(QString version READ version CONSTANT)
-    Q_PROPERTY(QUrl sourceUrl READ sourceUrl CONSTANT)
+    Q_PROPERTY(QString sourceUrl READ sourceUrl CONSTANT)
     /// Where problems are reported: the source's issue tracker.
-    Q_PROPERTY(QUrl issuesUrl READ issuesUrl CONSTANT)
-    Q_PROPERTY(QUrl licenceUrl READ licenceUrl CONSTANT)
+    Q_PROPERTY(QString issuesUrl READ issuesUrl CONSTANT)
+    Q_PROPERTY(QString licenceUrl READ licenceUrl CONSTANT)
 
 public:
     explicit SettingsAboutModel(QObject *parent = nullptr);
 
     QString version() const;
-    QUrl sourceUrl() const;
-    QUrl issuesUrl() const;
-    QUrl licenceUrl() const;
+    QString sourceUrl() const;
+    QString issuesUrl() const;
+    QString licenceUrl() const;
 };

@@ -66,6 +66,14 @@ struct Shell : ScreenHarness
         click(confirm ? QStringLiteral("confirmDialogConfirm") : QStringLiteral("confirmDialogCancel"));
         QTRY_VERIFY(!shown(QStringLiteral("confirmDialogConfirm")));
     }
+    /// Waits for the restore dialog to finish opening or closing (it lives in the window's overlay,
+    /// where its buttons are found).
+    bool restoreDialogShown(bool open) const
+    {
+        const bool done = QTest::qWaitFor([&] { return shown(QStringLiteral("restoreDialogChoose")) == open; });
+        env.settle(300); // the transition
+        return done;
+    }
     /// The snack bar is looked up in sight or not: a hidden one reads as empty.
     QString snackBarText() const
     {
@@ -229,14 +237,14 @@ private slots:
 
         // The first question, with no automatic backup to offer yet.
         s.click(QStringLiteral("restoreRow"));
-        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        QVERIFY(s.restoreDialogShown(true));
         QVERIFY(!s.shown(QStringLiteral("restoreBackupList")));
         QCOMPARE(s.text(QStringLiteral("restoreDialogChoose")), QStringLiteral("Choose Backup File"));
         s.click(QStringLiteral("restoreDialogCancel"));
-        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), false));
+        QVERIFY(s.restoreDialogShown(false));
         QVERIFY(s.picker.requests.isEmpty());
         s.click(QStringLiteral("restoreRow"));
-        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        QVERIFY(s.restoreDialogShown(true));
         s.click(QStringLiteral("restoreDialogChoose"));
         QTRY_COMPARE(s.picker.requests.size(), 1);
         s.picker.answer(file);
@@ -275,7 +283,7 @@ private slots:
         s.env.app->farmState()->updateFarm(changed);
 
         s.click(QStringLiteral("restoreRow"));
-        QVERIFY(s.popupOpen(QStringLiteral("restoreDialog"), true));
+        QVERIFY(s.restoreDialogShown(true));
         QVERIFY(s.shown(QStringLiteral("restoreBackupList")));
         QQuickItem *offered = s.item(QStringLiteral("restoreBackup_0"));
         QVERIFY(offered);
