@@ -165,7 +165,7 @@ QVariant FinancesFeedListModel::data(const QModelIndex &index, int role) const
             const FeedPurchase &purchase = bought[i];
             // Date, amount in the feed's unit, price, and the supplier when there is one.
             QStringList parts{FarmFormat::date(purchase.purchase_date),
-                              oneDecimal(purchase.quantity) + u' ' + feed.bag_unit, FarmFormat::currency(purchase.price)};
+                              FarmFormat::decimal(purchase.quantity, 1) + u' ' + feed.bag_unit, FarmFormat::currency(purchase.price)};
             if (purchase.supplier)
                 parts.append(*purchase.supplier);
             const QString text = parts.join(QStringLiteral(" · "));
