@@ -346,6 +346,8 @@ void TestDashboardScreen::statGridColumns()
     QTRY_VERIFY(d.shown("dashboardList"));
 
     QTRY_COMPARE(d.tilesInFirstRow(), columns);
+    // The grid may take a few frames to settle at the new width before the tiles fill it.
+    QTRY_COMPARE(qRound(columns * sceneRect(d.item("statTile_eggsToday")).width() + (columns - 1) * 8), width - 32);
     // Equal tiles, 134 tall, 8 apart, filling the width inside the page's margins.
     const QRectF first = sceneRect(d.item("statTile_eggsToday"));
     const QRectF second = sceneRect(d.item("statTile_activeAnimals"));
