@@ -521,15 +521,20 @@ private slots:
         add("undated", "Tools", 5, at(2024, 3, 1));
         t.repos.finance.upsertIncome(makeIncome(farm.id, "Eggs", at(2024, 1, 5)));
         t.sqlite().exec("UPDATE expenses SET amount = 'n/a' WHERE id = 'broken'");
-        t.sqlite().exec("UPDATE expenses SET date = 'someday' WHERE id = 'undated'");
+        t.sqlite().exec("UPDATE expenses SET date = '2024-0x-01' WHERE id = 'undated'");
 
         QTest::ignoreMessage(QtWarningMsg, "expenses: left out 1 row(s) whose date is missing or cannot be read");
         QTest::ignoreMessage(QtWarningMsg, "expenses: left out 1 row(s) whose amount is missing or cannot be read");
         QStringList got;
-        for (const LedgerAmount &a : t.repos.finance.getLedgerAmounts(farm.id, "expense", at(2024, 1, 1)))
+        for (const LedgerAmount &a : t.repos.finance.getLedgerAmounts(farm.id, "expense", at(2024, 1, 1), at(2024, 12, 31)))
             got << a.category + "=" + QString::number(a.amount);
         QCOMPARE(got, (QStringList{"Feed=3", "Seed=2"}));
-        QCOMPARE(t.repos.finance.getLedgerAmounts(farm.id, "income", at(2024, 1, 1)).size(), 1);
+        QCOMPARE(t.repos.finance.getLedgerAmounts(farm.id, "income", at(2024, 1, 1), at(2024, 12, 31)).size(), 1);
+        // Both ends belong to the window; a record after its end is left out.
+        got.clear();
+        for (const LedgerAmount &a : t.repos.finance.getLedgerAmounts(farm.id, "expense", at(2024, 1, 1), at(2024, 1, 31)))
+            got << a.category + "=" + QString::number(a.amount);
+        QCOMPARE(got, QStringList{"Seed=2"});
     }
 
     void ledgerRecordsRoundTrip()
