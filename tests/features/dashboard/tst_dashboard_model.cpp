@@ -524,7 +524,7 @@ void TestDashboardModel::failedReadEndsLoadingWithAnError()
     f.model->refresh();
     QVERIFY(!f.model->loading());
     QCOMPARE(errors.count(), 1);
-    QVERIFY2(f.model->loadError().contains(QStringLiteral("inventory_items")), qPrintable(f.model->loadError()));
+    QVERIFY2(f.model->loadError().contains(QStringLiteral("does not have the form this version of Tillory expects")), qPrintable(f.model->loadError()));
     QVERIFY(f.model->loadError().startsWith(QStringLiteral("The dashboard could not be loaded: ")));
     // No weather query after a failed read; the figures of the last good load stay.
     QVERIFY(!f.model->weatherLoading());

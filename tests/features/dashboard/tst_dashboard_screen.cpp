@@ -379,7 +379,7 @@ void TestDashboardScreen::failedReadOffersARetry()
     QVERIFY(!d.shown("dashboardList"));
     QVERIFY2(d.text("dashboardError").startsWith(QStringLiteral("The dashboard could not be loaded: ")),
              qPrintable(d.text("dashboardError")));
-    QVERIFY2(d.text("dashboardError").contains(QStringLiteral("inventory_items")),
+    QVERIFY2(d.text("dashboardError").contains(QStringLiteral("does not have the form this version of Tillory expects")),
              qPrintable(d.text("dashboardError")));
 
     QQuickItem *retry = d.item("dashboardRetry");

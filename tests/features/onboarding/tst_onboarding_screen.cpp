@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("allocatedSentence"))), QStringLiteral("Allocated: 0.0 ac of 20.0 ac"));
         QCOMPARE(textOf(w.item(QStringLiteral("acreageField_pasture"))), QStringLiteral("0"));
         w.type(QStringLiteral("acreageField_pasture"), QStringLiteral("10"));
-        w.type(QStringLiteral("acreageField_wooded"), QStringLiteral("lots"));
+        w.type(QStringLiteral("acreageField_wooded"), QString());
         w.type(QStringLiteral("acreageField_buildings"), QStringLiteral("2.5"));
         QCOMPARE(textOf(w.item(QStringLiteral("allocatedSentence"))), QStringLiteral("Allocated: 12.5 ac of 20.0 ac"));
 
@@ -246,15 +246,18 @@ private slots:
         QCOMPARE(areas[1].acres, 2.5);
     }
 
-    void unreadableTotalShowsFive()
+    void unreadableTotalIsRefused()
     {
         Wizard w;
         QVERIFY(w.start());
         w.next();
         w.type(QStringLiteral("totalAcreageField"), QStringLiteral("a lot"));
-        w.next();
-        QCOMPARE(textOf(w.item(QStringLiteral("totalSentence"))), QStringLiteral("Roughly how much of your 5.0 acres is:"));
-        QCOMPARE(textOf(w.item(QStringLiteral("allocatedSentence"))), QStringLiteral("Allocated: 0.0 ac of 5.0 ac"));
+        w.click(QStringLiteral("onboardingNextButton"));
+        // Text that is no number keeps the step and says why; nothing is guessed for it.
+        w.env.settle(300);
+        QCOMPARE(w.position(), 1.0);
+        QVERIFY(w.shown(QStringLiteral("onboardingErrorText")));
+        QVERIFY(!textOf(w.item(QStringLiteral("onboardingErrorText"))).isEmpty());
     }
 
     void keyboardAndNumberFields()
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(textOf(w.item(QStringLiteral("onboardingBackButton"))), QStringLiteral("Atrás"));
         w.next();
         QCOMPARE(textOf(w.item(QStringLiteral("totalSentence"))),
-                 QStringLiteral("Reparto aproximado de tus 5.0 acres:"));
+                 QStringLiteral("Reparto aproximado de tus 5,0 acres:"));
         QCOMPARE(textOf(w.item(QStringLiteral("flag_pond"))), QStringLiteral("Estanque"));
         QCOMPARE(readProperty(w.item(QStringLiteral("soilTypeDropdown")), "displayText").toString(),
                  QStringLiteral("No sé qué tipo de suelo tengo"));

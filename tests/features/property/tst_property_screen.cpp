@@ -493,7 +493,7 @@ private slots:
         QTest::addColumn<QString>("acreageShown");
 
         QTest::newRow("emptied name, new acreage") << "" << "12.5" << "Maple Lane Family Farm" << 12.5 << "12.50 ac total";
-        QTest::newRow("new name, letters for acreage") << " Birch Row " << "lots" << "Birch Row" << 5.0 << "5 ac total";
+        QTest::newRow("new name, emptied acreage") << " Birch Row " << "" << "Birch Row" << 5.0 << "5 ac total";
     }
 
     void profileFormSavesThroughTheFarmState()

@@ -489,7 +489,7 @@ private slots:
         act();
         s.env.database.allowWrites();
         QCOMPARE(s.messages.size(), 1);
-        QVERIFY(s.messages.first().contains(TestDatabase::refusedWriteError));
+        QVERIFY(s.messages.first().contains(TestDatabase::refusedWriteText));
         QVERIFY(undo->available());
         QCOMPARE(withdrawn.count(), 0);
 
