@@ -40,8 +40,7 @@ FarmDialog {
     }
 
     // The list and the button are named for the first focus: the content is built with the dialog.
-    // qmllint disable deferred-property-id
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 12
 
         Label {
