@@ -5,6 +5,7 @@
 #include "data/db/app_database.h"
 #include "l10n/l10n.h"
 #include "services/backup_service.h"
+#include "services/error_text.h"
 #include "utils/app_version.h"
 #include "utils/local_date_time.h"
 
@@ -54,7 +55,7 @@ int writeBackup(const QString &target, QTextStream &out, QTextStream &err)
         const BackupFile file = BackupService(database, appVersionName()).buildBackup(LocalDateTime::now());
         writeFileAtomically(path, file.bytes);
     } catch (const std::exception &e) {
-        err << trf("Backup failed: {0}", QString::fromUtf8(e.what())) << Qt::endl;
+        err << trf("Backup failed: {0}", errorSentence(e)) << Qt::endl;
         return 1;
     }
     out << trf("Backup saved to {0}.", QDir::toNativeSeparators(path)) << Qt::endl;

@@ -6,6 +6,24 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+namespace {
+
+/// Deletes one row and the rows of `childTable` that hang on it by `childKey`, in one transaction,
+/// giving back everything that went so the deletion can be undone.
+DeletedRows deleteWithChildren(SQLite::Database &db, const char *table, const char *childTable,
+                               const char *childKey, const QString &id)
+{
+    SQLite::Transaction tx(db);
+    DeletedRows rows;
+    rows.captureRemoved(db, table, "id = ?", id);
+    rows.captureRemoved(db, childTable, std::string(childKey) + " = ?", id);
+    sql::exec(db, std::string("DELETE FROM ") + table + " WHERE id = ?", id);
+    tx.commit();
+    return rows;
+}
+
+} // namespace
+
 void RecordCorrections::renameFeed(const QString &id, const QString &name,
                                    const std::optional<QString> &speciesTarget) const
 {
@@ -21,14 +39,7 @@ void RecordCorrections::renameFeed(const QString &id, const QString &name,
 
 DeletedRows RecordCorrections::deleteFeed(const QString &id) const
 {
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    rows.captureRemoved(db, "feeds", "id = ?", id);
-    rows.captureRemoved(db, "feed_purchases", "feed_id = ?", id);
-    sql::exec(db, "DELETE FROM feeds WHERE id = ?", id);
-    tx.commit();
-    return rows;
+    return deleteWithChildren(_db.database(), "feeds", "feed_purchases", "feed_id", id);
 }
 
 std::optional<FeedPurchase> RecordCorrections::deletePurchase(const QString &id) const
@@ -52,14 +63,7 @@ DeletedRows RecordCorrections::deleteEggRecord(const QString &id) const
 
 DeletedRows RecordCorrections::deletePlanting(const QString &id) const
 {
-    SQLite::Database &db = _db.database();
-    SQLite::Transaction tx(db);
-    DeletedRows rows;
-    rows.captureRemoved(db, "plantings", "id = ?", id);
-    rows.captureRemoved(db, "harvests", "planting_id = ?", id);
-    sql::exec(db, "DELETE FROM plantings WHERE id = ?", id);
-    tx.commit();
-    return rows;
+    return deleteWithChildren(_db.database(), "plantings", "harvests", "planting_id", id);
 }
 
 DeletedRows RecordCorrections::deleteHarvest(const QString &id) const
