@@ -247,52 +247,10 @@ Page {
             Repeater {
                 model: root.editor.isNew ? null : healthLog
 
-                delegate: FarmCard {
+                delegate: AnimalsHealthRow {
                     id: record
-
-                    required property int index
-                    required property string title
-                    required property string subtitle
-
-                    objectName: "healthCard_" + record.index
                     Layout.fillWidth: true
-
-                    RowLayout {
-                        spacing: 8
-
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-
-                            Text {
-                                objectName: "healthTitle"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: record.title
-                                font: FarmTheme.titleMediumFont
-                                color: FarmTheme.text
-                                wrapMode: Text.Wrap
-                            }
-                            Text {
-                                objectName: "healthSubtitle"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: record.subtitle
-                                font: FarmTheme.bodySmallFont
-                                lineHeight: FarmTheme.bodySmallLineHeight
-                                color: FarmTheme.mutedText
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                        FarmIconButton {
-                            objectName: "deleteHealthRecordButton_" + record.index
-                            Layout.alignment: Qt.AlignTop
-                            iconName: "delete"
-                            iconColor: FarmTheme.error
-                            toolTip: qsTr("Delete health record")
-                            onClicked: healthLog.deleteRecord(record.index)
-                        }
-                    }
+                    onDeleteRequested: healthLog.deleteRecord(record.index)
                 }
             }
         }

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One breed of the breed database: its name and summary on a card that opens (and closes again)
+// to show the breed's characteristics and ratings.
+Item {
+    id: root
+
+    required property int index
+    required property string name
+    required property string summary
+    required property var detailRows
+
+    /// Where the list's column lies in the row.
+    property real columnX
+    property real columnWidth
+    property bool expanded: false
+
+    implicitHeight: card.implicitHeight
+
+    ClickableCard {
+        id: card
+        objectName: "breedCard_" + root.index
+        x: root.columnX
+        width: root.columnWidth
+        padding: 0
+        readout: [root.name, root.summary]
+        Accessible.expandable: true
+        Accessible.expanded: root.expanded
+        onClicked: root.expanded = !root.expanded
+
+        ColumnLayout {
+            spacing: 0
+
+            RowLayout {
+                objectName: "breedCardToggle"
+                Layout.fillWidth: true
+                Layout.margins: 16
+                spacing: 12
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Text {
+                        objectName: "breedName"
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        text: root.name
+                        font: FarmTheme.titleMediumFont
+                        color: FarmTheme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "breedSummary"
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        visible: root.summary.length > 0
+                        text: root.summary
+                        font: FarmTheme.bodySmallFont
+                        lineHeight: FarmTheme.bodySmallLineHeight
+                        color: FarmTheme.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                }
+                FarmIcon {
+                    name: root.expanded ? "expand_less" : "expand_more"
+                    color: FarmTheme.mutedText
+                }
+            }
+
+            ColumnLayout {
+                objectName: "breedDetails"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 16
+                visible: root.expanded
+                spacing: 6
+
+                Repeater {
+                    model: root.expanded ? root.detailRows : []
+
+                    delegate: AnimalsBreedDetailRow {
+                        Layout.fillWidth: true
+                    }
+                }
+                Text {
+                    objectName: "breedSmallPrint"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    text: qsTr("Typical range based on general breed characteristics — actual results vary with nutrition, health, climate and management.")
+                    font: FarmTheme.bodySmallFont
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tillory
+
+// A list row's card. It carries one accessible name for the whole row, read from `readout` (the
+// row's visible texts in reading order: title, subtitle, figures, status) followed by "sample
+// data" when `sample` is set, so a screen reader hears the record and not only its buttons.
+// An openable card (the default) also takes the keyboard focus with Tab, shows the focus mark,
+// and emits `clicked` on a click, Enter, Return or Space; with `openable` false it opens nothing
+// and leaves the focus to the buttons inside it.
+FarmCard {
+    id: root
+
+    /// The row's visible texts in reading order; empty entries are skipped.
+    property list<string> readout
+    /// The record is sample data: the name ends with "sample data", as the badge shows.
+    property bool sample: false
+    /// Whether the card opens something.
+    property bool openable: true
+    /// The name a screen reader reads for the row.
+    readonly property string readoutText: {
+        const parts = root.readout.filter(part => part.length > 0)
+        if (root.sample)
+            parts.push(qsTr("sample data"))
+        return parts.join(", ")
+    }
+    readonly property bool pressed: tap.pressed
+
+    /// The user opened the card: a click, or Enter, Return or Space while it has the focus.
+    signal clicked()
+
+    focusPolicy: root.openable ? Qt.StrongFocus : Qt.NoFocus
+    hoverEnabled: root.openable
+
+    Accessible.role: root.openable ? Accessible.Button : Accessible.ListItem
+    Accessible.name: root.readoutText
+    Accessible.focusable: root.openable
+    Accessible.onPressAction: {
+        if (root.openable)
+            root.clicked()
+    }
+
+    Keys.onPressed: event => {
+        if (!root.openable || event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+            return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                root.clicked()
+        }
+    }
+
+    TapHandler {
+        id: tap
+        enabled: root.openable
+        onTapped: root.clicked()
+    }
+
+    // The hover and press shade: over the card's colour, under its content.
+    Rectangle {
+        anchors.fill: parent
+        z: -0.5
+        radius: FarmTheme.cardRadius
+        color: FarmTheme.text
+        opacity: !root.openable ? 0 : root.pressed ? 0.08 : root.hovered ? 0.04 : 0
+    }
+
+    FocusRing {
+        shown: root.visualFocus
+        innerRadius: FarmTheme.cardRadius
+    }
+}
