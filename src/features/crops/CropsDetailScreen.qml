@@ -137,154 +137,31 @@ Page {
             }
         }
 
-        delegate: Item {
+        delegate: CropsPlantingRow {
             id: planting
-
-            required property int index
-            required property string title
-            required property string subtitle
-            required property bool canRecordHarvest
-            required property var harvests
-            required property string editName
-            required property string deleteName
-
             width: list.width
-            implicitHeight: card.implicitHeight
-
-            FarmCard {
-                id: card
-                objectName: "plantingCard_" + planting.index
-                x: list.columnX
-                width: list.columnWidth
-                rightPadding: 8
-
-                ColumnLayout {
-                    spacing: 4
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: 0
-                            spacing: 2
-
-                            Text {
-                                objectName: "plantingTitle"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: planting.title
-                                font: FarmTheme.titleMediumFont
-                                color: FarmTheme.text
-                                elide: Text.ElideRight
-                            }
-                            Text {
-                                objectName: "plantingSubtitle"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: planting.subtitle
-                                font: FarmTheme.bodySmallFont
-                                lineHeight: FarmTheme.bodySmallLineHeight
-                                color: FarmTheme.mutedText
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                        FarmTextButton {
-                            objectName: "recordHarvestButton"
-                            visible: planting.canRecordHarvest
-                            small: true
-                            text: qsTr("Record Harvest")
-                            Accessible.name: qsTr("Record Harvest")
-                            onClicked: {
-                                harvestEditor.openFor(detail.plantingAt(planting.index))
-                                harvestDialog.open()
-                            }
-                        }
-                        FarmIconButton {
-                            objectName: "editPlantingButton"
-                            iconName: "edit"
-                            toolTip: qsTr("Edit")
-                            Accessible.name: planting.editName
-                            onClicked: {
-                                plantingEditor.openPlanting(detail.crop, detail.plantingAt(planting.index))
-                                plantingDialog.open()
-                            }
-                        }
-                        FarmIconButton {
-                            objectName: "deletePlantingButton"
-                            iconName: "delete"
-                            iconColor: FarmTheme.error
-                            toolTip: qsTr("Delete")
-                            Accessible.name: planting.deleteName
-                            onClicked: FarmDialogs.confirm(root, {
-                                title: qsTr("Delete Planting"),
-                                message: detail.plantingDeletionMessage(planting.index)
-                            }, confirmed => {
-                                if (confirmed)
-                                    detail.deletePlanting(planting.index)
-                            })
-                        }
-                    }
-                    // The planting's harvests, newest first, each with its own edit and delete
-                    // buttons; a harvest goes at once (the snack bar offers to undo it).
-                    Repeater {
-                        model: planting.harvests
-
-                        delegate: RowLayout {
-                            id: harvest
-
-                            required property int index
-                            required property var modelData
-
-                            Layout.fillWidth: true
-                            spacing: 6
-
-                            FarmIcon {
-                                name: "agriculture"
-                                size: 16
-                                color: FarmTheme.secondary
-                            }
-                            Text {
-                                objectName: "harvestLine_" + harvest.index
-                                Layout.fillWidth: true
-                                text: harvest.modelData.text
-                                textFormat: Text.PlainText
-                                font: FarmTheme.bodySmallFont
-                                color: FarmTheme.text
-                                wrapMode: Text.Wrap
-                            }
-                            FarmIconButton {
-                                objectName: "editHarvestButton_" + harvest.index
-                                implicitWidth: 32
-                                implicitHeight: 32
-                                padding: 6
-                                iconName: "edit"
-                                iconSize: 18
-                                toolTip: qsTr("Edit")
-                                Accessible.name: harvest.modelData.editName
-                                onClicked: {
-                                    harvestEditor.openHarvest(detail.plantingAt(planting.index),
-                                                              detail.harvestAt(planting.index, harvest.modelData.harvestId))
-                                    harvestDialog.open()
-                                }
-                            }
-                            FarmIconButton {
-                                objectName: "deleteHarvestButton_" + harvest.index
-                                implicitWidth: 32
-                                implicitHeight: 32
-                                padding: 6
-                                iconName: "delete"
-                                iconSize: 18
-                                iconColor: FarmTheme.error
-                                toolTip: qsTr("Delete")
-                                Accessible.name: harvest.modelData.deleteName
-                                onClicked: detail.deleteHarvest(planting.index, harvest.modelData.harvestId)
-                            }
-                        }
-                    }
-                }
+            columnX: list.columnX
+            columnWidth: list.columnWidth
+            onRecordHarvestRequested: {
+                harvestEditor.openFor(detail.plantingAt(planting.index))
+                harvestDialog.open()
             }
+            onEditRequested: {
+                plantingEditor.openPlanting(detail.crop, detail.plantingAt(planting.index))
+                plantingDialog.open()
+            }
+            onDeleteRequested: FarmDialogs.confirm(root, {
+                title: qsTr("Delete Planting"),
+                message: detail.plantingDeletionMessage(planting.index)
+            }, confirmed => {
+                if (confirmed)
+                    detail.deletePlanting(planting.index)
+            })
+            onEditHarvestRequested: harvestId => {
+                harvestEditor.openHarvest(detail.plantingAt(planting.index), detail.harvestAt(planting.index, harvestId))
+                harvestDialog.open()
+            }
+            onDeleteHarvestRequested: harvestId => detail.deleteHarvest(planting.index, harvestId)
         }
     }
 

@@ -149,82 +149,12 @@ Item {
                 }
             }
 
-            delegate: Item {
+            delegate: CropsRow {
                 id: crop
-
-                required property int index
-                required property string name
-                required property string subtitle
-                required property bool isSample
-
                 width: list.width
-                implicitHeight: card.implicitHeight
-
-                AbstractButton {
-                    id: card
-                    objectName: "cropCard_" + crop.index
-                    x: list.columnX
-                    width: list.columnWidth
-                    padding: 16
-                    hoverEnabled: true
-                    focusPolicy: Qt.StrongFocus
-                    text: crop.name
-                    Accessible.role: Accessible.Button
-                    Accessible.name: crop.name
-                    Accessible.description: crop.subtitle
-                    Keys.onReturnPressed: card.clicked()
-                    Keys.onEnterPressed: card.clicked()
-                    onClicked: root.openDetail(crops.recordAt(crop.index))
-
-                    background: Rectangle {
-                        color: FarmTheme.card
-                        radius: FarmTheme.cardRadius
-                        border.width: card.visualFocus ? 2 : 1
-                        border.color: card.visualFocus ? FarmTheme.primary : FarmTheme.border
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: parent.radius
-                            color: FarmTheme.text
-                            opacity: card.down ? 0.08 : card.hovered ? 0.04 : 0
-                        }
-                    }
-                    contentItem: RowLayout {
-                        spacing: 16
-
-                        FarmIcon {
-                            name: "eco"
-                            size: 28
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: 0
-                            spacing: 2
-
-                            TitleWithBadge {
-                                Layout.fillWidth: true
-                                titleName: "cropName"
-                                badgeName: "cropSampleBadge"
-                                text: crop.name
-                                sample: crop.isSample
-                            }
-                            Text {
-                                objectName: "cropSubtitle"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: crop.subtitle
-                                font: FarmTheme.bodySmallFont
-                                lineHeight: FarmTheme.bodySmallLineHeight
-                                color: FarmTheme.mutedText
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                        FarmIcon {
-                            name: "chevron_right"
-                            color: FarmTheme.mutedText
-                        }
-                    }
-                }
+                columnX: list.columnX
+                columnWidth: list.columnWidth
+                onOpened: root.openDetail(crops.recordAt(crop.index))
             }
         }
 

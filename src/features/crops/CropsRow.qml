@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One crop plan of the crop list: its name and what it is. The card opens the crop's detail screen.
+Item {
+    id: root
+
+    required property int index
+    required property string name
+    required property string subtitle
+    required property bool isSample
+
+    /// Where the list's column lies in the row.
+    property real columnX
+    property real columnWidth
+
+    /// The user opened the crop.
+    signal opened()
+
+    implicitHeight: card.implicitHeight
+
+    ClickableCard {
+        id: card
+        objectName: "cropCard_" + root.index
+        x: root.columnX
+        width: root.columnWidth
+        readout: [root.name, root.subtitle]
+        sample: root.isSample
+        onClicked: root.opened()
+
+        RowLayout {
+            spacing: 16
+
+            FarmIcon {
+                name: "eco"
+                size: 28
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 2
+
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    titleName: "cropName"
+                    badgeName: "cropSampleBadge"
+                    text: root.name
+                    sample: root.isSample
+                }
+                Text {
+                    objectName: "cropSubtitle"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    text: root.subtitle
+                    font: FarmTheme.bodySmallFont
+                    lineHeight: FarmTheme.bodySmallLineHeight
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+            FarmIcon {
+                name: "chevron_right"
+                color: FarmTheme.mutedText
+            }
+        }
+    }
+}
