@@ -130,38 +130,11 @@ Dialog {
                 Repeater {
                     model: categories
 
-                    delegate: RowLayout {
+                    delegate: FinancesCategoryRow {
                         id: category
-
-                        required property int index
-                        required property string name
-
-                        objectName: "categoryRow_" + category.index
                         Layout.fillWidth: true
-                        spacing: 0
-
-                        Text {
-                            objectName: "categoryName"
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: category.name
-                            font: FarmTheme.bodyLargeFont
-                            color: FarmTheme.text
-                            elide: Text.ElideRight
-                        }
-                        FarmIconButton {
-                            objectName: "renameCategoryButton"
-                            iconName: "edit"
-                            toolTip: qsTr("Rename")
-                            onClicked: root._askName(category.index)
-                        }
-                        FarmIconButton {
-                            objectName: "deleteCategoryButton"
-                            iconName: "delete"
-                            iconColor: FarmTheme.error
-                            toolTip: qsTr("Delete")
-                            onClicked: root._delete(category.index)
-                        }
+                        onRenameRequested: root._askName(category.index)
+                        onDeleteRequested: root._delete(category.index)
                     }
                 }
                 FarmTextButton {

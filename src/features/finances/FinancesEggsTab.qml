@@ -149,84 +149,13 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
+    delegate: FinancesEggsRow {
         id: record
-
-        required property int index
-        required property string title
-        required property string subtitle
-        required property bool isSample
-        required property string deleteName
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        // A click (or Enter) opens the record for correcting; the bin deletes it at once.
-        AbstractButton {
-            id: card
-            objectName: "eggCard_" + record.index
-            x: root.columnX
-            width: root.columnWidth
-            padding: 16
-            rightPadding: 8
-            hoverEnabled: true
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: record.title + ", " + record.subtitle + (record.isSample ? ", " + qsTr("SAMPLE DATA") : "")
-            Keys.onReturnPressed: root.editRecord(record.index)
-            Keys.onEnterPressed: root.editRecord(record.index)
-            onClicked: root.editRecord(record.index)
-
-            background: Rectangle {
-                color: FarmTheme.card
-                radius: FarmTheme.cardRadius
-                border.width: card.visualFocus ? 2 : 1
-                border.color: card.visualFocus ? FarmTheme.primary : FarmTheme.border
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: parent.radius
-                    color: FarmTheme.text
-                    opacity: card.down ? 0.08 : card.hovered ? 0.04 : 0
-                }
-            }
-
-            contentItem: RowLayout {
-                spacing: 8
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        Layout.fillWidth: true
-                        titleName: "eggTitle"
-                        badgeName: "eggSampleBadge"
-                        text: record.title
-                        sample: record.isSample
-                    }
-                    Text {
-                        objectName: "eggSubtitle"
-                        Layout.fillWidth: true
-                        text: record.subtitle
-                        textFormat: Text.PlainText
-                        font: FarmTheme.bodySmallFont
-                        lineHeight: FarmTheme.bodySmallLineHeight
-                        color: FarmTheme.mutedText
-                        wrapMode: Text.Wrap
-                    }
-                }
-                FarmIconButton {
-                    objectName: "deleteEggButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    Accessible.name: record.deleteName
-                    onClicked: eggs.deleteRecord(record.index)
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onOpened: root.editRecord(record.index)
+        onDeleteRequested: eggs.deleteRecord(record.index)
     }
 
     // The list ends with room for the add button.

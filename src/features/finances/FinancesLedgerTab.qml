@@ -64,89 +64,13 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
+    delegate: FinancesLedgerRow {
         id: entry
-
-        required property int index
-        required property string categoryLabel
-        required property string subtitle
-        required property string amountText
-        required property bool isSample
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        AbstractButton {
-            id: card
-            objectName: "entryCard_" + entry.index
-            x: root.columnX
-            width: root.columnWidth
-            padding: 16
-            rightPadding: 8
-            hoverEnabled: true
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: entry.categoryLabel + ", " + entry.subtitle + ", " + entry.amountText
-            Keys.onReturnPressed: root.editEntry(entry.index)
-            Keys.onEnterPressed: root.editEntry(entry.index)
-            onClicked: root.editEntry(entry.index)
-
-            background: Rectangle {
-                color: FarmTheme.card
-                radius: FarmTheme.cardRadius
-                border.width: card.visualFocus ? 2 : 1
-                border.color: card.visualFocus ? FarmTheme.primary : FarmTheme.border
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: parent.radius
-                    color: FarmTheme.text
-                    opacity: card.down ? 0.08 : card.hovered ? 0.04 : 0
-                }
-            }
-
-            contentItem: RowLayout {
-                spacing: 8
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        Layout.fillWidth: true
-                        titleName: "entryTitle"
-                        badgeName: "entrySampleBadge"
-                        text: entry.categoryLabel
-                        sample: entry.isSample
-                    }
-                    Text {
-                        objectName: "entrySubtitle"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: entry.subtitle
-                        font: FarmTheme.bodySmallFont
-                        lineHeight: FarmTheme.bodySmallLineHeight
-                        color: FarmTheme.mutedText
-                        elide: Text.ElideRight
-                    }
-                }
-                Text {
-                    objectName: "entryAmount"
-                    textFormat: Text.PlainText
-                    text: entry.amountText
-                    font: FarmTheme.titleMediumFont
-                    color: FarmTheme.text
-                }
-                FarmIconButton {
-                    objectName: "deleteEntryButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    onClicked: ledger.deleteEntry(entry.index)
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onOpened: root.editEntry(entry.index)
+        onDeleteRequested: ledger.deleteEntry(entry.index)
     }
 
     // Room after the last card, so the floating button does not cover it.

@@ -61,105 +61,16 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
+    delegate: FinancesPricingRow {
         id: entry
-
-        required property int index
-        required property string product
-        required property string costText
-        required property string markupText
-        required property string suggestedText
-        required property string priceText
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "priceCard_" + entry.index
-            x: root.columnX
-            width: root.columnWidth
-            rightPadding: 8
-
-            ColumnLayout {
-                spacing: 4
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-
-                    Text {
-                        objectName: "priceProduct"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: entry.product
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.text
-                        wrapMode: Text.Wrap
-                    }
-                    FarmIconButton {
-                        objectName: "editPriceButton"
-                        iconName: "edit"
-                        toolTip: qsTr("Edit")
-                        onClicked: {
-                            productEditor.openEntry(entry.index)
-                            productDialog.open()
-                        }
-                    }
-                    FarmIconButton {
-                        objectName: "deletePriceButton"
-                        iconName: "delete"
-                        iconColor: FarmTheme.error
-                        toolTip: qsTr("Delete")
-                        onClicked: pricing.deleteEntry(entry.index)
-                    }
-                }
-                Text {
-                    objectName: "priceCost"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: entry.costText
-                    font: FarmTheme.bodyMediumFont
-                    color: FarmTheme.text
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "priceMarkup"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: entry.markupText
-                    font: FarmTheme.bodyMediumFont
-                    color: FarmTheme.text
-                    elide: Text.ElideRight
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    Layout.bottomMargin: 4
-                    Layout.rightMargin: 8
-                    implicitHeight: 1
-                    color: FarmTheme.border
-                }
-                Text {
-                    objectName: "priceSuggested"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: entry.suggestedText
-                    font: FarmTheme.bodyMediumFont
-                    color: FarmTheme.text
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "priceInUse"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: entry.priceText
-                    font: FarmTheme.titleMediumFont
-                    color: FarmTheme.primary
-                    elide: Text.ElideRight
-                }
-            }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onEditRequested: {
+            productEditor.openEntry(entry.index)
+            productDialog.open()
         }
+        onDeleteRequested: pricing.deleteEntry(entry.index)
     }
 
     // Room below the last card for the add button.

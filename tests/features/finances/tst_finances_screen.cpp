@@ -297,7 +297,7 @@ private slots:
 
         // Deleting asks nothing.
         QQuickItem *remove = s.item(QStringLiteral("deleteEntryButton"), QStringLiteral("entryCard_0"));
-        QCOMPARE(readProperty(remove, "Accessible.name").toString(), QStringLiteral("Delete"));
+        QCOMPARE(readProperty(remove, "Accessible.name").toString(), QStringLiteral("Delete Feed, $24.99"));
         s.click(remove);
         QTRY_COMPARE(s.texts(QStringLiteral("financesExpensesTab"), QStringLiteral("entryCard_"),
                              QStringLiteral("entryTitle")),
@@ -355,7 +355,7 @@ private slots:
         QTRY_COMPARE(s.text(QStringLiteral("categoryName"), QStringLiteral("categoryRow_0")), QStringLiteral("Clothing"));
         QVERIFY(!s.shown(QStringLiteral("noCategoriesText")));
         QCOMPARE(readProperty(s.item(QStringLiteral("renameCategoryButton")), "Accessible.name").toString(),
-                 QStringLiteral("Rename"));
+                 QStringLiteral("Rename Clothing"));
 
         // Three entries filed under it: the question counts them, and they move to "Other".
         for (int i = 0; i < 3; ++i)

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One entry of a ledger: its category, what and when, its amount and its delete button. The card
+// opens the entry for editing.
+Item {
+    id: root
+
+    required property int index
+    required property string categoryLabel
+    required property string subtitle
+    required property string amountText
+    required property bool isSample
+
+    /// Where the list's column lies in the row.
+    property real columnX
+    property real columnWidth
+
+    /// The user opened the entry.
+    signal opened()
+    /// The user asked to delete the entry.
+    signal deleteRequested()
+
+    implicitHeight: card.implicitHeight
+
+    ClickableCard {
+        id: card
+        objectName: "entryCard_" + root.index
+        x: root.columnX
+        width: root.columnWidth
+        rightPadding: 8
+        readout: [root.categoryLabel, root.subtitle, root.amountText]
+        sample: root.isSample
+        onClicked: root.opened()
+
+        RowLayout {
+            spacing: 8
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 2
+
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    titleName: "entryTitle"
+                    badgeName: "entrySampleBadge"
+                    text: root.categoryLabel
+                    sample: root.isSample
+                }
+                Text {
+                    objectName: "entrySubtitle"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    text: root.subtitle
+                    font: FarmTheme.bodySmallFont
+                    lineHeight: FarmTheme.bodySmallLineHeight
+                    color: FarmTheme.mutedText
+                    elide: Text.ElideRight
+                }
+            }
+            Text {
+                objectName: "entryAmount"
+                textFormat: Text.PlainText
+                text: root.amountText
+                font: FarmTheme.titleMediumFont
+                color: FarmTheme.text
+            }
+            FarmIconButton {
+                objectName: "deleteEntryButton"
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.categoryLabel + ", " + root.amountText)
+                onClicked: root.deleteRequested()
+            }
+        }
+    }
+}
