@@ -150,95 +150,24 @@ Page {
             }
         }
 
-        delegate: Item {
+        delegate: InventoryRow {
             id: item
-
-            required property int index
-            required property string recordId
-            required property string name
-            required property string subtitle
-            required property string quantityText
-            required property bool isLow
-            required property bool isSample
-
             width: page.width
-            implicitHeight: card.implicitHeight
-
-            FarmCard {
-                id: card
-                objectName: "itemCard_" + item.index
-                x: page.columnX
-                width: page.columnWidth
-                topPadding: 12
-                bottomPadding: 12
-                rightPadding: 4
-
-                RowLayout {
-                    spacing: 12
-
-                    FarmIcon {
-                        objectName: "itemIcon"
-                        name: item.isLow ? "warning" : "inventory_2"
-                        size: 24
-                        color: item.isLow ? FarmTheme.error : FarmTheme.primary
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: 0
-                        spacing: 2
-
-                        TitleWithBadge {
-                            Layout.fillWidth: true
-                            titleName: "itemName"
-                            badgeName: "itemSampleBadge"
-                            text: item.name
-                            sample: item.isSample
-                        }
-                        Text {
-                            objectName: "itemSubtitle"
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: item.subtitle
-                            font: FarmTheme.bodySmallFont
-                            color: FarmTheme.mutedText
-                            elide: Text.ElideRight
-                        }
-                    }
-                    Text {
-                        objectName: "itemQuantity"
-                        textFormat: Text.PlainText
-                        Layout.maximumWidth: 120
-                        text: item.quantityText
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.text
-                        elide: Text.ElideRight
-                    }
-                    FarmIconButton {
-                        objectName: "editItemButton"
-                        iconName: "edit"
-                        toolTip: qsTr("Edit")
-                        onClicked: {
-                            itemEditor.openItem(inventory.recordOf(item.recordId))
-                            itemDialog.open()
-                        }
-                    }
-                    FarmIconButton {
-                        objectName: "deleteItemButton"
-                        iconName: "delete"
-                        iconColor: FarmTheme.error
-                        toolTip: qsTr("Delete")
-                        onClicked: {
-                            const itemId = item.recordId
-                            FarmDialogs.confirm(root, {
-                                title: qsTr("Delete Item"),
-                                message: inventory.deletionMessage(itemId)
-                            }, confirmed => {
-                                if (confirmed)
-                                    inventory.deleteItem(itemId)
-                            })
-                        }
-                    }
-                }
+            columnX: page.columnX
+            columnWidth: page.columnWidth
+            onEditRequested: {
+                itemEditor.openItem(inventory.recordOf(item.recordId))
+                itemDialog.open()
+            }
+            onDeleteRequested: {
+                const itemId = item.recordId
+                FarmDialogs.confirm(root, {
+                    title: qsTr("Delete Item"),
+                    message: inventory.deletionMessage(itemId)
+                }, confirmed => {
+                    if (confirmed)
+                        inventory.deleteItem(itemId)
+                })
             }
         }
 

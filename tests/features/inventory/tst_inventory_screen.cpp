@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(readProperty(s.item(QStringLiteral("categoryChip_1")), "Accessible.name").toString(), QStringLiteral("Feed"));
         QCOMPARE(readProperty(s.item(QStringLiteral("editItemButton"), QStringLiteral("itemCard_0")), "Accessible.name")
                      .toString(),
-                 QStringLiteral("Edit"));
+                 QStringLiteral("Edit Pine Shavings"));
         QCOMPARE(readProperty(s.item(QStringLiteral("addItemButton")), "Accessible.name").toString(), QStringLiteral("Add Item"));
     }
 
