@@ -61,76 +61,13 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
+    delegate: CalendarChoresRow {
         id: chore
-
-        required property int index
-        required property string recordId
-        required property string title
-        required property string subtitle
-        required property bool completed
-        required property bool isSample
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "choreCard_" + chore.index
-            x: root.columnX
-            width: root.columnWidth
-            leftPadding: 4
-            topPadding: 8
-            bottomPadding: 8
-            rightPadding: 4
-
-            RowLayout {
-                spacing: 4
-
-                CheckBox {
-                    id: box
-                    objectName: "choreCheckBox"
-                    checked: chore.completed
-                    Accessible.name: chore.title
-                    onClicked: {
-                        // On success the list reloads; on failure the box shows the stored state again.
-                        if (!chores.toggle(chore.recordId))
-                            box.checked = Qt.binding(() => chore.completed)
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        id: titleRow
-                        Layout.fillWidth: true
-                        titleName: "choreTitle"
-                        badgeName: "choreSampleBadge"
-                        text: chore.title
-                        sample: chore.isSample
-                        struckThrough: chore.completed
-                    }
-                    Text {
-                        objectName: "choreSubtitle"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: chore.subtitle
-                        font: FarmTheme.bodySmallFont
-                        color: FarmTheme.mutedText
-                        elide: Text.ElideRight
-                    }
-                }
-                FarmIconButton {
-                    objectName: "deleteChoreButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    onClicked: chores.deleteChore(chore.recordId)
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onToggleRequested: chores.toggle(chore.recordId)
+        onDeleteRequested: chores.deleteChore(chore.recordId)
     }
 
     // Room for the last card to scroll out from under the add button.

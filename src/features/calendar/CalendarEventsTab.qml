@@ -34,66 +34,12 @@ RecordListPage {
         onSaved: events.load()
     }
 
-    delegate: Item {
+    delegate: CalendarEventsRow {
         id: entry
-
-        required property int index
-        required property string recordId
-        required property string title
-        required property string subtitle
-        required property bool isSample
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "eventCard_" + entry.index
-            x: root.columnX
-            width: root.columnWidth
-            topPadding: 12
-            bottomPadding: 12
-            rightPadding: 4
-
-            RowLayout {
-                spacing: 12
-
-                FarmIcon {
-                    name: "event"
-                    size: 24
-                    color: FarmTheme.primary
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        Layout.fillWidth: true
-                        titleName: "eventTitle"
-                        badgeName: "eventSampleBadge"
-                        text: entry.title
-                        sample: entry.isSample
-                    }
-                    Text {
-                        objectName: "eventSubtitle"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: entry.subtitle
-                        font: FarmTheme.bodySmallFont
-                        color: FarmTheme.mutedText
-                        elide: Text.ElideRight
-                    }
-                }
-                FarmIconButton {
-                    objectName: "deleteEventButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    onClicked: events.deleteEvent(entry.recordId)
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onDeleteRequested: events.deleteEvent(entry.recordId)
     }
 
     // Room for the last card to scroll out from under the add button.

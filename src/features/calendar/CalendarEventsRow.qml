@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One calendar event: its title, when and what kind it is, and its delete button. The card opens
+// nothing itself.
+Item {
+    id: root
+
+    required property int index
+    required property string recordId
+    required property string title
+    required property string subtitle
+    required property bool isSample
+
+    /// Where the list's column lies in the row.
+    property real columnX
+    property real columnWidth
+
+    signal deleteRequested()
+
+    implicitHeight: card.implicitHeight
+
+    ClickableCard {
+        id: card
+        objectName: "eventCard_" + root.index
+        openable: false
+        readout: [root.title, root.subtitle]
+        sample: root.isSample
+        x: root.columnX
+        width: root.columnWidth
+        topPadding: 12
+        bottomPadding: 12
+        rightPadding: 4
+
+        RowLayout {
+            spacing: 12
+
+            FarmIcon {
+                name: "event"
+                size: 24
+                color: FarmTheme.primary
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 2
+
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    titleName: "eventTitle"
+                    badgeName: "eventSampleBadge"
+                    text: root.title
+                    sample: root.isSample
+                }
+                Text {
+                    objectName: "eventSubtitle"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    text: root.subtitle
+                    font: FarmTheme.bodySmallFont
+                    color: FarmTheme.mutedText
+                    elide: Text.ElideRight
+                }
+            }
+            FarmIconButton {
+                objectName: "deleteEventButton"
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.title)
+                onClicked: root.deleteRequested()
+            }
+        }
+    }
+}
