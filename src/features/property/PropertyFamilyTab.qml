@@ -105,60 +105,12 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
+    delegate: PropertyFamilyRow {
         id: member
-
-        required property int index
-        required property string name
-        required property string initial
-        required property bool isSample
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "memberCard_" + member.index
-            x: root.columnX
-            width: root.columnWidth
-            topPadding: 8
-            bottomPadding: 8
-            rightPadding: 8
-
-            RowLayout {
-                spacing: 12
-
-                Rectangle {
-                    implicitWidth: 40
-                    implicitHeight: 40
-                    radius: 20
-                    color: FarmTheme.primary
-
-                    Text {
-                        objectName: "memberInitial"
-                        textFormat: Text.PlainText
-                        anchors.centerIn: parent
-                        text: member.initial
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.onFilledButton
-                    }
-                }
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    titleName: "memberName"
-                    text: member.name
-                    sample: member.isSample
-                }
-                FarmIconButton {
-                    objectName: "deleteMemberButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    onClicked: family.removeMember(member.index)
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onDeleteRequested: family.removeMember(member.index)
     }
 
     PropertyMemberDialog {

@@ -121,87 +121,22 @@ RecordListPage {
         areaDialog.open()
     }
 
-    delegate: Item {
+    delegate: PropertyLandRow {
         id: area
-
-        required property int index
-        required property string label
-        required property string notes
-        required property string acresText
-        required property bool isSample
-
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "areaCard_" + area.index
-            x: root.columnX
-            width: root.columnWidth
-            rightPadding: 8
-
-            RowLayout {
-                spacing: 8
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        Layout.fillWidth: true
-                        titleName: "areaTitle"
-                        badgeName: "areaSampleBadge"
-                        text: area.label
-                        sample: area.isSample
-                    }
-                    Text {
-                        objectName: "areaNotes"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        visible: area.notes.length > 0
-                        text: area.notes
-                        font: FarmTheme.bodySmallFont
-                        lineHeight: FarmTheme.bodySmallLineHeight
-                        color: FarmTheme.mutedText
-                        wrapMode: Text.Wrap
-                    }
-                }
-                // A stored acreage of any size stays on its side of the buttons: at most a third
-                // of the row, elided beyond.
-                Text {
-                    objectName: "areaAcres"
-                    textFormat: Text.PlainText
-                    Layout.maximumWidth: card.availableWidth / 3
-                    text: area.acresText
-                    font: FarmTheme.titleMediumFont
-                    color: FarmTheme.text
-                    elide: Text.ElideRight
-                }
-                FarmIconButton {
-                    objectName: "editAreaButton"
-                    iconName: "edit"
-                    toolTip: qsTr("Edit")
-                    onClicked: {
-                        areaEditor.openArea(land.recordAt(area.index))
-                        areaDialog.open()
-                    }
-                }
-                FarmIconButton {
-                    objectName: "deleteAreaButton"
-                    iconName: "delete"
-                    iconColor: FarmTheme.error
-                    toolTip: qsTr("Delete")
-                    onClicked: FarmDialogs.confirm(root, {
-                        title: qsTr("Remove area"),
-                        message: land.removalMessage(area.index)
-                    }, confirmed => {
-                        if (confirmed)
-                            land.deleteArea(area.index)
-                    })
-                }
-            }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
+        onEditRequested: {
+            areaEditor.openArea(land.recordAt(area.index))
+            areaDialog.open()
         }
+        onDeleteRequested: FarmDialogs.confirm(root, {
+            title: qsTr("Remove area"),
+            message: land.removalMessage(area.index)
+        }, confirmed => {
+            if (confirmed)
+                land.deleteArea(area.index)
+        })
     }
 
     PropertyAreaDialog {

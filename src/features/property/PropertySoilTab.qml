@@ -81,44 +81,10 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
-        id: test
-
-        required property int index
-        required property string title
-        required property string subtitle
-        required property bool isSample
-
+    delegate: PropertySoilRow {
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "soilTestCard_" + test.index
-            x: root.columnX
-            width: root.columnWidth
-
-            ColumnLayout {
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "soilTestTitle"
-                    text: test.title
-                    sample: test.isSample
-                }
-                Text {
-                    objectName: "soilTestSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: test.subtitle
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
     }
 
     footer: ColumnLayout {

@@ -104,7 +104,7 @@ private slots:
             QVERIFY(s.item(QStringLiteral("areaSampleBadge"), QStringLiteral("areaCard_%1").arg(i))->isVisible());
         QVERIFY(!s.shown(QStringLiteral("landEmptyState")));
         QCOMPARE(readProperty(s.item(QStringLiteral("deleteAreaButton"), QStringLiteral("areaCard_0")), "Accessible.name").toString(),
-                 QStringLiteral("Delete"));
+                 QStringLiteral("Delete Pasture"));
     }
 
     void farmWithoutAreasShowsTheEmptyState()

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+
+// One land area: its use, notes and acreage, with its edit and delete buttons. The card opens
+// nothing itself.
+Item {
+    id: root
+
+    required property int index
+    required property string label
+    required property string notes
+    required property string acresText
+    required property bool isSample
+
+    /// Where the list's column lies in the row.
+    property real columnX
+    property real columnWidth
+
+    signal editRequested()
+    signal deleteRequested()
+
+    implicitHeight: card.implicitHeight
+
+    ClickableCard {
+        id: card
+        objectName: "areaCard_" + root.index
+        openable: false
+        readout: [root.label, root.notes, root.acresText]
+        sample: root.isSample
+        x: root.columnX
+        width: root.columnWidth
+        rightPadding: 8
+
+        RowLayout {
+            spacing: 8
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 2
+
+                TitleWithBadge {
+                    Layout.fillWidth: true
+                    titleName: "areaTitle"
+                    badgeName: "areaSampleBadge"
+                    text: root.label
+                    sample: root.isSample
+                }
+                Text {
+                    objectName: "areaNotes"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    visible: root.notes.length > 0
+                    text: root.notes
+                    font: FarmTheme.bodySmallFont
+                    lineHeight: FarmTheme.bodySmallLineHeight
+                    color: FarmTheme.mutedText
+                    wrapMode: Text.Wrap
+                }
+            }
+            // A stored acreage of any size stays on its side of the buttons: at most a third
+            // of the row, elided beyond.
+            Text {
+                objectName: "areaAcres"
+                textFormat: Text.PlainText
+                Layout.maximumWidth: card.availableWidth / 3
+                text: root.acresText
+                font: FarmTheme.titleMediumFont
+                color: FarmTheme.text
+                elide: Text.ElideRight
+            }
+            FarmIconButton {
+                objectName: "editAreaButton"
+                iconName: "edit"
+                toolTip: qsTr("Edit")
+                Accessible.name: qsTr("Edit {0}").split("{0}").join(root.label)
+                onClicked: root.editRequested()
+            }
+            FarmIconButton {
+                objectName: "deleteAreaButton"
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.label)
+                onClicked: root.deleteRequested()
+            }
+        }
+    }
+}
