@@ -145,113 +145,12 @@ Page {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
-                delegate: Item {
+                delegate: LearnArticleRow {
                     id: article
-
-                    required property int index
-                    required property string title
-                    required property string category
-                    required property string iconName
-                    required property string body
-                    required property bool expanded
-
                     width: list.width
-                    implicitHeight: card.implicitHeight
-
-                    FarmCard {
-                        id: card
-                        objectName: "articleCard_" + article.index
-                        x: root.columnX
-                        width: root.columnWidth
-                        padding: 0
-
-                        ColumnLayout {
-                            spacing: 0
-
-                            // The always visible part; clicking it, or Space or Enter on it,
-                            // opens or closes the card.
-                            AbstractButton {
-                                id: toggle
-                                objectName: "articleToggle"
-                                Layout.fillWidth: true
-                                padding: 16
-                                hoverEnabled: true
-                                focusPolicy: Qt.StrongFocus
-                                text: article.title
-                                Accessible.role: Accessible.Button
-                                Accessible.name: article.title
-                                Accessible.description: article.category
-                                // An open card reads as a pressed toggle.
-                                Accessible.checkable: true
-                                Accessible.checked: article.expanded
-                                onClicked: articles.toggleExpanded(article.index)
-                                Keys.onReturnPressed: articles.toggleExpanded(article.index)
-                                Keys.onEnterPressed: articles.toggleExpanded(article.index)
-
-                                contentItem: RowLayout {
-                                    spacing: 16
-
-                                    FarmIcon {
-                                        objectName: "articleIcon"
-                                        Layout.alignment: Qt.AlignVCenter
-                                        name: article.iconName
-                                    }
-                                    ColumnLayout {
-                                        Layout.fillWidth: true
-                                        Layout.minimumWidth: 0
-                                        spacing: 2
-
-                                        Text {
-                                            objectName: "articleTitle"
-                                            textFormat: Text.PlainText
-                                            Layout.fillWidth: true
-                                            text: article.title
-                                            font: FarmTheme.titleMediumFont
-                                            color: FarmTheme.text
-                                            wrapMode: Text.Wrap
-                                        }
-                                        Text {
-                                            objectName: "articleCategory"
-                                            textFormat: Text.PlainText
-                                            Layout.fillWidth: true
-                                            text: article.category
-                                            font: FarmTheme.bodySmallFont
-                                            color: FarmTheme.mutedText
-                                            wrapMode: Text.Wrap
-                                        }
-                                    }
-                                    FarmIcon {
-                                        Layout.alignment: Qt.AlignVCenter
-                                        name: "expand_more"
-                                        color: FarmTheme.mutedText
-                                        rotation: article.expanded ? 180 : 0
-                                    }
-                                }
-
-                                background: Rectangle {
-                                    radius: FarmTheme.cardRadius
-                                    color: Qt.rgba(FarmTheme.text.r, FarmTheme.text.g, FarmTheme.text.b,
-                                                   toggle.down ? 0.10 : toggle.hovered ? 0.05 : 0)
-                                    border.width: toggle.visualFocus ? 2 : 0
-                                    border.color: FarmTheme.primary
-                                }
-                            }
-                            Text {
-                                objectName: "articleBody"
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                visible: article.expanded
-                                leftPadding: 16
-                                rightPadding: 16
-                                bottomPadding: 16
-                                text: article.body
-                                font: FarmTheme.bodyMediumFont
-                                lineHeight: FarmTheme.bodyLineHeight
-                                color: FarmTheme.text
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                    }
+                    columnX: root.columnX
+                    columnWidth: root.columnWidth
+                    onToggled: articles.toggleExpanded(article.index)
                 }
             }
 

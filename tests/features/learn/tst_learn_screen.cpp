@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(s.text(QStringLiteral("articleCategory"), s.card(0)), QStringLiteral("Poultry"));
         QCOMPARE(s.text(QStringLiteral("articleIcon"), s.card(0)), QStringLiteral("egg"));
         QCOMPARE(readProperty(s.item(QStringLiteral("articleToggle"), s.card(0)), "Accessible.name").toString(),
-                 QStringLiteral("Chicken Basics"));
+                 QStringLiteral("Chicken Basics, Poultry"));
         QVERIFY(!s.bodyShown(0));
         QVERIFY(!s.shown(QStringLiteral("learnEmptyState")));
     }
