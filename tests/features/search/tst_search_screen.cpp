@@ -47,7 +47,7 @@ struct Shell : ScreenHarness
     {
         QStringList out;
         for (int i = 0; item(QStringLiteral("searchResult_%1").arg(i)); ++i)
-            out << readProperty(item(QStringLiteral("searchResult_%1").arg(i)), "Accessible.name").toString();
+            out << readProperty(item(QStringLiteral("searchResult_%1").arg(i)), "title").toString();
         return out;
     }
     /// The text of the item of that name shown inside the search's top screen.
@@ -110,8 +110,8 @@ private slots:
         QTRY_COMPARE(s.resultTitles(), QStringList{"Porkchop"});
         QCOMPARE(readProperty(s.item(QStringLiteral("searchClearButton")), "Accessible.name").toString(),
                  QStringLiteral("Clear search"));
-        QCOMPARE(readProperty(s.item(QStringLiteral("searchResult_0")), "Accessible.description").toString(),
-                 QStringLiteral("Animals, Pigs · Berkshire"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("searchResult_0")), "Accessible.name").toString(),
+                 QStringLiteral("Porkchop, Animals, Pigs · Berkshire, sample data"));
         QCOMPARE(s.shownText(QStringLiteral("sectionHeaderTitle")), QStringLiteral("Animals"));
 
         s.click(QStringLiteral("searchBackButton"));
