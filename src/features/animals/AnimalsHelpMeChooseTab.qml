@@ -147,79 +147,9 @@ RecordListPage {
         }
     }
 
-    delegate: Item {
-        id: suggestion
-
-        required property int index
-        required property string label
-        required property string fit
-        required property string badgeText
-        required property string reason
-
-        readonly property color fitColor: suggestion.fit === "good_fit" ? "#3E8E5A"
-            : suggestion.fit === "possible" ? "#C97A1E" : FarmTheme.error
-
+    delegate: AnimalsSuggestionRow {
         width: root.width
-        implicitHeight: card.implicitHeight
-
-        FarmCard {
-            id: card
-            objectName: "suggestionCard_" + suggestion.index
-            x: root.columnX
-            width: root.columnWidth
-
-            ColumnLayout {
-                spacing: 8
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 10
-
-                    FarmIcon {
-                        objectName: "fitIcon"
-                        name: suggestion.fit === "good_fit" ? "check_circle"
-                            : suggestion.fit === "possible" ? "info" : "block"
-                        color: suggestion.fitColor
-                    }
-                    Text {
-                        objectName: "suggestionSpecies"
-                        textFormat: Text.PlainText
-                        text: suggestion.label
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.text
-                    }
-                    Rectangle {
-                        objectName: "fitBadge"
-                        implicitWidth: badgeLabel.implicitWidth + 16
-                        implicitHeight: badgeLabel.implicitHeight + 6
-                        radius: height / 2
-                        color: Qt.rgba(suggestion.fitColor.r, suggestion.fitColor.g, suggestion.fitColor.b, 0.15)
-
-                        Text {
-                            id: badgeLabel
-                            objectName: "fitBadgeText"
-                            textFormat: Text.PlainText
-                            anchors.centerIn: parent
-                            text: suggestion.badgeText
-                            font: FarmTheme.labelSmallFont
-                            color: suggestion.fitColor
-                        }
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                }
-                Text {
-                    objectName: "suggestionReason"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: suggestion.reason
-                    font: FarmTheme.bodyMediumFont
-                    lineHeight: FarmTheme.bodyLineHeight
-                    color: FarmTheme.text
-                    wrapMode: Text.Wrap
-                }
-            }
-        }
+        columnX: root.columnX
+        columnWidth: root.columnWidth
     }
 }

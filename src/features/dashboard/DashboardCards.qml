@@ -84,6 +84,7 @@ RefreshableListView {
                                 objectName: "chore_" + chore.index
                                 Layout.fillWidth: true
                                 iconName: chore.completed ? "check_circle" : "radio_button_unchecked"
+                                status: chore.completed ? qsTr("completed") : ""
                             }
                         }
                         Text {

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Tillory
 
 // One line of a dashboard card: a symbol, a title with an optional subtitle under it and an
-// optional short text at the right end. It does not react to clicks.
+// optional short text at the right end. It does not react to clicks; a screen reader reads the
+// whole line as one element.
 RowLayout {
     id: root
 
@@ -16,8 +17,12 @@ RowLayout {
     property string subtitle
     /// Shown at the right end of the row; empty shows nothing.
     property string trailing
+    /// A word for the state its symbol shows ("completed"); read, not shown.
+    property string status
 
     spacing: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [root.title, root.subtitle, root.trailing, root.status].filter(part => part.length > 0).join(", ")
 
     FarmIcon {
         Layout.alignment: Qt.AlignTop
