@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(s.text(QStringLiteral("priceInUse"), QStringLiteral("priceCard_0")), QStringLiteral("Using suggested price"));
         QCOMPARE(readProperty(s.item(QStringLiteral("priceInUse"), QStringLiteral("priceCard_0")), "color").value<QColor>(),
                  themeColor(s.item(QStringLiteral("priceCard_0")), "primary"));
-        QCOMPARE(s.accessibleName(QStringLiteral("editPriceButton"), QStringLiteral("priceCard_0")), QStringLiteral("Edit"));
-        QCOMPARE(s.accessibleName(QStringLiteral("deletePriceButton"), QStringLiteral("priceCard_0")), QStringLiteral("Delete"));
+        QCOMPARE(s.accessibleName(QStringLiteral("editPriceButton"), QStringLiteral("priceCard_0")), QStringLiteral("Edit Eggs (dozen)"));
+        QCOMPARE(s.accessibleName(QStringLiteral("deletePriceButton"), QStringLiteral("priceCard_0")), QStringLiteral("Delete Eggs (dozen)"));
         QVERIFY(!s.shown(QStringLiteral("pricingEmptyState")));
         QVERIFY(!readProperty(s.item(QStringLiteral("priceList")), "refreshEnabled").toBool());
 
