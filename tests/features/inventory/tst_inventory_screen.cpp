@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(readProperty(s.item(QStringLiteral("itemIcon"), QStringLiteral("itemCard_3")), "name").toString(),
                  QStringLiteral("warning"));
         QVERIFY(!s.item(QStringLiteral("itemSampleBadge"), QStringLiteral("itemCard_3"))->isVisible());
+        // A screen reader hears the warning the icon shows, and no sample mark.
+        const QString readOut = readProperty(s.item(QStringLiteral("itemCard_3")), "Accessible.name").toString();
+        QVERIFY2(readOut.startsWith(QLatin1String("Wormer, Medicine")) && readOut.endsWith(QLatin1String(", 2 each, low stock")),
+                 qPrintable(readOut));
         QVERIFY(s.shown(QStringLiteral("lowStockCard")));
         QCOMPARE(s.text(QStringLiteral("lowStockHeading")), QStringLiteral("Low Stock"));
         QCOMPARE(s.text(QStringLiteral("lowStockNames")), QStringLiteral("Wormer"));
