@@ -51,23 +51,24 @@ FarmCard {
         }
     }
 
-    TapHandler {
-        id: tap
-        enabled: root.openable
-        onTapped: root.clicked()
-    }
-
-    // The hover and press shade: over the card's colour, under its content.
-    Rectangle {
-        anchors.fill: parent
-        z: -0.5
-        radius: FarmTheme.cardRadius
-        color: FarmTheme.text
-        opacity: !root.openable ? 0 : root.pressed ? 0.08 : root.hovered ? 0.04 : 0
-    }
-
-    FocusRing {
-        shown: root.visualFocus
-        innerRadius: FarmTheme.cardRadius
-    }
+    // Beside the card's one child (its `body`), which takes whatever else is declared inside it.
+    data: [
+        TapHandler {
+            id: tap
+            enabled: root.openable
+            onTapped: root.clicked()
+        },
+        // The hover and press shade: over the card's colour, under its content.
+        Rectangle {
+            anchors.fill: parent
+            z: -0.5
+            radius: FarmTheme.cardRadius
+            color: FarmTheme.text
+            opacity: !root.openable ? 0 : root.pressed ? 0.08 : root.hovered ? 0.04 : 0
+        },
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: FarmTheme.cardRadius
+        }
+    ]
 }

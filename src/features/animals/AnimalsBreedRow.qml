@@ -28,8 +28,9 @@ Item {
         width: root.columnWidth
         padding: 0
         readout: [root.name, root.summary]
-        Accessible.expandable: true
-        Accessible.expanded: root.expanded
+        // An open card reads as a pressed toggle.
+        Accessible.checkable: true
+        Accessible.checked: root.expanded
         onClicked: root.expanded = !root.expanded
 
         ColumnLayout {

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tillory
 
 // "Crops & Garden": the farm's crop plans, narrowed by a row of category chips. A crop opens its

@@ -22,7 +22,10 @@ RowLayout {
 
     spacing: 12
     Accessible.role: Accessible.ListItem
-    Accessible.name: [root.title, root.subtitle, root.trailing, root.status].filter(part => part.length > 0).join(", ")
+    Accessible.name: {
+        const parts = [root.title, root.subtitle, root.trailing, root.status]
+        return parts.filter(part => part.length > 0).join(", ")
+    }
 
     FarmIcon {
         Layout.alignment: Qt.AlignTop

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tillory
 
 // The feed tab: the farm's feed types with the amount on hand, what their purchases cost over the

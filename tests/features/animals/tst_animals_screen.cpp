@@ -63,7 +63,7 @@ private slots:
                  (QStringList{"Pigs · Berkshire", "Chickens · 12 animals · Australorp", "Pigs · Berkshire"}));
         QVERIFY(s.item(QStringLiteral("animalSampleBadge"), QStringLiteral("animalCard_1"))->isVisible());
         QCOMPARE(s.text(QStringLiteral("animalAvatar"), QStringLiteral("animalCard_1")), QStringLiteral("egg"));
-        QCOMPARE(s.accessibleName(s.item(QStringLiteral("animalOpenButton"))), QStringLiteral("Bacon"));
+        QCOMPARE(s.accessibleName(s.item(QStringLiteral("animalOpenButton"))), QStringLiteral("Bacon, Pigs · Berkshire, sample data"));
 
         // Two species: "All" and the species in the order of their first animal.
         QVERIFY(s.shown(QStringLiteral("herdSpeciesChips")));
