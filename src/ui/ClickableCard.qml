@@ -9,8 +9,22 @@ import Tillory
 // An openable card (the default) also takes the keyboard focus with Tab, shows the focus mark,
 // and emits `clicked` on a click, Enter, Return or Space; with `openable` false it opens nothing
 // and leaves the focus to the buttons inside it.
-FarmCard {
+//
+// A plain Item around the card rather than a control: Qt Quick reports the role given below to
+// assistive technology only for plain items (a control reports its own built-in role).
+Item {
     id: root
+
+    /// What the card shows.
+    default property alias body: card.body
+    property alias padding: card.padding
+    property alias topPadding: card.topPadding
+    property alias bottomPadding: card.bottomPadding
+    property alias leftPadding: card.leftPadding
+    property alias rightPadding: card.rightPadding
+    readonly property alias availableWidth: card.availableWidth
+    /// The card's colour, corners and border; a row may draw its own.
+    property alias background: card.background
 
     /// The row's visible texts in reading order; empty entries are skipped.
     property list<string> readout
@@ -26,12 +40,16 @@ FarmCard {
         return parts.join(", ")
     }
     readonly property bool pressed: tap.pressed
+    readonly property bool hovered: hover.hovered
+    /// The card has the keyboard focus (a click does not give it).
+    readonly property bool visualFocus: root.activeFocus
 
     /// The user opened the card: a click, or Enter, Return or Space while it has the focus.
     signal clicked()
 
-    focusPolicy: root.openable ? Qt.StrongFocus : Qt.NoFocus
-    hoverEnabled: root.openable
+    implicitWidth: card.implicitWidth
+    implicitHeight: card.implicitHeight
+    activeFocusOnTab: root.openable
 
     Accessible.role: root.openable ? Accessible.Button : Accessible.ListItem
     Accessible.name: root.readoutText
@@ -51,17 +69,24 @@ FarmCard {
         }
     }
 
-    // Beside the card's one child (its `body`), which takes whatever else is declared inside it.
+    // Beside the card's content (`body`), which takes whatever else is declared inside it.
     data: [
+        FarmCard {
+            id: card
+            anchors.fill: parent
+        },
         TapHandler {
             id: tap
             enabled: root.openable
             onTapped: root.clicked()
         },
-        // The hover and press shade: over the card's colour, under its content.
+        HoverHandler {
+            id: hover
+            enabled: root.openable
+        },
+        // The hover and press shade.
         Rectangle {
             anchors.fill: parent
-            z: -0.5
             radius: FarmTheme.cardRadius
             color: FarmTheme.text
             opacity: !root.openable ? 0 : root.pressed ? 0.08 : root.hovered ? 0.04 : 0

@@ -12,10 +12,10 @@
 namespace {
 
 /// A screen or a tab on its own, filling the window, with a snack bar for its messages.
-QByteArray sceneOf(const char *component)
+QByteArray sceneOf(const char *component, const char *bindings = "")
 {
-    return QByteArray("import QtQuick\nimport Tillory\nItem {\n    ") + component +
-           " { anchors.fill: parent }\n    FarmSnackBar { objectName: \"testSnackBar\" }\n}\n";
+    return QByteArray("import QtQuick\nimport Tillory\nItem {\n    ") + component + " {\n        anchors.fill: parent\n"
+           + bindings + "    }\n    FarmSnackBar { objectName: \"testSnackBar\" }\n}\n";
 }
 
 /// One list: where its first card is and which of its texts the card's name must read.
@@ -44,7 +44,7 @@ const QList<ListCase> &listCases()
         {"breeds", sceneOf("AnimalsBreedDatabaseTab"), "breedCard_0", {}, {"breedName", "breedSummary"},
          "breedDetails", false, true},
         {"crops", sceneOf("CropsScreen"), "cropCard_0", {}, {"cropName", "cropSubtitle"}, "cropDetailScreen"},
-        {"expenses", sceneOf("FinancesLedgerTab { kind: \"expense\" }"), "entryCard_0", {},
+        {"expenses", sceneOf("FinancesLedgerTab", "        kind: \"expense\"\n"), "entryCard_0", {},
          {"entryTitle", "entrySubtitle", "entryAmount"}, "expenseEntryDialog", true},
         {"eggs", sceneOf("FinancesEggsTab"), "eggCard_0", {}, {"eggTitle", "eggSubtitle"}, "eggDialog", true},
         {"articles", sceneOf("LearnScreen"), "articleToggle", "articleCard_0", {"articleTitle", "articleCategory"},
@@ -156,7 +156,6 @@ private slots:
             QCOMPARE(opened.count(), 0);
             // Keys pass by a row that opens nothing: it never takes the focus.
             QCOMPARE(card->activeFocusOnTab(), false);
-            QVERIFY(!readProperty(card, "focusPolicy").toInt());
         } else {
             QCOMPARE(opened.count(), 1);
             QTRY_VERIFY(s.isOpen(row));

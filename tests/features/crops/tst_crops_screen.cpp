@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(s.cardTexts(QStringLiteral("cropCard_"), QStringLiteral("cropSubtitle")),
                  (QStringList{"Vegetable · Plant: Late May-June", "Vegetable · Plant: Late May (after last frost)"}));
         QVERIFY(s.item(QStringLiteral("cropSampleBadge"), QStringLiteral("cropCard_0"))->isVisible());
-        QCOMPARE(readProperty(s.item(QStringLiteral("cropCard_1")), "Accessible.name").toString(), QStringLiteral("Tomato"));
+        QCOMPARE(readProperty(s.item(QStringLiteral("cropCard_1")), "Accessible.name").toString(),
+                 QStringLiteral("Tomato, Vegetable · Plant: Late May (after last frost), sample data"));
 
         // A category without crops: the chips stay, no card and no empty state.
         s.click(QStringLiteral("cropChip_herb"));
