@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(readProperty(s.item(QStringLiteral("searchClearButton")), "Accessible.name").toString(),
                  QStringLiteral("Clear search"));
         QCOMPARE(readProperty(s.item(QStringLiteral("searchResult_0")), "Accessible.name").toString(),
-                 QStringLiteral("Porkchop, Animals, Pigs · Berkshire, sample data"));
+                 QStringLiteral("Porkchop, Animals, Pigs · Berkshire"));
         QCOMPARE(s.shownText(QStringLiteral("sectionHeaderTitle")), QStringLiteral("Animals"));
 
         s.click(QStringLiteral("searchBackButton"));
