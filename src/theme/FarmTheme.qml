@@ -114,5 +114,7 @@ QtObject {
     // Shapes.
     readonly property int cardRadius: 12
     readonly property int fieldRadius: 8
+    // Every form field (text, drop-down, date) is this high, its value centred on one line.
+    readonly property int fieldHeight: 56
     readonly property int buttonRadius: 8
 }

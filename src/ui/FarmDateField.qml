@@ -5,36 +5,32 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
 
-// A date in a form: a row in the look of the text fields with the label above the chosen day and
-// a calendar symbol. Clicking it (or Space) opens the date picker at that day; a picked day is
-// handed on through `picked`, a cancelled picker changes nothing.
+// A day in a form, shown by its editor's day field: a row in the look of the text fields, with
+// its label on the outline, the chosen day and a calendar symbol. Clicking it (or Space, Enter)
+// opens the date picker at `date` within the field's range; a picked day goes to the field,
+// which decides what it changes; a cancelled picker changes nothing.
 AbstractButton {
     id: root
 
-    /// The field's name, shown above the date and given to assistive technology.
+    /// The editor's field: the chosen day, its text and the range the picker offers.
+    required property DayField field
+    /// The field's name, shown on the outline and given to assistive technology.
     property string label
-    /// The chosen day as the form shows it.
-    property string dateText
-    /// The chosen day the picker opens at.
-    property var date
-    /// The range the picker offers.
-    property alias firstDate: picker.firstDate
-    property alias lastDate: picker.lastDate
+    /// The day the picker opens at: the chosen day, or today while none is chosen.
+    property date date: root.field.pickerStart
     /// The object names of the picker and of the shown date, for tests.
     property alias pickerName: picker.objectName
     property string valueName: "dateFieldText"
 
-    /// A day was picked: `day` is that day's local midnight.
-    signal picked(date day)
-
-    leftPadding: 16
-    rightPadding: 16
+    implicitHeight: FarmTheme.fieldHeight
     topPadding: 8
     bottomPadding: 8
+    leftPadding: 16
+    rightPadding: 12
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     text: root.label
-    Accessible.name: root.label + ": " + root.dateText
+    Accessible.name: root.label + ": " + root.field.text
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
     onClicked: {
@@ -43,6 +39,7 @@ AbstractButton {
     }
 
     background: Rectangle {
+        implicitWidth: 200
         radius: FarmTheme.fieldRadius
         color: root.down || root.hovered ? FarmTheme.card : FarmTheme.surface
         border.width: root.visualFocus ? 2 : 1
@@ -51,27 +48,16 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 12
 
-        ColumnLayout {
+        Text {
+            objectName: root.valueName
+            textFormat: Text.PlainText
             Layout.fillWidth: true
-            spacing: 2
-
-            Text {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: root.label
-                font: FarmTheme.labelSmallFont
-                color: FarmTheme.mutedText
-                elide: Text.ElideRight
-            }
-            Text {
-                objectName: root.valueName
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: root.dateText
-                font: FarmTheme.bodyLargeFont
-                color: FarmTheme.text
-                elide: Text.ElideRight
-            }
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            text: root.field.text
+            font: FarmTheme.bodyLargeFont
+            color: FarmTheme.text
+            elide: Text.ElideRight
         }
         FarmIcon {
             Layout.preferredWidth: 24
@@ -81,8 +67,15 @@ AbstractButton {
         }
     }
 
+    FieldOutlineLabel {
+        text: root.label
+        focused: root.visualFocus
+    }
+
     FarmDatePicker {
         id: picker
-        onPicked: day => root.picked(day)
+        firstDate: root.field.firstDay
+        lastDate: root.field.lastDay
+        onPicked: day => root.field.pick(day)
     }
 }

@@ -17,7 +17,13 @@ TextField {
 
     readonly property bool labelFloating: root.activeFocus || root.length > 0 || root.preeditText.length > 0
 
-    padding: 16
+    // One height with the drop-downs and date fields, the text centred on the same line.
+    implicitHeight: FarmTheme.fieldHeight
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 8
+    bottomPadding: 8
+    verticalAlignment: TextInput.AlignVCenter
     color: root.enabled ? FarmTheme.text : FarmTheme.mutedText
     placeholderTextColor: root.labelFloating ? FarmTheme.mutedText : "transparent"
     font.family: FarmTheme.fontFamily

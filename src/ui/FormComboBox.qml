@@ -6,17 +6,33 @@ import QtQuick.Controls.Material
 import Tillory
 
 // A drop-down in the look of the program's text fields: an outline of radius 8, 2 pixels of the
-// primary colour while focused, and its label on the outline. It shows nothing when no entry is
-// chosen (currentIndex -1).
+// primary colour while focused, its label on the outline and its value where a text field shows
+// its text. Given an editor's choice field it shows and sets that field; otherwise the form
+// gives the model, the index and what a pick does. It shows nothing when no entry is chosen
+// (currentIndex -1), as for a stored code the options lack.
 ComboBox {
     id: root
 
     /// The drop-down's name, shown on its outline and given to assistive technology.
     property string label
+    /// The editor's choice field this drop-down shows, if any.
+    property ChoiceField field: null
+
+    model: root.field ? root.field.options : null
+    textRole: root.field ? "label" : ""
+    valueRole: root.field ? "code" : ""
+    currentIndex: root.field ? root.field.currentIndex : -1
+    onActivated: index => {
+        if (root.field)
+            root.field.currentIndex = index
+    }
 
     topInset: 0
     bottomInset: 0
-    implicitHeight: 56
+    implicitHeight: FarmTheme.fieldHeight
+    topPadding: 8
+    bottomPadding: 8
+    leftPadding: 16
     Material.elevation: 0
     Material.background: "transparent"
     Material.foreground: FarmTheme.text
@@ -41,6 +57,17 @@ ComboBox {
         Material.foreground: root.currentIndex === option.index ? root.Material.accent : root.Material.foreground
     }
 
+    // The chosen entry, placed and centred like a text field's text.
+    contentItem: Text {
+        objectName: "formComboBoxValue"
+        textFormat: Text.PlainText
+        text: root.displayText
+        font: root.font
+        color: root.enabled ? FarmTheme.text : FarmTheme.mutedText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
     background: Rectangle {
         implicitWidth: 200
         color: FarmTheme.surface
@@ -49,24 +76,8 @@ ComboBox {
         border.color: root.activeFocus ? FarmTheme.primary : FarmTheme.border
     }
 
-    // The label on the outline, with a break in the outline behind it.
-    Rectangle {
-        x: caption.x - 4
-        y: 0
-        width: caption.width + 8
-        height: 2
-        visible: caption.text.length > 0
-        color: FarmTheme.surface
-    }
-    Text {
-        id: caption
-        textFormat: Text.PlainText
-        x: 16
-        y: -height / 2
+    FieldOutlineLabel {
         text: root.label
-        font: FarmTheme.labelSmallFont
-        color: root.activeFocus ? FarmTheme.primary : FarmTheme.mutedText
-        elide: Text.ElideRight
-        width: Math.min(implicitWidth, root.width - 32)
+        focused: root.activeFocus
     }
 }

@@ -68,6 +68,20 @@ void ChoiceListModel::retranslate()
         emit dataChanged(index(0), index(count() - 1), {LabelRole});
 }
 
+void ChoiceListModel::setChoices(QList<Choice> choices)
+{
+    const int before = count();
+    beginResetModel();
+    _choices = std::move(choices);
+    const qsizetype selected = _selection.size();
+    _selection.removeIf([this](const QString &code) { return indexOf(code) < 0; });
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+    if (_selection.size() != selected)
+        emit selectionChanged();
+}
+
 void ChoiceListModel::_rowChanged(int row, int role)
 {
     emit dataChanged(index(row), index(row), {role});

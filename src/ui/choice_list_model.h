@@ -15,7 +15,7 @@ class ChoiceListModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Choice lists belong to a screen's model.")
-    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
     /// The selected codes, oldest selection first.
     Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
 
@@ -53,12 +53,16 @@ public:
 
     /// Tells views that every label changed (the language did).
     void retranslate();
+    /// Replaces every row (a list built from records); selected codes the new rows lack are
+    /// dropped from the selection.
+    void setChoices(QList<Choice> choices);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
+    void countChanged();
     void selectionChanged();
     /// A row's free text changed.
     void textChanged(const QString &code);

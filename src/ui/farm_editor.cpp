@@ -2,6 +2,8 @@
 #include "ui/farm_editor.h"
 
 #include "l10n/l10n.h"
+#include "ui/choice_field.h"
+#include "ui/day_field.h"
 #include "ui/farm_action.h"
 #include "utils/source_binding.h"
 #include "utils/typed_input.h"
@@ -21,7 +23,14 @@ void FarmEditor::setFarmState(FarmState *state)
 
 void FarmEditor::setLocaleController(LocaleController *locale)
 {
-    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, [this] { _retranslate(); }))
+    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, [this] {
+            // The editor's own day and choice fields show texts built here too.
+            for (DayField *field : findChildren<DayField *>(QString(), Qt::FindDirectChildrenOnly))
+                field->retranslate();
+            for (ChoiceField *field : findChildren<ChoiceField *>(QString(), Qt::FindDirectChildrenOnly))
+                field->retranslate();
+            _retranslate();
+        }))
         emit localeControllerChanged();
 }
 

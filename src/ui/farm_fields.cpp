@@ -6,7 +6,7 @@
 
 FarmFields::FarmFields(const char *unknownSoilLabel, QObject *parent)
     : QObject(parent)
-    , _soilTypes(ChoiceListModel::soilTypes(unknownSoilLabel))
+    , _soilType(ChoiceListModel::soilTypes(unknownSoilLabel), QStringLiteral("unknown"), this)
 {
 }
 
@@ -17,7 +17,7 @@ void FarmFields::fill(const Farm &farm)
     assignField(this, _region, farm.region.value_or(QString()), &FarmFields::regionChanged);
     assignField(this, _location, farm.location_label.value_or(QString()), &FarmFields::locationChanged);
     setAcreageText(editableNumber(farm.total_acres));
-    assignField(this, _soilType, farm.soil_type.value_or(QStringLiteral("unknown")), &FarmFields::soilTypeChanged);
+    _soilType.setCode(farm.soil_type.value_or(QStringLiteral("unknown")));
 }
 
 void FarmFields::setAcreageText(const QString &text)

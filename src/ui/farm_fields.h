@@ -2,14 +2,13 @@
 #pragma once
 
 #include "data/models/farm_models.h"
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 /// The farm's typed fields as a form shows them, shared by the first-run wizard and the farm
-/// profile form: name, country, region, location, acreage (as typed) and the soil type chosen
-/// from `soilTypeOptions`. What a form makes of an empty or unreadable field is the form's rule.
+/// profile form: name, country, region, location, acreage (as typed) and the soil type. What a form makes of an empty or unreadable field is the form's rule.
 class FarmFields : public QObject
 {
     Q_OBJECT
@@ -20,11 +19,8 @@ class FarmFields : public QObject
     Q_PROPERTY(QString region MEMBER _region NOTIFY regionChanged)
     Q_PROPERTY(QString location MEMBER _location NOTIFY locationChanged)
     Q_PROPERTY(QString acreageText MEMBER _acreageText NOTIFY acreageTextChanged)
-    /// The soil drop-down's entries (roles code, label).
-    Q_PROPERTY(ChoiceListModel *soilTypeOptions READ soilTypeOptions CONSTANT)
-    /// The chosen soil code; "unknown" at first. A stored code the drop-down lacks stays chosen
-    /// until the user picks another.
-    Q_PROPERTY(QString soilType MEMBER _soilType NOTIFY soilTypeChanged)
+    /// The chosen soil type; "unknown" at first.
+    Q_PROPERTY(ChoiceField *soilTypeField READ soilTypeField CONSTANT)
 
 public:
     /// `unknownSoilLabel` words the "unknown" soil entry for this form.
@@ -35,15 +31,15 @@ public:
     QString region() const { return _region; }
     QString location() const { return _location; }
     QString acreageText() const { return _acreageText; }
-    QString soilType() const { return _soilType; }
-    ChoiceListModel *soilTypeOptions() { return &_soilTypes; }
+    QString soilType() const { return _soilType.code(); }
+    ChoiceField *soilTypeField() { return &_soilType; }
 
     /// Fills the fields from a stored farm, the acreage as its shortest editable text.
     void fill(const Farm &farm);
     /// Sets the acreage text as a form pre-fills it.
     void setAcreageText(const QString &text);
     /// Tells views that the soil labels changed (the language did).
-    void retranslate() { _soilTypes.retranslate(); }
+    void retranslate() { _soilType.retranslate(); }
 
 signals:
     void nameChanged();
@@ -51,14 +47,12 @@ signals:
     void regionChanged();
     void locationChanged();
     void acreageTextChanged();
-    void soilTypeChanged();
 
 private:
-    ChoiceListModel _soilTypes;
     QString _name;
     QString _country;
     QString _region;
     QString _location;
     QString _acreageText;
-    QString _soilType = QStringLiteral("unknown");
+    ChoiceField _soilType;
 };

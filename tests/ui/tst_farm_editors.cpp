@@ -25,6 +25,8 @@
 #include "features/property/property_member_editor.h"
 #include "features/property/property_soil_test_editor.h"
 #include "l10n/l10n.h"
+#include "ui/day_field.h"
+#include "utils/formatters.h"
 #include "utils/id_gen.h"
 
 #include <QtTest>
@@ -279,6 +281,66 @@ const QList<EditorCase> &editorCases()
     return cases;
 }
 
+
+/// One day a form picks: the editor (opened as `editorCases` opens it, or on a stored animal
+/// whose days carry a time of day), the name of its day field, and where the day is stored.
+struct DayCase
+{
+    const char *name;
+    std::function<std::unique_ptr<FarmEditor>(Fixture &)> open;
+    const char *field;
+    const char *table;
+    const char *column;
+};
+
+std::function<std::unique_ptr<FarmEditor>(Fixture &)> openedAs(const char *name)
+{
+    return [name](Fixture &f) {
+        for (const EditorCase &c : editorCases())
+            if (qstrcmp(c.name, name) == 0)
+                return c.open(f, c.number);
+        return std::unique_ptr<FarmEditor>();
+    };
+}
+
+std::unique_ptr<FarmEditor> storedAnimal(Fixture &f)
+{
+    Animal animal = f.animal;
+    animal.birth_date = at(2024, 5, 4, 14, 30, 5);
+    animal.acquisition_date = at(2024, 6, 1, 9, 15);
+    f.t.repos.animals.upsert(animal);
+    auto editor = editorOf<AnimalEditor>(f);
+    editor->openAnimal(animal.toMap());
+    return editor;
+}
+
+const QList<DayCase> &dayCases()
+{
+    static const QList<DayCase> cases{
+        {"chore due date", openedAs("chore"), "dueDateField", "tasks", "due_date"},
+        {"event", openedAs("event"), "dateField", "calendar_events", "event_date"},
+        {"planting", openedAs("planting"), "dateField", "plantings", "planted_date"},
+        {"egg record", openedAs("egg record"), "dateField", "egg_records", "date"},
+        {"feed purchase", openedAs("feed purchase"), "dateField", "feed_purchases", "purchase_date"},
+        {"expense", openedAs("expense"), "dateField", "expenses", "date"},
+        {"soil test", openedAs("soil test"), "dateField", "soil_tests", "test_date"},
+        {"animal birth", storedAnimal, "birthDateField", "animals", "birth_date"},
+        {"animal acquisition", storedAnimal, "acquisitionDateField", "animals", "acquisition_date"},
+    };
+    return cases;
+}
+
+/// The moment stored last in `column` of `table`; none when it is empty.
+std::optional<LocalDateTime> lastStored(Fixture &f, const char *table, const char *column)
+{
+    SQLite::Statement stmt(f.t.sqlite(), std::string("SELECT ") + column + " FROM " + table + " ORDER BY rowid DESC LIMIT 1");
+    if (!stmt.executeStep() || stmt.getColumn(0).isNull())
+        return std::nullopt;
+    return LocalDateTime::parse(stmt.getColumn(0).getString());
+}
+
+enum class Pick { SameDay, OtherDay, BeforeRange, AfterRange };
+
 /// What the editor says about its last refused Save: its own line in the dialog, or its error.
 QString refusalOf(const FarmEditor &editor)
 {
@@ -294,6 +356,8 @@ bool invokeSave(FarmEditor &editor)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Pick)
 
 class TestFarmEditors : public ModelTestCase
 {
@@ -442,6 +506,65 @@ private slots:
                 QVERIFY2(!value, c.name);
         }
     }
+
+    void pickedDay_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<Pick>("pick");
+        const QList<std::pair<const char *, Pick>> picks{{"the shown day again", Pick::SameDay},
+                                                         {"another day", Pick::OtherDay},
+                                                         {"a day before the range", Pick::BeforeRange},
+                                                         {"a day after the range", Pick::AfterRange}};
+        for (int i = 0; i < dayCases().size(); ++i)
+            for (const auto &[what, pick] : picks)
+                QTest::addRow("%s, %s", dayCases()[i].name, what) << i << pick;
+    }
+
+    // Every form's day follows one rule: another day replaces the moment with its midnight;
+    // picking the day already shown keeps the moment, time of day included; a day the picker
+    // does not offer changes nothing. What is stored is what the field holds.
+    void pickedDay()
+    {
+        QFETCH(int, index);
+        QFETCH(Pick, pick);
+        const DayCase &c = dayCases()[index];
+        Fixture f;
+        std::unique_ptr<FarmEditor> editor = c.open(f);
+        auto *field = editor->property(c.field).value<DayField *>();
+        QVERIFY(field);
+        // A day not chosen yet (a chore's due date) is chosen first.
+        if (!field->moment())
+            QVERIFY(field->pick(QDateTime(QDate(2026, 3, 10), QTime(9, 0))));
+        const LocalDateTime before = *field->moment();
+        QSignalSpy changed(field, &DayField::changed);
+
+        QDate day;
+        switch (pick) {
+        case Pick::SameDay:
+            day = before.date();
+            break;
+        case Pick::OtherDay:
+            day = before.date().addDays(-3);
+            break;
+        case Pick::BeforeRange:
+            day = field->firstDay().date().addDays(-1);
+            break;
+        case Pick::AfterRange:
+            day = field->lastDay().date().addDays(1);
+            break;
+        }
+        const bool moves = pick == Pick::OtherDay;
+        // The picker hands over a day; whatever time it carries is not the user's.
+        QCOMPARE(field->pick(QDateTime(day, QTime(23, 59))), moves);
+        QCOMPARE(changed.size(), moves ? 1 : 0);
+        const LocalDateTime expected = moves ? LocalDateTime::startOfDay(day) : before;
+        QCOMPARE(*field->moment(), expected);
+        QCOMPARE(field->text(), FarmFormat::date(expected));
+
+        QVERIFY2(invokeSave(*editor), qPrintable(refusalOf(*editor)));
+        QCOMPARE(lastStored(f, c.table, c.column), std::optional<LocalDateTime>(expected));
+    }
+
 };
 
 QTEST_MAIN(TestFarmEditors)

@@ -303,6 +303,49 @@ Item { SampleBadge { objectName: "badge" } }
         QVERIFY(badge->width() > findItem(badge, "sampleBadgeText")->width());
     }
 
+    // A form's text fields, drop-downs and date fields stand one height, and their values start
+    // at one left edge on one baseline, so a column of mixed fields reads as one.
+    void formFieldsShareOneHeightAndLine()
+    {
+        QmlTestEnvironment env;
+        QVERIFY(env.load(R"(
+import QtQuick
+import QtQuick.Layouts
+import Tillory
+ColumnLayout {
+    width: 400
+    spacing: 16
+    readonly property int fieldHeight: FarmTheme.fieldHeight
+    SoilTestEditor { id: editor; farmState: FarmState }
+    FarmTextField { objectName: "text"; Layout.fillWidth: true; label: "pH"; text: "6.5" }
+    FormComboBox { objectName: "choice"; Layout.fillWidth: true; label: "Soil Type"; field: editor.soilTypeField }
+    FarmDateField { objectName: "day"; Layout.fillWidth: true; label: "Test Date"; field: editor.dateField }
+}
+)", 500, 400));
+        env.settle();
+        QQuickItem *text = env.find("text");
+        const QList<std::pair<QQuickItem *, QQuickItem *>> fields{
+            {text, text},
+            {env.find("choice"), findItem(env.find("choice"), "formComboBoxValue")},
+            {env.find("day"), findItem(env.find("day"), "dateFieldText")}};
+        const int height = env.root->property("fieldHeight").toInt();
+        QVERIFY(height >= 48);
+        for (const auto &[field, value] : fields) {
+            QVERIFY(value);
+            QCOMPARE(field->height(), qreal(height));
+            const QPointF origin = field->mapToScene(QPointF(0, 0));
+            const QPointF valueOrigin = value->mapToScene(QPointF(0, 0));
+            // The left edge of the value (a text field's text starts at its padding).
+            const qreal left = valueOrigin.x() - origin.x() + (value == field ? field->property("leftPadding").toReal() : 0);
+            const qreal baseline = valueOrigin.y() - origin.y() + value->baselineOffset();
+            QVERIFY2(qAbs(left - 16) <= 1, qPrintable(QStringLiteral("%1: value at x %2").arg(field->objectName()).arg(left)));
+            QVERIFY2(qAbs(baseline - text->baselineOffset()) <= 1,
+                     qPrintable(QStringLiteral("%1: baseline at %2, the text field's at %3")
+                                    .arg(field->objectName()).arg(baseline).arg(text->baselineOffset())));
+        }
+        QVERIFY(visibleTexts(env.find("choice")).contains(QStringLiteral("Loam")));
+    }
+
     void placeholderAndTilesShowTheirTexts()
     {
         QmlTestEnvironment env;

@@ -8,7 +8,7 @@ import Tillory
 // Adds or edits one animal or group, and for a stored one shows its health log, to which records
 // are added through a dialog (stored at once, whatever else is being edited). Saving or deleting
 // closes the form with `changed`; going back stores nothing. A failed save keeps everything typed.
-Page {
+FormPage {
     id: root
     objectName: "animalForm"
 
@@ -19,31 +19,29 @@ Page {
 
     title: root.editor.title
 
-    background: Rectangle {
-        color: FarmTheme.surface
+    saveText: qsTr("Save Animal")
+    saveName: "saveAnimalButton"
+    onBackClicked: root.closeRequested(false)
+    onSaveClicked: {
+        if (root.editor.save())
+            root.closeRequested(true)
     }
-
-    header: ScreenTitleBar {
-        title: root.title
-        canGoBack: true
-        onBackClicked: root.closeRequested(false)
-        actions: [
-            FarmIconButton {
-                objectName: "titleBarAction"
-                visible: !root.editor.isNew
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                onClicked: FarmDialogs.confirm(root, {
-                    title: qsTr("Delete Animal"),
-                    message: root.editor.removalMessage
-                }, confirmed => {
-                    if (confirmed && root.editor.remove())
-                        root.closeRequested(true)
-                })
-            }
-        ]
-    }
+    actions: [
+        FarmIconButton {
+            objectName: "titleBarAction"
+            visible: !root.editor.isNew
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            onClicked: FarmDialogs.confirm(root, {
+                title: qsTr("Delete Animal"),
+                message: root.editor.removalMessage
+            }, confirmed => {
+                if (confirmed && root.editor.remove())
+                    root.closeRequested(true)
+            })
+        }
+    ]
 
     HealthRecordListModel {
         id: healthLog
@@ -62,166 +60,123 @@ Page {
         onSaved: healthLog.load()
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    FarmTextField {
+        objectName: "animalNameField"
+        Layout.fillWidth: true
+        label: qsTr("Name / Flock Name")
+        text: root.editor.name
+        onTextEdited: root.editor.name = text
+    }
+    FormComboBox {
+        objectName: "animalSpeciesBox"
+        Layout.fillWidth: true
+        label: qsTr("Species")
+        field: root.editor.speciesField
+    }
+    FormComboBox {
+        objectName: "animalBreedBox"
+        Layout.fillWidth: true
+        visible: root.editor.hasCatalogueBreeds
+        label: qsTr("Breed (optional)")
+        model: root.editor.breedOptions
+        textRole: "label"
+        currentIndex: root.editor.breedIndex
+        onActivated: index => root.editor.breedIndex = index
+    }
+    FarmTextField {
+        objectName: "animalBreedField"
+        Layout.fillWidth: true
+        visible: !root.editor.hasCatalogueBreeds
+        label: qsTr("Breed (optional)")
+        text: root.editor.breedOverride
+        onTextEdited: root.editor.breedOverride = text
+    }
+    Switch {
+        id: groupSwitch
+        objectName: "animalGroupSwitch"
+        Layout.fillWidth: true
+        text: qsTr("This is a group / flock")
+        checked: root.editor.isGroup
+        onToggled: root.editor.isGroup = groupSwitch.checked
+        Accessible.name: groupSwitch.text
+        font.family: FarmTheme.fontFamily
+        font.pixelSize: FarmTheme.bodyLarge
+    }
+    NumberField {
+        objectName: "animalCountField"
+        Layout.fillWidth: true
+        visible: root.editor.isGroup
+        label: qsTr("Number of animals")
+        text: root.editor.groupCountText
+        onTextEdited: root.editor.groupCountText = text
+    }
+    FormComboBox {
+        objectName: "animalSexBox"
+        Layout.fillWidth: true
+        label: qsTr("Sex")
+        field: root.editor.sexField
+    }
+    FarmDateField {
+        objectName: "birthDateButton"
+        Layout.fillWidth: true
+        label: qsTr("Birth / Hatch Date")
+        field: root.editor.birthDateField
+        pickerName: "birthDatePicker"
+    }
+    FarmDateField {
+        objectName: "acquisitionDateButton"
+        Layout.fillWidth: true
+        label: qsTr("Acquisition Date")
+        field: root.editor.acquisitionDateField
+        pickerName: "acquisitionDatePicker"
+    }
+    FarmTextField {
+        objectName: "animalSourceField"
+        Layout.fillWidth: true
+        label: qsTr("Source")
+        text: root.editor.sourceText
+        onTextEdited: root.editor.sourceText = text
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
 
-        ScrollBar.vertical: ScrollBar {}
+        NumberField {
+            objectName: "animalPriceField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: qsTr("Purchase Price")
+            text: root.editor.priceText
+            onTextEdited: root.editor.priceText = text
+        }
+        NumberField {
+            objectName: "animalWeightField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: qsTr("Weight (kg)")
+            text: root.editor.weightText
+            onTextEdited: root.editor.weightText = text
+        }
+    }
+    FormComboBox {
+        objectName: "animalStatusBox"
+        Layout.fillWidth: true
+        label: qsTr("Status")
+        field: root.editor.statusField
+    }
+    NotesArea {
+        objectName: "animalNotesField"
+        Layout.fillWidth: true
+        label: qsTr("Notes")
+        text: root.editor.notesText
+        onTextChanged: root.editor.notesText = text
+    }
 
-        ColumnLayout {
-            id: column
-            x: (flick.width - width) / 2
-            y: 16
-            width: Math.min(flick.width - 32, 640)
-            spacing: 16
+    // The health log of a stored animal.
+    trailing: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 16
 
-            FarmTextField {
-                objectName: "animalNameField"
-                Layout.fillWidth: true
-                label: qsTr("Name / Flock Name")
-                text: root.editor.name
-                onTextEdited: root.editor.name = text
-            }
-            FormComboBox {
-                objectName: "animalSpeciesBox"
-                Layout.fillWidth: true
-                label: qsTr("Species")
-                model: root.editor.speciesOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.speciesOptions.indexOf(root.editor.species)
-                onActivated: index => root.editor.species = root.editor.speciesOptions.codeAt(index)
-            }
-            FormComboBox {
-                objectName: "animalBreedBox"
-                Layout.fillWidth: true
-                visible: root.editor.hasCatalogueBreeds
-                label: qsTr("Breed (optional)")
-                model: root.editor.breedOptions
-                textRole: "label"
-                currentIndex: root.editor.breedIndex
-                onActivated: index => root.editor.breedIndex = index
-            }
-            FarmTextField {
-                objectName: "animalBreedField"
-                Layout.fillWidth: true
-                visible: !root.editor.hasCatalogueBreeds
-                label: qsTr("Breed (optional)")
-                text: root.editor.breedOverride
-                onTextEdited: root.editor.breedOverride = text
-            }
-            Switch {
-                id: groupSwitch
-                objectName: "animalGroupSwitch"
-                Layout.fillWidth: true
-                text: qsTr("This is a group / flock")
-                checked: root.editor.isGroup
-                onToggled: root.editor.isGroup = groupSwitch.checked
-                Accessible.name: groupSwitch.text
-                font.family: FarmTheme.fontFamily
-                font.pixelSize: FarmTheme.bodyLarge
-            }
-            NumberField {
-                objectName: "animalCountField"
-                Layout.fillWidth: true
-                visible: root.editor.isGroup
-                label: qsTr("Number of animals")
-                text: root.editor.groupCountText
-                onTextEdited: root.editor.groupCountText = text
-            }
-            FormComboBox {
-                objectName: "animalSexBox"
-                Layout.fillWidth: true
-                label: qsTr("Sex")
-                model: root.editor.sexOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.sexOptions.indexOf(root.editor.sex)
-                onActivated: index => root.editor.sex = root.editor.sexOptions.codeAt(index)
-            }
-            FarmDateField {
-                objectName: "birthDateButton"
-                Layout.fillWidth: true
-                label: qsTr("Birth / Hatch Date")
-                dateText: root.editor.birthDateText
-                date: root.editor.pickerStart(root.editor.birthDate)
-                firstDate: root.editor.earliestDate
-                lastDate: root.editor.latestDate
-                pickerName: "birthDatePicker"
-                onPicked: day => root.editor.birthDate = day
-            }
-            FarmDateField {
-                objectName: "acquisitionDateButton"
-                Layout.fillWidth: true
-                label: qsTr("Acquisition Date")
-                dateText: root.editor.acquisitionDateText
-                date: root.editor.pickerStart(root.editor.acquisitionDate)
-                firstDate: root.editor.earliestDate
-                lastDate: root.editor.latestDate
-                pickerName: "acquisitionDatePicker"
-                onPicked: day => root.editor.acquisitionDate = day
-            }
-            FarmTextField {
-                objectName: "animalSourceField"
-                Layout.fillWidth: true
-                label: qsTr("Source")
-                text: root.editor.sourceText
-                onTextEdited: root.editor.sourceText = text
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
-
-                NumberField {
-                    objectName: "animalPriceField"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    label: qsTr("Purchase Price")
-                    text: root.editor.priceText
-                    onTextEdited: root.editor.priceText = text
-                }
-                NumberField {
-                    objectName: "animalWeightField"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    label: qsTr("Weight (kg)")
-                    text: root.editor.weightText
-                    onTextEdited: root.editor.weightText = text
-                }
-            }
-            FormComboBox {
-                objectName: "animalStatusBox"
-                Layout.fillWidth: true
-                label: qsTr("Status")
-                model: root.editor.statusOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.statusOptions.indexOf(root.editor.status)
-                onActivated: index => root.editor.status = root.editor.statusOptions.codeAt(index)
-            }
-            NotesArea {
-                objectName: "animalNotesField"
-                Layout.fillWidth: true
-                label: qsTr("Notes")
-                text: root.editor.notesText
-                onTextChanged: root.editor.notesText = text
-            }
-            FarmButton {
-                objectName: "saveAnimalButton"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                text: qsTr("Save Animal")
-                onClicked: {
-                    if (root.editor.save())
-                        root.closeRequested(true)
-                }
-            }
-
-            // The health log of a stored animal.
             SectionHeader {
                 objectName: "healthSectionHeader"
                 Layout.fillWidth: true
@@ -253,7 +208,6 @@ Page {
                     onDeleteRequested: healthLog.deleteRecord(record.index)
                 }
             }
-        }
     }
 
     AnimalsHealthDialog {

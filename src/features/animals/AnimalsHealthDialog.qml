@@ -37,11 +37,7 @@ FormDialog {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTr("Type")
-            model: root.editor.typeOptions
-            textRole: "label"
-            valueRole: "code"
-            currentIndex: root.editor.typeOptions.indexOf(root.editor.type)
-            onActivated: index => root.editor.type = root.editor.typeOptions.codeAt(index)
+            field: root.editor.typeField
         }
         FarmTextField {
             objectName: "healthDescriptionField"

@@ -36,39 +36,23 @@ QList<ChoiceListModel::Choice> statusChoices()
             {QStringLiteral("deceased"), QStringLiteral(QT_TR_NOOP("Deceased"))}};
 }
 
-QString dateText(const std::optional<LocalDateTime> &date)
-{
-    return date ? FarmFormat::date(*date) : ::tr("Not set");
-}
-
-/// Takes a picked day unless it is the day already chosen, whose stored time stays.
-bool pickDay(std::optional<LocalDateTime> &member, const QDateTime &day)
-{
-    const QDate date = day.date();
-    if (!date.isValid() || (member && member->date() == date))
-        return false;
-    member = LocalDateTime::startOfDay(date);
-    return true;
-}
-
 } // namespace
 
 AnimalEditor::AnimalEditor(QObject *parent)
     : FarmEditor(parent)
-    , _speciesChoices(speciesChoices())
-    , _sexChoices(sexChoices())
-    , _statusChoices(statusChoices())
+    , _species(speciesChoices(), QStringLiteral("chicken"), this)
+    , _sex(sexChoices(), QString(), this)
+    , _birth(QDate(1990, 1, 1), QDate::currentDate().addDays(1), QT_TR_NOOP("Not set"), this)
+    , _acquisition(QDate(1990, 1, 1), QDate::currentDate().addDays(1), QT_TR_NOOP("Not set"), this)
+    , _status(statusChoices(), QStringLiteral("active"), this)
 {
+    connect(&_species, &ChoiceField::changed, this, &AnimalEditor::_speciesChosen);
 }
 
 void AnimalEditor::_retranslate()
 {
-    _speciesChoices.retranslate();
-    _sexChoices.retranslate();
-    _statusChoices.retranslate();
     emit titleChanged();
     emit breedOptionsChanged();
-    emit datesChanged();
 }
 
 QString AnimalEditor::title() const
@@ -100,38 +84,39 @@ void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
     _editing = std::move(animal);
     _farmId = std::move(farmId);
     _newId = newId();
-    _latest = QDateTime::currentDateTime().addSecs(86'400);
+    // The pickers end one day (86,400 seconds) after the present moment.
+    const QDate lastDay = QDateTime::currentDateTime().addSecs(86'400).date();
+    _birth.setLastDay(lastDay);
+    _acquisition.setLastDay(lastDay);
     const Animal blank;
     const Animal &a = _editing ? *_editing : blank;
     _name = a.name;
-    _species = _editing ? a.species : QStringLiteral("chicken");
+    _opening = true;
+    _species.setCode(_editing ? a.species : QStringLiteral("chicken"));
+    _opening = false;
     _breedId = a.breed_id;
     _breedOverride = a.breed_name_override.value_or(QString());
     _isGroup = a.is_group;
     _groupCountText = a.group_count ? QString::number(*a.group_count) : QString();
-    _sex = a.sex.value_or(QString());
-    _birth = a.birth_date;
-    _acquisition = a.acquisition_date;
+    _sex.setCode(a.sex.value_or(QString()));
+    _birth.set(a.birth_date);
+    _acquisition.set(a.acquisition_date);
     _source = a.source.value_or(QString());
     _price = a.purchase_price ? editableNumber(*a.purchase_price) : QString();
     _weight = a.weight ? editableNumber(*a.weight) : QString();
-    _status = _editing ? a.status : QStringLiteral("active");
+    _status.setCode(_editing ? a.status : QStringLiteral("active"));
     _notes = a.notes.value_or(QString());
     _loadBreeds();
     emit opened();
     emit titleChanged();
     emit nameChanged();
-    emit speciesChanged();
     emit breedChanged();
     emit breedOverrideChanged();
     emit isGroupChanged();
     emit groupCountTextChanged();
-    emit sexChanged();
-    emit datesChanged();
     emit sourceTextChanged();
     emit priceTextChanged();
     emit weightTextChanged();
-    emit statusChanged();
     emit notesTextChanged();
 }
 
@@ -141,7 +126,7 @@ void AnimalEditor::_loadBreeds()
     const std::optional<QString> failure = failureOf(QT_TR_NOOP("The breeds could not be read: {0}"), [&] {
         if (!farmState())
             return;
-        for (const Breed &breed : farmState()->repositories().breeds.getBySpecies(_species))
+        for (const Breed &breed : farmState()->repositories().breeds.getBySpecies(_species.code()))
             breeds.append({breed.id, breed.name});
     });
     _breeds = std::move(breeds);
@@ -151,13 +136,12 @@ void AnimalEditor::_loadBreeds()
         emit errorOccurred(*failure);
 }
 
-void AnimalEditor::setSpecies(const QString &code)
+void AnimalEditor::_speciesChosen()
 {
-    if (code.isEmpty() || code == _species)
+    // Opening the form reads the breeds once it has set every field.
+    if (_opening)
         return;
-    _species = code;
     _breedId.reset();
-    emit speciesChanged();
     _loadBreeds();
 }
 
@@ -185,43 +169,6 @@ void AnimalEditor::setBreedIndex(int row)
         return;
     _breedId = row == 0 ? std::nullopt : std::optional<QString>(_breeds[row - 1].id);
     emit breedChanged();
-}
-
-QDateTime AnimalEditor::birthDate() const
-{
-    return _birth ? _birth->toQDateTime() : QDateTime();
-}
-
-QDateTime AnimalEditor::acquisitionDate() const
-{
-    return _acquisition ? _acquisition->toQDateTime() : QDateTime();
-}
-
-void AnimalEditor::setBirthDate(const QDateTime &day)
-{
-    if (pickDay(_birth, day))
-        emit datesChanged();
-}
-
-void AnimalEditor::setAcquisitionDate(const QDateTime &day)
-{
-    if (pickDay(_acquisition, day))
-        emit datesChanged();
-}
-
-QDateTime AnimalEditor::pickerStart(const QDateTime &date) const
-{
-    return date.isValid() ? date : QDate::currentDate().startOfDay();
-}
-
-QString AnimalEditor::birthDateText() const
-{
-    return dateText(_birth);
-}
-
-QString AnimalEditor::acquisitionDateText() const
-{
-    return dateText(_acquisition);
 }
 
 std::optional<Animal> AnimalEditor::edited()
@@ -260,19 +207,19 @@ std::optional<Animal> AnimalEditor::edited()
     a.id = _editing ? _editing->id : _newId;
     a.farm_id = _farmId;
     a.name = *name;
-    a.species = _species;
+    a.species = _species.code();
     a.breed_id = _breedId;
     a.breed_name_override = trimmedOrNone(_breedOverride);
     a.is_group = _isGroup;
     if (count)
         a.group_count = static_cast<int>(*count);
-    a.sex = _sex.isEmpty() ? std::nullopt : std::optional<QString>(_sex);
-    a.birth_date = _birth;
-    a.acquisition_date = _acquisition;
+    a.sex = _sex.code().isEmpty() ? std::nullopt : std::optional<QString>(_sex.code());
+    a.birth_date = _birth.moment();
+    a.acquisition_date = _acquisition.moment();
     a.source = trimmedOrNone(_source);
     a.purchase_price = price;
     a.weight = weight;
-    a.status = _status;
+    a.status = _status.code();
     a.notes = trimmedOrNone(_notes);
     // The form has no photo field, but a photo stored by other means stays with the animal.
     a.photo_path = _editing ? _editing->photo_path : std::nullopt;

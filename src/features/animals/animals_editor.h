@@ -2,7 +2,8 @@
 #pragma once
 
 #include "data/models/animal_models.h"
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 
 #include <QDateTime>
@@ -27,10 +28,9 @@ class AnimalEditor : public FarmEditor
     /// The farm the animal belongs to.
     Q_PROPERTY(QString farmId READ farmId NOTIFY opened)
     Q_PROPERTY(QString name MEMBER _name NOTIFY nameChanged)
-    /// The eleven species (roles code, label).
-    Q_PROPERTY(ChoiceListModel *speciesOptions READ speciesOptions CONSTANT)
-    /// Choosing another species clears the breed and reads that species' catalogue breeds.
-    Q_PROPERTY(QString species READ species WRITE setSpecies NOTIFY speciesChanged)
+    /// One of the eleven species. Choosing another clears the breed and reads that species'
+    /// catalogue breeds.
+    Q_PROPERTY(ChoiceField *speciesField READ speciesField CONSTANT)
     /// "Not specified", then the species' catalogue breeds by name: maps of code (breed id, empty
     /// for none) and label.
     Q_PROPERTY(QVariantList breedOptions READ breedOptions NOTIFY breedOptionsChanged)
@@ -42,25 +42,16 @@ class AnimalEditor : public FarmEditor
     Q_PROPERTY(bool isGroup MEMBER _isGroup NOTIFY isGroupChanged)
     Q_PROPERTY(QString groupCountText MEMBER _groupCountText NOTIFY groupCountTextChanged)
     /// "Not specified" (code ""), female, male, mixed.
-    Q_PROPERTY(ChoiceListModel *sexOptions READ sexOptions CONSTANT)
-    /// The chosen sex code; empty for none.
-    Q_PROPERTY(QString sex MEMBER _sex NOTIFY sexChanged)
-    /// The first and last days the date pickers offer: 1 January 1990, and the day one day
-    /// after the moment the form was opened.
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate NOTIFY opened)
-    /// The chosen days (invalid while not set); picking a day sets its midnight.
-    Q_PROPERTY(QDateTime birthDate READ birthDate WRITE setBirthDate NOTIFY datesChanged)
-    Q_PROPERTY(QDateTime acquisitionDate READ acquisitionDate WRITE setAcquisitionDate NOTIFY datesChanged)
-    /// The dates as shown, or "Not set".
-    Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY datesChanged)
-    Q_PROPERTY(QString acquisitionDateText READ acquisitionDateText NOTIFY datesChanged)
+    Q_PROPERTY(ChoiceField *sexField READ sexField CONSTANT)
+    /// The birth and acquisition days, "Not set" while none is; picked from 1 January 1990 to the
+    /// day one day after the moment the form was opened. Once set they cannot be cleared.
+    Q_PROPERTY(DayField *birthDateField READ birthDateField CONSTANT)
+    Q_PROPERTY(DayField *acquisitionDateField READ acquisitionDateField CONSTANT)
     Q_PROPERTY(QString sourceText MEMBER _source NOTIFY sourceTextChanged)
     Q_PROPERTY(QString priceText MEMBER _price NOTIFY priceTextChanged)
     Q_PROPERTY(QString weightText MEMBER _weight NOTIFY weightTextChanged)
     /// Active, sold, processed, deceased.
-    Q_PROPERTY(ChoiceListModel *statusOptions READ statusOptions CONSTANT)
-    Q_PROPERTY(QString status MEMBER _status NOTIFY statusChanged)
+    Q_PROPERTY(ChoiceField *statusField READ statusField CONSTANT)
     Q_PROPERTY(QString notesText MEMBER _notes NOTIFY notesTextChanged)
     /// The question asked before the animal is deleted.
     Q_PROPERTY(QString removalMessage READ removalMessage NOTIFY titleChanged)
@@ -77,25 +68,16 @@ public:
     QString title() const;
     QString animalId() const { return _editing ? _editing->id : QString(); }
     QString farmId() const { return _farmId; }
-    ChoiceListModel *speciesOptions() { return &_speciesChoices; }
-    QString species() const { return _species; }
-    void setSpecies(const QString &code);
+    ChoiceField *speciesField() { return &_species; }
+    QString species() const { return _species.code(); }
     QVariantList breedOptions() const;
     bool hasCatalogueBreeds() const { return !_breeds.isEmpty(); }
     int breedIndex() const;
     void setBreedIndex(int row);
-    ChoiceListModel *sexOptions() { return &_sexChoices; }
-    static QDateTime earliestDate() { return QDate(1990, 1, 1).startOfDay(); }
-    QDateTime latestDate() const { return _latest; }
-    QDateTime birthDate() const;
-    void setBirthDate(const QDateTime &day);
-    QDateTime acquisitionDate() const;
-    void setAcquisitionDate(const QDateTime &day);
-    /// The day a date picker starts on: `date`, or today when it is not set.
-    Q_INVOKABLE QDateTime pickerStart(const QDateTime &date) const;
-    QString birthDateText() const;
-    QString acquisitionDateText() const;
-    ChoiceListModel *statusOptions() { return &_statusChoices; }
+    ChoiceField *sexField() { return &_sex; }
+    DayField *birthDateField() { return &_birth; }
+    DayField *acquisitionDateField() { return &_acquisition; }
+    ChoiceField *statusField() { return &_status; }
     QString removalMessage() const;
 
     /// The chosen breed id; none for "Not specified".
@@ -118,18 +100,14 @@ signals:
     void opened();
     void titleChanged();
     void nameChanged();
-    void speciesChanged();
     void breedOptionsChanged();
     void breedChanged();
     void breedOverrideChanged();
     void isGroupChanged();
     void groupCountTextChanged();
-    void sexChanged();
-    void datesChanged();
     void sourceTextChanged();
     void priceTextChanged();
     void weightTextChanged();
-    void statusChanged();
     void notesTextChanged();
 
 protected:
@@ -144,29 +122,26 @@ private:
 
     void _open(std::optional<Animal> animal, QString farmId);
     void _loadBreeds();
-
-    ChoiceListModel _speciesChoices;
-    ChoiceListModel _sexChoices;
-    ChoiceListModel _statusChoices;
+    void _speciesChosen();
     // The animal being edited (none for a new one), its farm, and the id a new animal gets (kept
     // across failed saves, so a retry cannot store it twice).
     std::optional<Animal> _editing;
     QString _farmId;
     QString _newId;
-    QDateTime _latest;
     QList<BreedChoice> _breeds;
+    bool _opening = false;
     QString _name;
-    QString _species = QStringLiteral("chicken");
+    ChoiceField _species;
     std::optional<QString> _breedId;
     QString _breedOverride;
     bool _isGroup = false;
     QString _groupCountText;
-    QString _sex;
-    std::optional<LocalDateTime> _birth;
-    std::optional<LocalDateTime> _acquisition;
+    ChoiceField _sex;
+    DayField _birth;
+    DayField _acquisition;
     QString _source;
     QString _price;
     QString _weight;
-    QString _status = QStringLiteral("active");
+    ChoiceField _status;
     QString _notes;
 };

@@ -21,7 +21,7 @@ QList<ChoiceListModel::Choice> typeChoices()
 
 HealthRecordEditor::HealthRecordEditor(QObject *parent)
     : FarmEditor(parent)
-    , _types(typeChoices())
+    , _type(typeChoices(), QStringLiteral("note"), this)
 {
 }
 
@@ -32,10 +32,9 @@ bool HealthRecordEditor::openFor(const QString &animalId, const QString &farmId)
     _animalId = animalId;
     _farmId = farmId;
     _recordId = newId();
-    _type = QStringLiteral("note");
+    _type.setCode(QStringLiteral("note"));
     _description.clear();
     _cost.clear();
-    emit typeChanged();
     emit descriptionTextChanged();
     emit costTextChanged();
     return true;
@@ -57,7 +56,7 @@ bool HealthRecordEditor::save()
     record.animal_id = _animalId;
     record.farm_id = _farmId;
     record.date = LocalDateTime::now();
-    record.type = _type;
+    record.type = _type.code();
     record.description = *description;
     record.cost = cost.value;
     return _store(QT_TR_NOOP("The health record could not be saved: {0}"),

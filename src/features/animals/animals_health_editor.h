@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
 #include "ui/farm_editor.h"
 
 /// The "Add Health Record" dialog: the type, a description and an optional cost of a new record
@@ -10,9 +10,8 @@ class HealthRecordEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// Note, vet visit, vaccination, treatment (roles code, label).
-    Q_PROPERTY(ChoiceListModel *typeOptions READ typeOptions CONSTANT)
-    Q_PROPERTY(QString type MEMBER _type NOTIFY typeChanged)
+    /// Note, vet visit, vaccination, treatment.
+    Q_PROPERTY(ChoiceField *typeField READ typeField CONSTANT)
     Q_PROPERTY(QString descriptionText MEMBER _description NOTIFY descriptionTextChanged)
     Q_PROPERTY(QString costText MEMBER _cost NOTIFY costTextChanged)
 
@@ -21,7 +20,7 @@ public:
 
     explicit HealthRecordEditor(QObject *parent = nullptr);
 
-    ChoiceListModel *typeOptions() { return &_types; }
+    ChoiceField *typeField() { return &_type; }
 
     /// Prepares a new record of a stored animal ("note", nothing typed). For an animal not yet
     /// stored (empty id) it reports that the animal must be saved first and gives false.
@@ -31,20 +30,15 @@ public:
     Q_INVOKABLE bool save();
 
 signals:
-    void typeChanged();
     void descriptionTextChanged();
     void costTextChanged();
 
-protected:
-    void _retranslate() override { _types.retranslate(); }
-
 private:
-    ChoiceListModel _types;
     QString _animalId;
     QString _farmId;
     // Kept across failed saves, so a retry cannot store the record twice.
     QString _recordId;
-    QString _type = QStringLiteral("note");
+    ChoiceField _type;
     QString _description;
     QString _cost;
 };

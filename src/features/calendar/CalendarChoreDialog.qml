@@ -67,21 +67,13 @@ FormDialog {
                 objectName: "choreRepeatBox"
                 Layout.fillWidth: true
                 label: qsTr("Repeat")
-                model: root.editor.repeatOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.repeatIndex
-                onActivated: index => root.editor.repeatIndex = index
+                field: root.editor.repeatField
             }
             FormComboBox {
                 objectName: "chorePriorityBox"
                 Layout.fillWidth: true
                 label: qsTr("Priority")
-                model: root.editor.priorityOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.priorityIndex
-                onActivated: index => root.editor.priorityIndex = index
+                field: root.editor.priorityField
             }
             FarmDateField {
                 objectName: "choreDueDateButton"
@@ -90,12 +82,9 @@ FormDialog {
                 label: qsTr("Due Date (optional)")
                 valueName: "choreDueDateText"
                 pickerName: "choreDatePicker"
-                dateText: root.editor.dueDateText
+                field: root.editor.dueDateField
                 // The picker opens on today; a date once set can only be replaced.
                 date: new Date()
-                firstDate: root.editor.earliestDate
-                lastDate: root.editor.latestDate
-                onPicked: day => root.editor.dueDate = day
             }
         }
     }

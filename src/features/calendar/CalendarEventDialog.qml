@@ -41,11 +41,7 @@ FormDialog {
             objectName: "eventCategoryBox"
             Layout.fillWidth: true
             label: qsTr("Category")
-            model: root.editor.categoryOptions
-            textRole: "label"
-            valueRole: "code"
-            currentIndex: root.editor.categoryIndex
-            onActivated: index => root.editor.categoryIndex = index
+            field: root.editor.categoryField
         }
         FarmDateField {
             objectName: "eventDateButton"
@@ -53,11 +49,7 @@ FormDialog {
             label: qsTr("Date")
             valueName: "eventDateText"
             pickerName: "eventDatePicker"
-            dateText: root.editor.dateText
-            date: root.editor.date
-            firstDate: root.editor.earliestDate
-            lastDate: root.editor.latestDate
-            onPicked: day => root.editor.date = day
+            field: root.editor.dateField
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "ui/farm_action.h"
-#include "utils/formatters.h"
 #include "utils/id_gen.h"
 
 namespace {
@@ -16,24 +15,22 @@ const QString normalPriority = QStringLiteral("normal");
 
 ChoreEditor::ChoreEditor(QObject *parent)
     : FarmEditor(parent)
-    , _repeats({{noRepeat, QStringLiteral(QT_TR_NOOP("One-time"))},
+    , _repeat({{noRepeat, QStringLiteral(QT_TR_NOOP("One-time"))},
                 {QStringLiteral("daily"), QStringLiteral(QT_TR_NOOP("Daily"))},
                 {QStringLiteral("weekly"), QStringLiteral(QT_TR_NOOP("Weekly"))},
-                {QStringLiteral("monthly"), QStringLiteral(QT_TR_NOOP("Monthly"))}})
-    , _priorities({{QStringLiteral("low"), QStringLiteral(QT_TR_NOOP("Low"))},
-                   {normalPriority, QStringLiteral(QT_TR_NOOP("Normal"))},
-                   {QStringLiteral("high"), QStringLiteral(QT_TR_NOOP("High"))}})
-    , _repeat(noRepeat)
-    , _priority(normalPriority)
+                {QStringLiteral("monthly"), QStringLiteral(QT_TR_NOOP("Monthly"))}},
+              noRepeat, this)
+    , _priority({{QStringLiteral("low"), QStringLiteral(QT_TR_NOOP("Low"))},
+                 {normalPriority, QStringLiteral(QT_TR_NOOP("Normal"))},
+                 {QStringLiteral("high"), QStringLiteral(QT_TR_NOOP("High"))}},
+                normalPriority, this)
+    , _dueDate(QDate(2000, 1, 1), QDate(2100, 1, 1), QT_TR_NOOP("Not set"), this)
 {
 }
 
 void ChoreEditor::_retranslate()
 {
-    _repeats.retranslate();
-    _priorities.retranslate();
     emit personOptionsChanged();
-    emit dueDateChanged();
 }
 
 QStringList ChoreEditor::personOptions() const
@@ -50,54 +47,6 @@ void ChoreEditor::setPersonIndex(int row)
     emit personChanged();
 }
 
-void ChoreEditor::setRepeatIndex(int row)
-{
-    const QString code = _repeats.codeAt(row);
-    if (code.isEmpty() || code == _repeat)
-        return;
-    _repeat = code;
-    emit repeatChanged();
-}
-
-void ChoreEditor::setPriorityIndex(int row)
-{
-    const QString code = _priorities.codeAt(row);
-    if (code.isEmpty() || code == _priority)
-        return;
-    _priority = code;
-    emit priorityChanged();
-}
-
-QDateTime ChoreEditor::dueDate() const
-{
-    return _dueDate ? _dueDate->toQDateTime() : QDateTime();
-}
-
-void ChoreEditor::setDueDate(const QDateTime &moment)
-{
-    // A picked day carries no time of day; an invalid one (nothing picked) changes nothing.
-    const QDate day = moment.date();
-    if (!day.isValid() || (_dueDate && _dueDate->date() == day))
-        return;
-    _dueDate = LocalDateTime::startOfDay(day);
-    emit dueDateChanged();
-}
-
-QString ChoreEditor::dueDateText() const
-{
-    return _dueDate ? FarmFormat::date(*_dueDate) : ::tr("Not set");
-}
-
-QDateTime ChoreEditor::earliestDate()
-{
-    return QDate(2000, 1, 1).startOfDay();
-}
-
-QDateTime ChoreEditor::latestDate()
-{
-    return QDate(2100, 1, 1).startOfDay();
-}
-
 void ChoreEditor::openNew()
 {
     const Farm *farm = _farm();
@@ -106,9 +55,9 @@ void ChoreEditor::openNew()
     _title.clear();
     _members.clear();
     _personIndex = 0;
-    _repeat = noRepeat;
-    _priority = normalPriority;
-    _dueDate.reset();
+    _repeat.setCode(noRepeat);
+    _priority.setCode(normalPriority);
+    _dueDate.set(std::nullopt);
     if (farm) {
         const std::optional<QString> failure =
             failureOf(QT_TR_NOOP("The family members could not be read: {0}"), [&] {
@@ -123,9 +72,6 @@ void ChoreEditor::openNew()
     emit titleChanged();
     emit personOptionsChanged();
     emit personChanged();
-    emit repeatChanged();
-    emit priorityChanged();
-    emit dueDateChanged();
 }
 
 bool ChoreEditor::save()
@@ -141,9 +87,9 @@ bool ChoreEditor::save()
     if (_personIndex > 0)
         task.person = _members.value(_personIndex - 1);
     task.title = title;
-    task.priority = _priority;
-    task.due_date = _dueDate;
-    task.repeat_interval = _repeat;
+    task.priority = _priority.code();
+    task.due_date = _dueDate.moment();
+    task.repeat_interval = _repeat.code();
     task.completed = false;
     task.is_sample = false;
     if (!_store(QT_TR_NOOP("The chore could not be saved: {0}"),

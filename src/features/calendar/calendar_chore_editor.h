@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -22,19 +23,12 @@ class ChoreEditor : public FarmEditor
     /// The row of `personOptions` chosen; 0 is "Unassigned".
     Q_PROPERTY(int personIndex READ personIndex WRITE setPersonIndex NOTIFY personChanged)
     /// "One-time", "Daily", "Weekly", "Monthly" (codes none, daily, weekly, monthly).
-    Q_PROPERTY(ChoiceListModel *repeatOptions READ repeatOptions CONSTANT)
-    Q_PROPERTY(int repeatIndex READ repeatIndex WRITE setRepeatIndex NOTIFY repeatChanged)
+    Q_PROPERTY(ChoiceField *repeatField READ repeatField CONSTANT)
     /// "Low", "Normal", "High".
-    Q_PROPERTY(ChoiceListModel *priorityOptions READ priorityOptions CONSTANT)
-    Q_PROPERTY(int priorityIndex READ priorityIndex WRITE setPriorityIndex NOTIFY priorityChanged)
-    /// The picked due date (local midnight); invalid while none is set. Once set it can only be
-    /// replaced by another date.
-    Q_PROPERTY(QDateTime dueDate READ dueDate WRITE setDueDate NOTIFY dueDateChanged)
-    /// "Not set" or the due date in the short date form.
-    Q_PROPERTY(QString dueDateText READ dueDateText NOTIFY dueDateChanged)
-    /// The first and last days the date picker offers: 1 January 2000 and 1 January 2100.
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
+    Q_PROPERTY(ChoiceField *priorityField READ priorityField CONSTANT)
+    /// The picked due date (local midnight), "Not set" while none is; picked from 1 January 2000
+    /// to 1 January 2100. Once set it can only be replaced by another date.
+    Q_PROPERTY(DayField *dueDateField READ dueDateField CONSTANT)
 
 public:
     explicit ChoreEditor(QObject *parent = nullptr);
@@ -42,17 +36,9 @@ public:
     QStringList personOptions() const;
     int personIndex() const { return _personIndex; }
     void setPersonIndex(int row);
-    ChoiceListModel *repeatOptions() { return &_repeats; }
-    int repeatIndex() const { return _repeats.indexOf(_repeat); }
-    void setRepeatIndex(int row);
-    ChoiceListModel *priorityOptions() { return &_priorities; }
-    int priorityIndex() const { return _priorities.indexOf(_priority); }
-    void setPriorityIndex(int row);
-    QDateTime dueDate() const;
-    void setDueDate(const QDateTime &moment);
-    QString dueDateText() const;
-    static QDateTime earliestDate();
-    static QDateTime latestDate();
+    ChoiceField *repeatField() { return &_repeat; }
+    ChoiceField *priorityField() { return &_priority; }
+    DayField *dueDateField() { return &_dueDate; }
 
     /// Empties the dialog (no title, unassigned, "none", "normal", no due date) and reads the
     /// farm's family members for the person choice. A failed read offers only "Unassigned" and
@@ -66,16 +52,11 @@ signals:
     void titleChanged();
     void personOptionsChanged();
     void personChanged();
-    void repeatChanged();
-    void priorityChanged();
-    void dueDateChanged();
 
 protected:
     void _retranslate() override;
 
 private:
-    ChoiceListModel _repeats;
-    ChoiceListModel _priorities;
     QString _farmId;
     // Picked when the dialog opens and kept until it opens again, so a second Save (or a retry
     // after a failure) writes the same chore again.
@@ -83,7 +64,7 @@ private:
     QString _title;
     QStringList _members;
     int _personIndex = 0;
-    QString _repeat;
-    QString _priority;
-    std::optional<LocalDateTime> _dueDate;
+    ChoiceField _repeat;
+    ChoiceField _priority;
+    DayField _dueDate;
 };

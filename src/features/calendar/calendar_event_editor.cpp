@@ -3,7 +3,6 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
-#include "utils/formatters.h"
 #include "utils/id_gen.h"
 
 namespace {
@@ -33,59 +32,16 @@ QList<ChoiceListModel::Choice> categoryChoices()
 
 CalendarEventEditor::CalendarEventEditor(QObject *parent)
     : FarmEditor(parent)
-    , _categories(categoryChoices())
     , _clock(&LocalDateTime::now)
-    , _category(otherCategory)
-    , _date(LocalDateTime::now())
+    , _category(categoryChoices(), otherCategory, this)
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
-}
-
-void CalendarEventEditor::_retranslate()
-{
-    _categories.retranslate();
-    emit dateChanged();
+    _date.set(LocalDateTime::now());
 }
 
 void CalendarEventEditor::setClock(Clock clock)
 {
     _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
-}
-
-void CalendarEventEditor::setCategoryIndex(int row)
-{
-    const QString code = _categories.codeAt(row);
-    if (code.isEmpty() || code == _category)
-        return;
-    _category = code;
-    emit categoryChanged();
-}
-
-void CalendarEventEditor::setDate(const QDateTime &moment)
-{
-    const QDate day = moment.date();
-    if (!day.isValid())
-        return;
-    // A picked day has no time of day, even when it is the day already shown.
-    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
-    if (midnight == _date)
-        return;
-    _date = midnight;
-    emit dateChanged();
-}
-
-QString CalendarEventEditor::dateText() const
-{
-    return FarmFormat::date(_date);
-}
-
-QDateTime CalendarEventEditor::earliestDate()
-{
-    return QDate(2000, 1, 1).startOfDay();
-}
-
-QDateTime CalendarEventEditor::latestDate()
-{
-    return QDate(2100, 1, 1).startOfDay();
 }
 
 void CalendarEventEditor::openNew()
@@ -94,11 +50,9 @@ void CalendarEventEditor::openNew()
     _farmId = farm ? farm->id : QString();
     _newId = newId();
     _title.clear();
-    _category = otherCategory;
-    _date = _clock();
+    _category.setCode(otherCategory);
+    _date.set(_clock());
     emit titleChanged();
-    emit categoryChanged();
-    emit dateChanged();
 }
 
 bool CalendarEventEditor::save()
@@ -112,8 +66,8 @@ bool CalendarEventEditor::save()
     event.id = _newId;
     event.farm_id = _farmId;
     event.title = title;
-    event.category = _category;
-    event.event_date = _date;
+    event.category = _category.code();
+    event.event_date = _date.value();
     event.completed = false;
     event.is_sample = false;
     if (!_store(QT_TR_NOOP("The event could not be saved: {0}"),

@@ -35,11 +35,7 @@ FormDialog {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTr("Planted Date")
-            dateText: root.editor.dateText
-            date: root.editor.date
-            firstDate: root.editor.earliestDate
-            lastDate: root.editor.latestDate
-            onPicked: day => root.editor.date = day
+            field: root.editor.dateField
         }
         FarmTextField {
             id: quantityField

@@ -36,29 +36,19 @@ BoundedNumber CropEditor::readMaturityDays(const QString &text)
 
 CropEditor::CropEditor(QObject *parent)
     : FarmEditor(parent)
-    , _categories(categoryChoices())
+    , _category(categoryChoices(), QString(), this)
 {
     openNew();
 }
 
 void CropEditor::_retranslate()
 {
-    _categories.retranslate();
     emit titleChanged();
 }
 
 QString CropEditor::title() const
 {
     return isNew() ? ::tr("Add Crop") : ::tr("Edit Crop");
-}
-
-void CropEditor::setCategoryIndex(int row)
-{
-    const QString code = _categories.codeAt(row);
-    if (code.isEmpty() || code == _category)
-        return;
-    _category = code;
-    emit categoryChanged();
 }
 
 void CropEditor::openNew()
@@ -100,7 +90,7 @@ void CropEditor::_open(std::optional<Crop> crop, QString farmId)
     const auto text = [this](const std::optional<QString> Crop::*member) {
         return _editing ? ((*_editing).*member).value_or(QString()) : QString();
     };
-    _category = _editing && !_editing->category.isEmpty() ? _editing->category : defaultCategory;
+    _category.setCode(_editing && !_editing->category.isEmpty() ? _editing->category : defaultCategory);
     _name = _editing ? _editing->name : QString();
     _plantingPeriod = text(&Crop::planting_period);
     _harvestPeriod = text(&Crop::harvest_period);
@@ -116,7 +106,6 @@ void CropEditor::_open(std::optional<Crop> crop, QString farmId)
     _notes = text(&Crop::notes);
     emit opened();
     emit titleChanged();
-    emit categoryChanged();
     for (const auto &[field, changed] : _texts())
         emit(this->*changed)();
 }
@@ -127,7 +116,7 @@ Crop CropEditor::edited() const
     crop.id = _editing ? _editing->id : _newId;
     crop.farm_id = _farmId;
     crop.name = _name.trimmed();
-    crop.category = _category;
+    crop.category = _category.code();
     crop.planting_period = trimmedOrNone(_plantingPeriod);
     crop.harvest_period = trimmedOrNone(_harvestPeriod);
     crop.soil_preference = trimmedOrNone(_soilPreference);

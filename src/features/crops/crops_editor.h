@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/models/crop_models.h"
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
 #include "ui/farm_editor.h"
 #include "utils/typed_input.h"
 
@@ -17,15 +17,12 @@ class CropEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The seven categories (roles code, label).
-    Q_PROPERTY(ChoiceListModel *categoryOptions READ categoryOptions CONSTANT)
+    /// The seven categories; a stored code the form does not offer stays until the user picks
+    /// another.
+    Q_PROPERTY(ChoiceField *categoryField READ categoryField CONSTANT)
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     /// "Add Crop" or "Edit Crop".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    /// The row of the chosen category; -1 (nothing shown as chosen) for a crop whose code the form
-    /// does not offer, which keeps that code unless the user picks another.
-    Q_PROPERTY(int categoryIndex READ categoryIndex WRITE setCategoryIndex NOTIFY categoryChanged)
-    Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
     Q_PROPERTY(QString name MEMBER _name NOTIFY nameChanged)
     Q_PROPERTY(QString plantingPeriod MEMBER _plantingPeriod NOTIFY plantingPeriodChanged)
     Q_PROPERTY(QString harvestPeriod MEMBER _harvestPeriod NOTIFY harvestPeriodChanged)
@@ -53,12 +50,10 @@ public:
 
     explicit CropEditor(QObject *parent = nullptr);
 
-    ChoiceListModel *categoryOptions() { return &_categories; }
+    ChoiceField *categoryField() { return &_category; }
     bool isNew() const { return !_editing.has_value(); }
     QString title() const;
-    int categoryIndex() const { return _categories.indexOf(_category); }
-    void setCategoryIndex(int row);
-    QString category() const { return _category; }
+    QString category() const { return _category.code(); }
     /// The crop stored by the last successful save.
     const std::optional<Crop> &savedCrop() const { return _saved; }
 
@@ -76,7 +71,6 @@ public:
 signals:
     void opened();
     void titleChanged();
-    void categoryChanged();
     void nameChanged();
     void plantingPeriodChanged();
     void harvestPeriodChanged();
@@ -99,14 +93,13 @@ private:
     /// Every field with its change signal, in form order.
     std::vector<std::pair<QString *, void (CropEditor::*)()>> _texts();
 
-    ChoiceListModel _categories;
     // The crop being edited (none for a new one), the farm it belongs to, and the id a new crop
     // gets (kept across failed saves, so a retry cannot store it twice).
     std::optional<Crop> _editing;
     std::optional<Crop> _saved;
     QString _farmId;
     QString _newId;
-    QString _category;
+    ChoiceField _category;
     QString _name;
     QString _plantingPeriod;
     QString _harvestPeriod;

@@ -10,25 +10,9 @@
 
 CropPlantingEditor::CropPlantingEditor(QObject *parent)
     : FarmEditor(parent)
-    , _date(LocalDateTime::now())
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
-}
-
-void CropPlantingEditor::setDate(const QDateTime &moment)
-{
-    const QDate day = moment.date();
-    if (!day.isValid())
-        return;
-    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
-    if (midnight == _date)
-        return;
-    _date = midnight;
-    emit dateChanged();
-}
-
-QString CropPlantingEditor::dateText() const
-{
-    return FarmFormat::date(_date);
+    _date.set(LocalDateTime::now());
 }
 
 std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDateTime &planted,
@@ -69,10 +53,9 @@ void CropPlantingEditor::openPlanting(const QVariantMap &crop, const QVariantMap
         // Not a readable planting: the dialog records a new one rather than made-up values.
     }
     _plantingId = _editing ? _editing->id : newId();
-    _date = _editing ? _editing->planted_date : LocalDateTime::now();
+    _date.set(_editing ? _editing->planted_date : LocalDateTime::now());
     _quantity = _editing ? _editing->quantity.value_or(QString()) : QString();
     emit openedChanged();
-    emit dateChanged();
     emit quantityChanged();
 }
 
@@ -84,8 +67,8 @@ bool CropPlantingEditor::save()
     planting.id = _plantingId;
     planting.farm_id = _crop->farm_id;
     planting.crop_id = _crop->id;
-    planting.planted_date = _date;
-    planting.expected_harvest_date = expectedHarvest(_date, _crop->maturity_days);
+    planting.planted_date = _date.value();
+    planting.expected_harvest_date = expectedHarvest(_date.value(), _crop->maturity_days);
     planting.quantity = trimmedOrNone(_quantity);
     // An edit changes the day and the amount only; a harvested planting stays harvested.
     planting.status = _editing ? _editing->status : QStringLiteral("growing");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/crop_models.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -19,26 +20,18 @@ class CropPlantingEditor : public FarmEditor
     QML_ELEMENT
     /// "New Planting" or "Edit Planting".
     Q_PROPERTY(QString title READ title NOTIFY openedChanged)
-    /// The range the date picker offers (the first and the last day, at midnight).
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
-    /// The planting moment: at first the present one; a picked day sets that day's midnight.
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    /// The moment: the stored one, or now for a new record, until another day is picked (that
+    /// day's midnight); picked from 1 January 2000 to 1 January 2100.
+    Q_PROPERTY(DayField *dateField READ dateField CONSTANT)
     /// "Quantity (e.g. 12 plants, 2 rows)" as typed.
     Q_PROPERTY(QString quantity MEMBER _quantity NOTIFY quantityChanged)
 
 public:
     explicit CropPlantingEditor(QObject *parent = nullptr);
 
-    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
-    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
-    QDateTime date() const { return _date.toQDateTime(); }
-    /// Chooses the day of `moment`, at midnight.
-    void setDate(const QDateTime &moment);
-    QString dateText() const;
+    DayField *dateField() { return &_date; }
     /// The moment the planting will be stored with.
-    const LocalDateTime &plantedDate() const { return _date; }
+    LocalDateTime plantedDate() const { return _date.value(); }
 
     /// When a crop's planting is expected to be harvested: `maturityDays` calendar days after
     /// `planted`, at the same time of day, whatever the clocks do in between; none without days to
@@ -58,14 +51,12 @@ public:
 
 signals:
     void openedChanged();
-    void dateChanged();
     void quantityChanged();
 
 protected:
     void _retranslate() override
     {
         emit openedChanged();
-        emit dateChanged();
     }
 
 private:
@@ -74,6 +65,6 @@ private:
     std::optional<Planting> _editing;
     // Kept for the whole opening, so a second Save writes the same planting again.
     QString _plantingId;
-    LocalDateTime _date;
+    DayField _date;
     QString _quantity;
 };

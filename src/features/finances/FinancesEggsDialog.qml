@@ -42,13 +42,9 @@ FormDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 label: qsTr("Date")
-                dateText: root.editor.dateText
+                field: root.editor.dateField
                 valueName: "eggDateText"
                 pickerName: "eggDatePicker"
-                date: root.editor.date
-                firstDate: root.editor.earliestDate
-                lastDate: root.editor.latestDate
-                onPicked: day => root.editor.date = day
             }
             NumberField {
                 id: collectedField

@@ -62,13 +62,9 @@ FormDialog {
                 objectName: "purchaseDateButton"
                 Layout.fillWidth: true
                 label: qsTr("Date")
-                dateText: root.editor.dateText
+                field: root.editor.dateField
                 valueName: "purchaseDateText"
                 pickerName: "purchaseDatePicker"
-                date: root.editor.date
-                firstDate: root.editor.earliestDate
-                lastDate: root.editor.latestDate
-                onPicked: day => root.editor.date = day
             }
             Text {
                 objectName: "purchaseInputError"

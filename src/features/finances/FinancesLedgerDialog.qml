@@ -52,11 +52,7 @@ FormDialog {
                 objectName: "entryCategoryBox"
                 Layout.fillWidth: true
                 label: qsTr("Category")
-                model: root.editor.categoryOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: root.editor.categoryIndex
-                onActivated: index => root.editor.categoryIndex = index
+                field: root.editor.categoryField
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -116,70 +112,14 @@ FormDialog {
                 text: root.editor.descriptionText
                 onTextEdited: root.editor.descriptionText = text
             }
-            AbstractButton {
-                id: dateRow
+            FarmDateField {
                 objectName: "entryDateButton"
                 Layout.fillWidth: true
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 8
-                bottomPadding: 8
-                hoverEnabled: true
-                focusPolicy: Qt.StrongFocus
-                text: qsTr("Date")
-                Accessible.name: dateRow.text + ": " + root.editor.dateText
-                Keys.onReturnPressed: dateRow.clicked()
-                Keys.onEnterPressed: dateRow.clicked()
-                onClicked: {
-                    datePicker.selectedDate = root.editor.date
-                    datePicker.open()
-                }
-
-                background: Rectangle {
-                    radius: FarmTheme.fieldRadius
-                    color: dateRow.down || dateRow.hovered ? FarmTheme.card : FarmTheme.surface
-                    border.width: dateRow.visualFocus ? 2 : 1
-                    border.color: dateRow.visualFocus ? FarmTheme.primary : FarmTheme.border
-                }
-                contentItem: RowLayout {
-                    spacing: 12
-
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-
-                        Text {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: dateRow.text
-                            font: FarmTheme.labelSmallFont
-                            color: FarmTheme.mutedText
-                        }
-                        Text {
-                            objectName: "entryDateText"
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: root.editor.dateText
-                            font: FarmTheme.bodyLargeFont
-                            color: FarmTheme.text
-                        }
-                    }
-                    FarmIcon {
-                        Layout.preferredWidth: 24
-                        horizontalAlignment: Text.AlignHCenter
-                        name: "calendar_today"
-                        size: 22
-                    }
-                }
+                label: qsTr("Date")
+                field: root.editor.dateField
+                valueName: "entryDateText"
+                pickerName: "entryDatePicker"
             }
         }
-    }
-
-    FarmDatePicker {
-        id: datePicker
-        objectName: "entryDatePicker"
-        firstDate: root.editor.earliestDate
-        lastDate: root.editor.latestDate
-        onPicked: date => root.editor.date = date
     }
 }

@@ -15,25 +15,9 @@ constexpr const char *outOfRange = QT_TR_NOOP("{0}: enter a number from 0 to 1,0
 
 FinancesEggsEditor::FinancesEggsEditor(QObject *parent)
     : FarmEditor(parent)
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
     openNew();
-}
-
-void FinancesEggsEditor::setDate(const QDateTime &moment)
-{
-    const QDate day = moment.date();
-    if (!day.isValid())
-        return;
-    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
-    if (midnight == _date)
-        return;
-    _date = midnight;
-    emit dateChanged();
-}
-
-QString FinancesEggsEditor::dateText() const
-{
-    return FarmFormat::date(_date);
 }
 
 QString FinancesEggsEditor::inputError() const
@@ -58,7 +42,6 @@ QString FinancesEggsEditor::title() const
 void FinancesEggsEditor::_retranslate()
 {
     emit openedChanged();
-    emit dateChanged();
     emit inputErrorChanged();
 }
 
@@ -68,7 +51,7 @@ void FinancesEggsEditor::openNew()
     _editing.reset();
     _farmId = farm ? farm->id : QString();
     _recordId = newId();
-    _date = LocalDateTime::now();
+    _date.set(LocalDateTime::now());
     _collectedText.clear();
     _brokenText = QStringLiteral("0");
     _familyUseText = QStringLiteral("0");
@@ -93,7 +76,7 @@ void FinancesEggsEditor::openRecord(const QVariantMap &record)
     _editing = stored;
     _farmId = stored->farm_id;
     _recordId = stored->id;
-    _date = stored->date;
+    _date.set(stored->date);
     _collectedText = QString::number(stored->collected);
     _brokenText = QString::number(stored->broken);
     _familyUseText = QString::number(stored->family_use);
@@ -106,7 +89,6 @@ void FinancesEggsEditor::_opened()
 {
     _setInputError(nullptr, nullptr);
     emit openedChanged();
-    emit dateChanged();
     emit collectedTextChanged();
     emit brokenTextChanged();
     emit familyUseTextChanged();
@@ -140,7 +122,7 @@ bool FinancesEggsEditor::save()
     EggRecord record;
     record.id = _recordId;
     record.farm_id = farmId;
-    record.date = _date;
+    record.date = _date.value();
     // An empty field counts as nothing: 0 eggs, 0 dozens, no price.
     record.collected = int(collected.value.value_or(0));
     record.broken = int(broken.value.value_or(0));

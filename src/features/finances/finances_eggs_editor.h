@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/feed_egg_models.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -22,12 +23,9 @@ class FinancesEggsEditor : public FarmEditor
     QML_ELEMENT
     /// "Record Eggs" or "Edit Egg Record".
     Q_PROPERTY(QString title READ title NOTIFY openedChanged)
-    /// The range the date picker offers (the first and the last day, at midnight).
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
-    /// The record's moment: now when opened, midnight of a picked day after a pick.
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    /// The moment: the stored one, or now for a new record, until another day is picked (that
+    /// day's midnight); picked from 1 January 2000 to 1 January 2100.
+    Q_PROPERTY(DayField *dateField READ dateField CONSTANT)
     Q_PROPERTY(QString collectedText MEMBER _collectedText NOTIFY collectedTextChanged)
     Q_PROPERTY(QString brokenText MEMBER _brokenText NOTIFY brokenTextChanged)
     Q_PROPERTY(QString familyUseText MEMBER _familyUseText NOTIFY familyUseTextChanged)
@@ -44,12 +42,7 @@ public:
 
     explicit FinancesEggsEditor(QObject *parent = nullptr);
 
-    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
-    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
-    QDateTime date() const { return _date.toQDateTime(); }
-    /// Takes the day of `moment`, at midnight.
-    void setDate(const QDateTime &moment);
-    QString dateText() const;
+    DayField *dateField() { return &_date; }
     QString inputError() const;
     QString title() const;
 
@@ -65,7 +58,6 @@ public:
 
 signals:
     void openedChanged();
-    void dateChanged();
     void collectedTextChanged();
     void brokenTextChanged();
     void familyUseTextChanged();
@@ -85,7 +77,7 @@ private:
     QString _recordId;
     // The stored record being corrected; none for a new one.
     std::optional<EggRecord> _editing;
-    LocalDateTime _date;
+    DayField _date;
     QString _collectedText;
     QString _brokenText;
     QString _familyUseText;

@@ -9,8 +9,9 @@
 
 FinancesFeedPurchaseEditor::FinancesFeedPurchaseEditor(QObject *parent)
     : FarmEditor(parent)
-    , _date(LocalDateTime::now())
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
+    _date.set(LocalDateTime::now());
 }
 
 QString FinancesFeedPurchaseEditor::title() const
@@ -21,23 +22,6 @@ QString FinancesFeedPurchaseEditor::title() const
 QString FinancesFeedPurchaseEditor::quantityLabel() const
 {
     return trf("Quantity ({0})", _bagUnit);
-}
-
-void FinancesFeedPurchaseEditor::setDate(const QDateTime &moment)
-{
-    const QDate day = moment.date();
-    if (!day.isValid())
-        return;
-    const LocalDateTime midnight = LocalDateTime::startOfDay(day);
-    if (midnight == _date)
-        return;
-    _date = midnight;
-    emit dateChanged();
-}
-
-QString FinancesFeedPurchaseEditor::dateText() const
-{
-    return FarmFormat::date(_date);
 }
 
 QString FinancesFeedPurchaseEditor::inputError() const
@@ -59,7 +43,6 @@ void FinancesFeedPurchaseEditor::_setInputError(const char *text, const char *fi
 void FinancesFeedPurchaseEditor::_retranslate()
 {
     emit openedChanged();
-    emit dateChanged();
     emit inputErrorChanged();
 }
 
@@ -86,13 +69,12 @@ void FinancesFeedPurchaseEditor::openPurchase(const QVariantMap &record, const Q
     _bagUnit = feed.bag_unit;
     _purchaseId = stored ? stored->id : newId();
     _sample = stored && stored->is_sample;
-    _date = stored ? stored->purchase_date : LocalDateTime::now();
+    _date.set(stored ? stored->purchase_date : LocalDateTime::now());
     _quantityText = stored ? editableNumber(stored->quantity) : QString();
     _priceText = stored ? editableNumber(stored->price) : QString();
     _supplierText = stored ? stored->supplier.value_or(QString()) : QString();
     _setInputError(nullptr);
     emit openedChanged();
-    emit dateChanged();
     emit quantityTextChanged();
     emit priceTextChanged();
     emit supplierTextChanged();
@@ -124,7 +106,7 @@ bool FinancesFeedPurchaseEditor::save()
     purchase.id = _purchaseId;
     purchase.feed_id = _feedId;
     purchase.farm_id = _farmId;
-    purchase.purchase_date = _date;
+    purchase.purchase_date = _date.value();
     purchase.quantity = *quantity.value;
     purchase.price = *price.value;
     purchase.supplier = trimmedOrNone(_supplierText);

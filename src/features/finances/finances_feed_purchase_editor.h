@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -21,12 +22,9 @@ class FinancesFeedPurchaseEditor : public FarmEditor
     Q_PROPERTY(QString title READ title NOTIFY openedChanged)
     /// "Quantity (kg)".
     Q_PROPERTY(QString quantityLabel READ quantityLabel NOTIFY openedChanged)
-    /// The range the date picker offers (the first and the last day, at midnight).
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
-    /// The purchase moment: now when opened, midnight of a picked day after a pick.
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    /// The moment: the stored one, or now for a new record, until another day is picked (that
+    /// day's midnight); picked from 1 January 2000 to 1 January 2100.
+    Q_PROPERTY(DayField *dateField READ dateField CONSTANT)
     Q_PROPERTY(QString quantityText MEMBER _quantityText NOTIFY quantityTextChanged)
     Q_PROPERTY(QString priceText MEMBER _priceText NOTIFY priceTextChanged)
     Q_PROPERTY(QString supplierText MEMBER _supplierText NOTIFY supplierTextChanged)
@@ -41,12 +39,7 @@ public:
 
     QString title() const;
     QString quantityLabel() const;
-    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
-    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
-    QDateTime date() const { return _date.toQDateTime(); }
-    /// Takes the day of `moment`, at midnight.
-    void setDate(const QDateTime &moment);
-    QString dateText() const;
+    DayField *dateField() { return &_date; }
     QString inputError() const;
 
     /// Prepares the dialog for a purchase of the feed given as its stored columns
@@ -61,7 +54,6 @@ public:
 
 signals:
     void openedChanged();
-    void dateChanged();
     void quantityTextChanged();
     void priceTextChanged();
     void supplierTextChanged();
@@ -81,7 +73,7 @@ private:
     // the stock only by what changed.
     QString _purchaseId;
     bool _sample = false;
-    LocalDateTime _date;
+    DayField _date;
     QString _quantityText;
     QString _priceText;
     QString _supplierText;

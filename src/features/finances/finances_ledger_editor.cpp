@@ -21,17 +21,17 @@ QString kindOf(bool income)
 
 FinancesLedgerEditor::FinancesLedgerEditor(QObject *parent)
     : FarmEditor(parent)
-    , _categories(std::make_unique<ChoiceListModel>(QList<ChoiceListModel::Choice>{}, this))
+    , _category(QList<ChoiceListModel::Choice>{}, QString(), this)
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
+    connect(&_category, &ChoiceField::changed, this, &FinancesLedgerEditor::categoryChanged);
 }
 
 FinancesLedgerEditor::~FinancesLedgerEditor() = default;
 
 void FinancesLedgerEditor::_retranslate()
 {
-    _categories->retranslate();
     emit titleChanged();
-    emit dateChanged();
     emit amountErrorChanged();
 }
 
@@ -42,46 +42,14 @@ QString FinancesLedgerEditor::title() const
     return _income ? ::tr("Edit Income") : ::tr("Edit Expense");
 }
 
-int FinancesLedgerEditor::categoryIndex() const
-{
-    return _categories->indexOf(_category);
-}
-
-void FinancesLedgerEditor::setCategoryIndex(int row)
-{
-    const QString name = _categories->codeAt(row);
-    if (name.isEmpty() || name == _category)
-        return;
-    _category = name;
-    emit categoryChanged();
-}
-
 bool FinancesLedgerEditor::otherChosen() const
 {
-    return _category == kOther;
+    return _category.code() == kOther;
 }
 
 QString FinancesLedgerEditor::newCategoryHint() const
 {
     return _income ? ::tr("e.g. Workshops, Stud fees") : ::tr("e.g. Mortgage, Clothing");
-}
-
-void FinancesLedgerEditor::setDate(const QDateTime &moment)
-{
-    const QDate day = moment.date();
-    if (!day.isValid())
-        return;
-    // A picked day has no time of day: it replaces the moment with that day's midnight.
-    const LocalDateTime date = LocalDateTime::startOfDay(day);
-    if (date == _date)
-        return;
-    _date = date;
-    emit dateChanged();
-}
-
-QString FinancesLedgerEditor::dateText() const
-{
-    return FarmFormat::date(_date);
 }
 
 QString FinancesLedgerEditor::amountError() const
@@ -124,34 +92,30 @@ void FinancesLedgerEditor::_open(bool income, const QStringList &categories, std
     QList<ChoiceListModel::Choice> choices;
     for (const QString &name : std::as_const(_names))
         choices.append({name, name});
-    std::unique_ptr<ChoiceListModel> previous = std::exchange(_categories, std::make_unique<ChoiceListModel>(choices, this));
+    _category.setChoices(std::move(choices));
 
     _existing = std::move(record);
     _newId = newId();
-    _category = _existing && _names.contains(_existing->category) ? _existing->category : _names.value(0);
+    _category.setCode(_existing && _names.contains(_existing->category) ? _existing->category : _names.value(0));
     _newCategoryName.clear();
     _amountText = _existing ? editableNumber(_existing->amount) : QString();
     _descriptionText = _existing ? _existing->description.value_or(QString()) : QString();
-    _date = _existing ? _existing->date : LocalDateTime::now();
+    _date.set(_existing ? _existing->date : LocalDateTime::now());
     _amountRefused = false;
 
     emit opened();
     emit titleChanged();
-    emit categoryChanged();
     emit newCategoryNameChanged();
     emit amountTextChanged();
     emit descriptionTextChanged();
-    emit dateChanged();
     emit amountErrorChanged();
-    // The drop-down may still hold the old list until it has seen the new one.
-    previous.release()->deleteLater();
 }
 
 QString FinancesLedgerEditor::_resolveCategory(const QString &farmId) const
 {
     const QString name = _newCategoryName.trimmed();
-    if (_category != kOther || name.isEmpty())
-        return _category;
+    if (_category.code() != kOther || name.isEmpty())
+        return _category.code();
     const QString lower = name.toLower();
     for (const QString &existing : _names)
         if (existing.toLower() == lower || ::tr(existing).toLower() == lower)
@@ -184,7 +148,7 @@ bool FinancesLedgerEditor::save()
                       entry.category = _resolveCategory(farm->id);
                       entry.amount = *amount;
                       entry.description = trimmedOrNone(_descriptionText);
-                      entry.date = _date;
+                      entry.date = _date.value();
                       const FinanceRepository &finance = farmState()->repositories().finance;
                       if (_income)
                           finance.upsertIncome(incomeOf(entry));

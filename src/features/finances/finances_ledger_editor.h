@@ -2,7 +2,8 @@
 #pragma once
 
 #include "data/models/finance_models.h"
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 
 #include <QDateTime>
@@ -28,12 +29,8 @@ class FinancesLedgerEditor : public FarmEditor
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     /// "Add Income", "Add Expense", "Edit Income" or "Edit Expense".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    /// The category drop-down's entries (roles code: the stored name, label: its translation).
-    Q_PROPERTY(ChoiceListModel *categoryOptions READ categoryOptions NOTIFY opened)
-    /// The row of the chosen category; setting a row chooses its name.
-    Q_PROPERTY(int categoryIndex READ categoryIndex WRITE setCategoryIndex NOTIFY categoryChanged)
-    /// The stored name of the chosen category.
-    Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
+    /// The chosen category among this kind's (code: the stored name, label: its translation).
+    Q_PROPERTY(ChoiceField *categoryField READ categoryField CONSTANT)
     /// "Other" is chosen: the field for a new category's name shows.
     Q_PROPERTY(bool otherChosen READ otherChosen NOTIFY categoryChanged)
     /// The new category's name as typed; kept while another category is chosen.
@@ -42,12 +39,9 @@ class FinancesLedgerEditor : public FarmEditor
     Q_PROPERTY(QString newCategoryHint READ newCategoryHint NOTIFY titleChanged)
     Q_PROPERTY(QString amountText MEMBER _amountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString descriptionText MEMBER _descriptionText NOTIFY descriptionTextChanged)
-    /// The entry's moment; a day picked in the date picker replaces it with that day's midnight.
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
-    /// The range the date picker offers.
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
+    /// The moment: the stored one, or now for a new record, until another day is picked (that
+    /// day's midnight); picked from 1 January 2000 to 1 January 2100.
+    Q_PROPERTY(DayField *dateField READ dateField CONSTANT)
     /// Shown under the amount once a save was refused for it; empty before.
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
 
@@ -61,17 +55,11 @@ public:
     bool isIncome() const { return _income; }
     bool isNew() const { return !_existing.has_value(); }
     QString title() const;
-    ChoiceListModel *categoryOptions() { return _categories.get(); }
-    int categoryIndex() const;
-    void setCategoryIndex(int row);
-    QString category() const { return _category; }
+    ChoiceField *categoryField() { return &_category; }
+    QString category() const { return _category.code(); }
     bool otherChosen() const;
     QString newCategoryHint() const;
-    QDateTime date() const { return _date.toQDateTime(); }
-    void setDate(const QDateTime &moment);
-    QString dateText() const;
-    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
-    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
+    DayField *dateField() { return &_date; }
     QString amountError() const;
 
     /// The amount an amount text stands for: trimmed, every "," read as ".", a finite number
@@ -94,7 +82,6 @@ signals:
     void newCategoryNameChanged();
     void amountTextChanged();
     void descriptionTextChanged();
-    void dateChanged();
     void amountErrorChanged();
 
 protected:
@@ -107,15 +94,14 @@ private:
 
     bool _income = false;
     QStringList _names;
-    std::unique_ptr<ChoiceListModel> _categories;
     /// The stored entry (an income record held as an expense without links); none for a new one.
     std::optional<Expense> _existing;
     // Kept across failed saves, so a retry cannot store the entry twice.
     QString _newId;
-    QString _category;
+    ChoiceField _category;
     QString _newCategoryName;
     QString _amountText;
     QString _descriptionText;
-    LocalDateTime _date;
+    DayField _date;
     bool _amountRefused = false;
 };

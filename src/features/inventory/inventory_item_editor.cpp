@@ -37,14 +37,13 @@ const QStringList &InventoryItemEditor::categoryNames()
 
 InventoryItemEditor::InventoryItemEditor(QObject *parent)
     : FarmEditor(parent)
-    , _categories(categoryChoices())
     , _clock(&LocalDateTime::now)
+    , _category(categoryChoices(), QString(), this)
 {
 }
 
 void InventoryItemEditor::_retranslate()
 {
-    _categories.retranslate();
     emit titleChanged();
 }
 
@@ -56,16 +55,6 @@ void InventoryItemEditor::setClock(Clock clock)
 QString InventoryItemEditor::title() const
 {
     return isNew() ? ::tr("Add Inventory Item") : ::tr("Edit Inventory Item");
-}
-
-void InventoryItemEditor::setCategoryIndex(int row)
-{
-    const QString name = _categories.codeAt(row);
-    // Leaving the drop-down untouched keeps a category it does not offer.
-    if (name.isEmpty() || name == _category)
-        return;
-    _category = name;
-    emit categoryChanged();
 }
 
 void InventoryItemEditor::openNew()
@@ -87,7 +76,7 @@ void InventoryItemEditor::_open(std::optional<InventoryItem> item, QString farmI
     _editing = std::move(item);
     _farmId = std::move(farmId);
     _newId = newId();
-    _category = _editing ? _editing->category : categoryNames().first();
+    _category.setCode(_editing ? _editing->category : categoryNames().first());
     _name = _editing ? _editing->name : QString();
     _quantityText = _editing ? editableNumber(_editing->quantity) : QString();
     _unit = _editing ? _editing->unit : QString();
@@ -96,7 +85,6 @@ void InventoryItemEditor::_open(std::optional<InventoryItem> item, QString farmI
     _notes = _editing ? _editing->notes.value_or(QString()) : QString();
     emit opened();
     emit titleChanged();
-    emit categoryChanged();
     emit nameChanged();
     emit quantityTextChanged();
     emit unitChanged();
@@ -122,7 +110,7 @@ bool InventoryItemEditor::save()
     InventoryItem item;
     item.id = _editing ? _editing->id : _newId;
     item.farm_id = _farmId;
-    item.category = _category;
+    item.category = _category.code();
     item.name = name;
     item.quantity = quantity.value.value_or(0);
     item.unit = trimmedOrNone(_unit).value_or(QStringLiteral("each"));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/models/inventory_weather_models.h"
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -17,16 +17,12 @@ class InventoryItemEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The thirteen categories (roles code: the stored English name, label: translated).
-    Q_PROPERTY(ChoiceListModel *categoryOptions READ categoryOptions CONSTANT)
+    /// One of the thirteen categories (code: the stored English name); a stored category the dialog
+    /// does not offer stays until the user picks another.
+    Q_PROPERTY(ChoiceField *categoryField READ categoryField CONSTANT)
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     /// "Add Inventory Item" or "Edit Inventory Item".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    /// The row of the chosen category in `categoryOptions`; -1 for an item whose category the
-    /// dialog does not offer. Setting a row chooses its category.
-    Q_PROPERTY(int categoryIndex READ categoryIndex WRITE setCategoryIndex NOTIFY categoryChanged)
-    /// The category the item will be saved with.
-    Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
     Q_PROPERTY(QString name MEMBER _name NOTIFY nameChanged)
     Q_PROPERTY(QString quantityText MEMBER _quantityText NOTIFY quantityTextChanged)
     Q_PROPERTY(QString unit MEMBER _unit NOTIFY unitChanged)
@@ -45,12 +41,10 @@ public:
 
     explicit InventoryItemEditor(QObject *parent = nullptr);
 
-    ChoiceListModel *categoryOptions() { return &_categories; }
+    ChoiceField *categoryField() { return &_category; }
     bool isNew() const { return !_editing.has_value(); }
     QString title() const;
-    int categoryIndex() const { return _categories.indexOf(_category); }
-    void setCategoryIndex(int row);
-    QString category() const { return _category; }
+    QString category() const { return _category.code(); }
     /// Replaces the clock (LocalDateTime::now by default).
     void setClock(Clock clock);
 
@@ -66,7 +60,6 @@ public:
 signals:
     void opened();
     void titleChanged();
-    void categoryChanged();
     void nameChanged();
     void quantityTextChanged();
     void unitChanged();
@@ -79,14 +72,13 @@ protected:
 private:
     void _open(std::optional<InventoryItem> item, QString farmId);
 
-    ChoiceListModel _categories;
     Clock _clock;
     // The item being edited (none for a new one), the farm it belongs to, and the id a new item
     // gets (kept across failed saves, so a retry cannot store it twice).
     std::optional<InventoryItem> _editing;
     QString _farmId;
     QString _newId;
-    QString _category;
+    ChoiceField _category;
     QString _name;
     QString _quantityText;
     QString _unit;

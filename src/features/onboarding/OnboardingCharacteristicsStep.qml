@@ -131,12 +131,8 @@ OnboardingPage {
     FormComboBox {
         objectName: "soilTypeDropdown"
         Layout.fillWidth: true
-        model: root.wizard.fields.soilTypeOptions
-        textRole: "label"
-        valueRole: "code"
-        currentIndex: root.wizard.fields.soilTypeOptions.indexOf(root.wizard.fields.soilType)
+        field: root.wizard.fields.soilTypeField
         Accessible.name: qsTr("Soil Type")
-        onActivated: index => root.wizard.fields.soilType = root.wizard.fields.soilTypeOptions.codeAt(index)
     }
 
     Text {

@@ -108,7 +108,7 @@ OnboardingModel::OnboardingModel(QObject *parent)
     _fields.setAcreageText(QStringLiteral("5"));
     connect(&_landUses, &ChoiceListModel::textChanged, this, &OnboardingModel::characteristicsChanged);
     connect(&_fields, &FarmFields::acreageTextChanged, this, &OnboardingModel::characteristicsChanged);
-    connect(&_fields, &FarmFields::soilTypeChanged, this, &OnboardingModel::soilNoteChanged);
+    connect(_fields.soilTypeField(), &ChoiceField::changed, this, &OnboardingModel::soilNoteChanged);
 }
 
 void OnboardingModel::setFarmState(FarmState *state)

@@ -34,12 +34,7 @@ FormDialog {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTr("Category")
-            model: root.editor.categoryOptions
-            textRole: "label"
-            valueRole: "code"
-            // -1 for an area whose code the list lacks: nothing is shown as chosen.
-            currentIndex: root.editor.categoryIndex
-            onActivated: index => root.editor.categoryIndex = index
+            field: root.editor.categoryField
         }
         FarmTextField {
             objectName: "areaAcresField"

@@ -8,7 +8,7 @@ import Tillory
 // Edits the farm's profile after the first run: name, location, acreage, soil type and water
 // sources. Saving stores the farm through the farm state, which every screen showing the farm
 // follows, and closes the form; a failed save keeps it open with what was typed.
-Page {
+FormPage {
     id: root
     objectName: "farmProfileForm"
 
@@ -32,160 +32,125 @@ Page {
 
     Component.onCompleted: profile.load()
 
-    background: Rectangle {
-        color: FarmTheme.surface
+    canGoBack: root.StackView.index > 0
+    saveText: qsTr("Save Farm Profile")
+    saveName: "saveProfileButton"
+    onBackClicked: root.close()
+    onSaveClicked: {
+        if (profile.save())
+            root.close()
     }
 
-    header: ScreenTitleBar {
-        title: root.title
-        canGoBack: root.StackView.index > 0
-        onBackClicked: root.close()
+    FarmTextField {
+        objectName: "profileNameField"
+        Layout.fillWidth: true
+        label: qsTr("Farm Name")
+        text: profile.fields.name
+        onTextEdited: profile.fields.name = text
     }
+    FarmTextField {
+        objectName: "profileCountryField"
+        Layout.fillWidth: true
+        label: qsTr("Country")
+        text: profile.fields.country
+        onTextEdited: profile.fields.country = text
+    }
+    FarmTextField {
+        objectName: "profileRegionField"
+        Layout.fillWidth: true
+        label: qsTr("Province / State / Region")
+        text: profile.fields.region
+        onTextEdited: profile.fields.region = text
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        FarmTextField {
+            objectName: "profileLocationField"
+            Layout.fillWidth: true
+            label: qsTr("Postal Code / Nearest Town")
+            text: profile.fields.location
+            onTextEdited: profile.fields.location = text
+        }
+        Text {
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            text: qsTr("Used for weather lookups")
+            font: FarmTheme.labelSmallFont
+            color: FarmTheme.mutedText
+            wrapMode: Text.Wrap
+        }
+    }
+    FarmTextField {
+        objectName: "profileAcreageField"
+        Layout.fillWidth: true
+        label: qsTr("Total Acreage")
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        text: profile.fields.acreageText
+        onTextEdited: profile.fields.acreageText = text
+    }
+    FormComboBox {
+        objectName: "profileSoilTypeBox"
+        Layout.fillWidth: true
+        label: qsTr("Soil Type")
+        field: profile.fields.soilTypeField
+    }
+    Text {
+        textFormat: Text.PlainText
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        text: qsTr("Water Sources")
+        font.family: FarmTheme.fontFamily
+        font.pixelSize: FarmTheme.bodyMedium
+        font.weight: Font.Medium
+        color: FarmTheme.text
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
 
-        ScrollBar.vertical: ScrollBar {}
-
-        ColumnLayout {
-            id: column
-            x: (flick.width - width) / 2
-            y: 16
-            width: Math.min(flick.width - 32, 640)
-            spacing: 16
-
-            FarmTextField {
-                objectName: "profileNameField"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                label: qsTr("Farm Name")
-                text: profile.fields.name
-                onTextEdited: profile.fields.name = text
-            }
-            FarmTextField {
-                objectName: "profileCountryField"
-                Layout.fillWidth: true
-                label: qsTr("Country")
-                text: profile.fields.country
-                onTextEdited: profile.fields.country = text
-            }
-            FarmTextField {
-                objectName: "profileRegionField"
-                Layout.fillWidth: true
-                label: qsTr("Province / State / Region")
-                text: profile.fields.region
-                onTextEdited: profile.fields.region = text
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                FarmTextField {
-                    objectName: "profileLocationField"
-                    Layout.fillWidth: true
-                    label: qsTr("Postal Code / Nearest Town")
-                    text: profile.fields.location
-                    onTextEdited: profile.fields.location = text
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    text: qsTr("Used for weather lookups")
-                    font: FarmTheme.labelSmallFont
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
-            }
-            FarmTextField {
-                objectName: "profileAcreageField"
-                Layout.fillWidth: true
-                label: qsTr("Total Acreage")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: profile.fields.acreageText
-                onTextEdited: profile.fields.acreageText = text
-            }
-            FormComboBox {
-                objectName: "profileSoilTypeBox"
-                Layout.fillWidth: true
-                label: qsTr("Soil Type")
-                model: profile.fields.soilTypeOptions
-                textRole: "label"
-                valueRole: "code"
-                currentIndex: profile.fields.soilTypeOptions.indexOf(profile.fields.soilType)
-                onActivated: index => profile.fields.soilType = profile.fields.soilTypeOptions.codeAt(index)
-            }
-            Text {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                text: qsTr("Water Sources")
-                font.family: FarmTheme.fontFamily
-                font.pixelSize: FarmTheme.bodyMedium
-                font.weight: Font.Medium
-                color: FarmTheme.text
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-
-                CheckBox {
-                    objectName: "profileCreekBox"
-                    Layout.fillWidth: true
-                    text: qsTr("Creek / Stream")
-                    checked: profile.hasCreek
-                    onToggled: profile.hasCreek = checked
-                }
-                CheckBox {
-                    objectName: "profilePondBox"
-                    Layout.fillWidth: true
-                    text: qsTr("Pond")
-                    checked: profile.hasPond
-                    onToggled: profile.hasPond = checked
-                }
-                CheckBox {
-                    objectName: "profileWellBox"
-                    Layout.fillWidth: true
-                    text: qsTr("Well")
-                    checked: profile.hasWell
-                    onToggled: profile.hasWell = checked
-                }
-                CheckBox {
-                    objectName: "profileMunicipalWaterBox"
-                    Layout.fillWidth: true
-                    text: qsTr("Municipal Water")
-                    checked: profile.hasMunicipalWater
-                    onToggled: profile.hasMunicipalWater = checked
-                }
-                CheckBox {
-                    objectName: "profileIrrigationBox"
-                    Layout.fillWidth: true
-                    text: qsTr("Irrigation")
-                    checked: profile.hasIrrigation
-                    onToggled: profile.hasIrrigation = checked
-                }
-            }
-            FarmButton {
-                objectName: "saveProfileButton"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                text: qsTr("Save Farm Profile")
-                onClicked: {
-                    if (profile.save())
-                        root.close()
-                }
-            }
+        CheckBox {
+            objectName: "profileCreekBox"
+            Layout.fillWidth: true
+            text: qsTr("Creek / Stream")
+            checked: profile.hasCreek
+            onToggled: profile.hasCreek = checked
+        }
+        CheckBox {
+            objectName: "profilePondBox"
+            Layout.fillWidth: true
+            text: qsTr("Pond")
+            checked: profile.hasPond
+            onToggled: profile.hasPond = checked
+        }
+        CheckBox {
+            objectName: "profileWellBox"
+            Layout.fillWidth: true
+            text: qsTr("Well")
+            checked: profile.hasWell
+            onToggled: profile.hasWell = checked
+        }
+        CheckBox {
+            objectName: "profileMunicipalWaterBox"
+            Layout.fillWidth: true
+            text: qsTr("Municipal Water")
+            checked: profile.hasMunicipalWater
+            onToggled: profile.hasMunicipalWater = checked
+        }
+        CheckBox {
+            objectName: "profileIrrigationBox"
+            Layout.fillWidth: true
+            text: qsTr("Irrigation")
+            checked: profile.hasIrrigation
+            onToggled: profile.hasIrrigation = checked
         }
     }
 
-    FarmSnackBar {
+    pageItems: FarmSnackBar {
         id: snackBar
         objectName: "profileSnackBar"
     }

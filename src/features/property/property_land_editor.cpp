@@ -21,29 +21,18 @@ QList<ChoiceListModel::Choice> categoryChoices()
 
 LandAreaEditor::LandAreaEditor(QObject *parent)
     : FarmEditor(parent)
-    , _categories(categoryChoices())
+    , _category(categoryChoices(), QString(), this)
 {
 }
 
 void LandAreaEditor::_retranslate()
 {
-    _categories.retranslate();
     emit titleChanged();
 }
 
 QString LandAreaEditor::title() const
 {
     return isNew() ? ::tr("Add Land Area") : ::tr("Edit Land Area");
-}
-
-void LandAreaEditor::setCategoryIndex(int row)
-{
-    const QString code = _categories.codeAt(row);
-    // Leaving the drop-down untouched keeps a code it does not offer.
-    if (code.isEmpty() || code == _category)
-        return;
-    _category = code;
-    emit categoryChanged();
 }
 
 void LandAreaEditor::openNew()
@@ -65,12 +54,11 @@ void LandAreaEditor::_open(std::optional<PropertyArea> area, QString farmId)
     _editing = std::move(area);
     _farmId = std::move(farmId);
     _newId = newId();
-    _category = _editing ? _editing->category : QStringLiteral("house");
+    _category.setCode(_editing ? _editing->category : QStringLiteral("house"));
     _acresText = _editing ? editableNumber(_editing->acres) : QString();
     _notesText = _editing ? _editing->notes.value_or(QString()) : QString();
     emit opened();
     emit titleChanged();
-    emit categoryChanged();
     emit acresTextChanged();
     emit notesTextChanged();
 }
@@ -85,7 +73,7 @@ bool LandAreaEditor::save()
     PropertyArea area;
     area.id = _editing ? _editing->id : _newId;
     area.farm_id = _farmId;
-    area.category = _category;
+    area.category = _category.code();
     area.acres = readTypedNumber(_acresText).value_or(0);
     area.notes = trimmedOrNone(_notesText);
     area.is_sample = _editing && _editing->is_sample;

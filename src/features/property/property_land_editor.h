@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
 #include "ui/farm_editor.h"
 
 #include <QVariantMap>
@@ -14,28 +14,22 @@ class LandAreaEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The dialog's fifteen categories (roles code, label).
-    Q_PROPERTY(ChoiceListModel *categoryOptions READ categoryOptions CONSTANT)
+    /// One of the dialog's fifteen categories; a stored code the dialog does not offer stays until
+    /// the user picks another.
+    Q_PROPERTY(ChoiceField *categoryField READ categoryField CONSTANT)
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     /// "Add Land Area" or "Edit Land Area".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    /// The row of the chosen category in `categoryOptions`; -1 (nothing shown as chosen) for an
-    /// area whose code the dialog does not offer. Setting a row chooses its code.
-    Q_PROPERTY(int categoryIndex READ categoryIndex WRITE setCategoryIndex NOTIFY categoryChanged)
-    /// The code the area will be saved with.
-    Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
     Q_PROPERTY(QString acresText MEMBER _acresText NOTIFY acresTextChanged)
     Q_PROPERTY(QString notesText MEMBER _notesText NOTIFY notesTextChanged)
 
 public:
     explicit LandAreaEditor(QObject *parent = nullptr);
 
-    ChoiceListModel *categoryOptions() { return &_categories; }
+    ChoiceField *categoryField() { return &_category; }
     bool isNew() const { return !_editing.has_value(); }
     QString title() const;
-    int categoryIndex() const { return _categories.indexOf(_category); }
-    void setCategoryIndex(int row);
-    QString category() const { return _category; }
+    QString category() const { return _category.code(); }
 
     /// Prepares the dialog for a new area of the current farm ("house", no acres, no notes).
     Q_INVOKABLE void openNew();
@@ -47,7 +41,6 @@ public:
 signals:
     void opened();
     void titleChanged();
-    void categoryChanged();
     void acresTextChanged();
     void notesTextChanged();
 
@@ -57,13 +50,12 @@ protected:
 private:
     void _open(std::optional<PropertyArea> area, QString farmId);
 
-    ChoiceListModel _categories;
     // The area being edited (none for a new one), the farm it belongs to, and the id a new area
     // gets (kept across failed saves, so a retry cannot store it twice).
     std::optional<PropertyArea> _editing;
     QString _farmId;
     QString _newId;
-    QString _category;
+    ChoiceField _category;
     QString _acresText;
     QString _notesText;
 };

@@ -2,35 +2,15 @@
 #include "features/property/property_soil_test_editor.h"
 
 #include "data/repositories/app_repositories.h"
-#include "utils/formatters.h"
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
 
 SoilTestEditor::SoilTestEditor(QObject *parent)
     : FarmEditor(parent)
-    , _soilTypes(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know")))
+    , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
+    , _soilType(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know")), QStringLiteral("loam"), this)
 {
     openNew();
-}
-
-void SoilTestEditor::_retranslate()
-{
-    _soilTypes.retranslate();
-    emit dateChanged();
-}
-
-void SoilTestEditor::setDate(const QDateTime &moment)
-{
-    const QDate date = moment.date();
-    if (!date.isValid() || date == _date.date())
-        return;
-    _date = LocalDateTime::startOfDay(date);
-    emit dateChanged();
-}
-
-QString SoilTestEditor::dateText() const
-{
-    return FarmFormat::date(_date);
 }
 
 void SoilTestEditor::openNew()
@@ -38,12 +18,10 @@ void SoilTestEditor::openNew()
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
     _testId = newId();
-    _date = LocalDateTime::now();
-    _soilType = QStringLiteral("loam");
+    _date.set(LocalDateTime::now());
+    _soilType.setCode(QStringLiteral("loam"));
     for (QString *text : {&_ph, &_organicMatter, &_nitrogen, &_phosphorus, &_potassium, &_notes})
         text->clear();
-    emit dateChanged();
-    emit soilTypeChanged();
     emit phChanged();
     emit organicMatterChanged();
     emit nitrogenChanged();
@@ -63,8 +41,8 @@ bool SoilTestEditor::save()
     SoilTest test;
     test.id = _testId;
     test.farm_id = farmId;
-    test.test_date = _date;
-    test.soil_type = _soilType;
+    test.test_date = _date.value();
+    test.soil_type = _soilType.code();
     test.ph = readTypedNumber(_ph);
     test.organic_matter = trimmedOrNone(_organicMatter);
     test.nitrogen = trimmedOrNone(_nitrogen);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/choice_list_model.h"
+#include "ui/choice_field.h"
+#include "ui/day_field.h"
 #include "ui/farm_editor.h"
 #include "utils/local_date_time.h"
 
@@ -13,15 +14,11 @@ class SoilTestEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The form's soil types (roles code, label).
-    Q_PROPERTY(ChoiceListModel *soilTypeOptions READ soilTypeOptions CONSTANT)
-    /// The range the date picker offers (the first and the last day, at midnight).
-    Q_PROPERTY(QDateTime earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
-    /// The chosen test moment; picking a day sets midnight of that day.
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
-    Q_PROPERTY(QString soilType MEMBER _soilType NOTIFY soilTypeChanged)
+    /// The test moment: now when opened, midnight of another day once picked; picked from
+    /// 1 January 2000 to 1 January 2100.
+    Q_PROPERTY(DayField *dateField READ dateField CONSTANT)
+    /// One of the form's soil types.
+    Q_PROPERTY(ChoiceField *soilTypeField READ soilTypeField CONSTANT)
     Q_PROPERTY(QString ph MEMBER _ph NOTIFY phChanged)
     Q_PROPERTY(QString organicMatter MEMBER _organicMatter NOTIFY organicMatterChanged)
     Q_PROPERTY(QString nitrogen MEMBER _nitrogen NOTIFY nitrogenChanged)
@@ -32,13 +29,8 @@ class SoilTestEditor : public FarmEditor
 public:
     explicit SoilTestEditor(QObject *parent = nullptr);
 
-    ChoiceListModel *soilTypeOptions() { return &_soilTypes; }
-    static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }
-    static QDateTime latestDate() { return QDate(2100, 1, 1).startOfDay(); }
-    QDateTime date() const { return _date.date().startOfDay(); }
-    /// Chooses the day of `moment`, at midnight.
-    void setDate(const QDateTime &moment);
-    QString dateText() const;
+    DayField *dateField() { return &_date; }
+    ChoiceField *soilTypeField() { return &_soilType; }
 
     /// Resets the form for a new test of the current farm: now, "loam", every text empty.
     Q_INVOKABLE void openNew();
@@ -46,8 +38,6 @@ public:
     Q_INVOKABLE bool save();
 
 signals:
-    void dateChanged();
-    void soilTypeChanged();
     void phChanged();
     void organicMatterChanged();
     void nitrogenChanged();
@@ -55,16 +45,12 @@ signals:
     void potassiumChanged();
     void notesChanged();
 
-protected:
-    void _retranslate() override;
-
 private:
-    ChoiceListModel _soilTypes;
     QString _farmId;
     // Kept across failed saves, so a retry cannot store the test twice.
     QString _testId;
-    LocalDateTime _date;
-    QString _soilType;
+    DayField _date;
+    ChoiceField _soilType;
     QString _ph;
     QString _organicMatter;
     QString _nitrogen;

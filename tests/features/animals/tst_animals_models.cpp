@@ -277,16 +277,16 @@ private slots:
         QCOMPARE(editor.property("groupCountText").toString(), QStringLiteral("12"));
         QCOMPARE(editor.property("weightText").toString(), QStringLiteral("12.0"));
         QCOMPARE(editor.property("priceText").toString(), QStringLiteral("60.5"));
-        QCOMPARE(editor.property("sex").toString(), QStringLiteral("mixed"));
-        QCOMPARE(editor.property("status").toString(), QStringLiteral("sold"));
+        QCOMPARE(editor.sexField()->code(), QStringLiteral("mixed"));
+        QCOMPARE(editor.statusField()->code(), QStringLiteral("sold"));
         QVERIFY(editor.hasCatalogueBreeds());
         QCOMPARE(editor.breedOptions().size(), 11);
         QCOMPARE(editor.breedOptions().first().toMap().value(QStringLiteral("label")).toString(),
                  QStringLiteral("Not specified"));
         QCOMPARE(editor.breedOptions().at(editor.breedIndex()).toMap().value(QStringLiteral("label")).toString(),
                  QStringLiteral("Australorp"));
-        QCOMPARE(editor.birthDateText(), QStringLiteral("May 4, 2023"));
-        QCOMPARE(editor.acquisitionDateText(), QStringLiteral("Not set"));
+        QCOMPARE(editor.birthDateField()->text(), QStringLiteral("May 4, 2023"));
+        QCOMPARE(editor.acquisitionDateField()->text(), QStringLiteral("Not set"));
         QCOMPARE(editor.removalMessage(),
                  QStringLiteral("Delete \"Laying Flock\" and its health records?"));
 
@@ -295,11 +295,11 @@ private slots:
         QVERIFY(editor.isNew());
         QCOMPARE(editor.title(), QStringLiteral("Add Animal"));
         QCOMPARE(editor.species(), QStringLiteral("chicken"));
-        QCOMPARE(editor.property("status").toString(), QStringLiteral("active"));
+        QCOMPARE(editor.statusField()->code(), QStringLiteral("active"));
         QCOMPARE(editor.breedIndex(), 0);
         QCOMPARE(editor.property("weightText").toString(), QString());
-        QCOMPARE(editor.earliestDate().date(), QDate(1990, 1, 1));
-        QCOMPARE(editor.latestDate().date(), QDate::currentDate().addDays(1));
+        QCOMPARE(editor.birthDateField()->firstDay().date(), QDate(1990, 1, 1));
+        QCOMPARE(editor.birthDateField()->lastDay().date(), QDate::currentDate().addDays(1));
     }
 
     void speciesChangeClearsTheBreed()
@@ -310,12 +310,12 @@ private slots:
         editor.openNew();
         editor.setBreedIndex(2);
         QVERIFY(editor.breedId());
-        editor.setSpecies(QStringLiteral("pig"));
+        editor.speciesField()->setCode(QStringLiteral("pig"));
         QVERIFY(!editor.breedId());
         QCOMPARE(editor.breedIndex(), 0);
         QCOMPARE(editor.breedOptions().size(), 9);
         // No catalogue breed for "other": the free text takes the breed.
-        editor.setSpecies(QStringLiteral("other"));
+        editor.speciesField()->setCode(QStringLiteral("other"));
         QVERIFY(!editor.hasCatalogueBreeds());
         QCOMPARE(editor.breedOptions().size(), 1);
     }
@@ -440,7 +440,7 @@ private slots:
         editor.openAnimal(herd.recordAt(0));
         editor.setProperty("weightText", QStringLiteral("101.5"));
         editor.setProperty("breedOverride", QStringLiteral("  "));
-        editor.setBirthDate(QDate(2024, 2, 29).startOfDay());
+        editor.birthDateField()->pick(QDate(2024, 2, 29).startOfDay());
         QVERIFY(editor.save());
         QCOMPARE(saved.count(), 1);
 
@@ -507,13 +507,13 @@ private slots:
         QCOMPARE(editor.errorText(), QStringLiteral("Save this animal first, then add health records."));
 
         QVERIFY(editor.openFor(flock.id, h.farm().id));
-        QCOMPARE(editor.property("type").toString(), QStringLiteral("note"));
+        QCOMPARE(editor.typeField()->code(), QStringLiteral("note"));
         // An empty description closes the dialog and stores nothing.
         editor.setProperty("descriptionText", QStringLiteral("   "));
         QVERIFY(editor.save());
         QCOMPARE(h.t.count("health_records"), 1);
 
-        editor.setProperty("type", QStringLiteral("vaccination"));
+        editor.typeField()->setCode(QStringLiteral("vaccination"));
         editor.setProperty("descriptionText", QStringLiteral(" Marek's booster "));
         editor.setProperty("costText", QStringLiteral("1e308"));
         QVERIFY(!editor.save());

@@ -237,7 +237,7 @@ private slots:
         QVERIFY(form.isNew());
         QCOMPARE(form.title(), QStringLiteral("Add Crop"));
         QCOMPARE(form.category(), QStringLiteral("vegetable"));
-        QCOMPARE(form.categoryIndex(), 0);
+        QCOMPARE(form.categoryField()->currentIndex(), 0);
         QSignalSpy errors(&form, &FarmEditor::errorOccurred);
         QSignalSpy saved(&form, &FarmEditor::saved);
         form.setProperty("name", name);
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(!form.isNew());
         QCOMPARE(form.title(), QStringLiteral("Edit Crop"));
         // A code the form does not offer is shown as no choice, and kept.
-        QCOMPARE(form.categoryIndex(), -1);
+        QCOMPARE(form.categoryField()->currentIndex(), -1);
         QCOMPARE(form.property("maturityDays").toString(), QStringLiteral("75"));
         QCOMPARE(form.property("notes").toString(), QStringLiteral("Stake early"));
         form.setProperty("name", QStringLiteral("Roma Tomato"));
@@ -310,7 +310,7 @@ private slots:
 
         // Choosing a category replaces the code.
         form.openCrop(stored.toMap());
-        form.setCategoryIndex(2);
+        form.categoryField()->setCurrentIndex(2);
         QVERIFY(form.save());
         QCOMPARE(g.t.repos.crops.getById(tomato.id)->category, QStringLiteral("fruit"));
     }
@@ -395,9 +395,9 @@ private slots:
         QCOMPARE(dialog.plantedDate().date(), QDate::currentDate());
         QCOMPARE(dialog.property("quantity").toString(), QString());
         // A picked day counts from its midnight.
-        dialog.setDate(QDateTime(planted, QTime(15, 45)));
+        dialog.dateField()->pick(QDateTime(planted, QTime(15, 45)));
         QCOMPARE(dialog.plantedDate(), LocalDateTime::startOfDay(planted));
-        QCOMPARE(dialog.dateText(), FarmFormat::date(planted));
+        QCOMPARE(dialog.dateField()->text(), FarmFormat::date(planted));
         dialog.setProperty("quantity", quantity);
         QVERIFY(dialog.save());
 

@@ -326,11 +326,11 @@ private slots:
         QCOMPARE(editor.category(), ledger.categories().first());
         QVERIFY(!editor.otherChosen());
         // The name typed while "Other" was chosen survives choosing another category and back.
-        editor.setCategoryIndex(editor.categoryOptions()->indexOf(QStringLiteral("Other")));
+        editor.categoryField()->setCurrentIndex(editor.categoryField()->options()->indexOf(QStringLiteral("Other")));
         QVERIFY(editor.otherChosen());
         editor.setProperty("newCategoryName", typed);
-        editor.setCategoryIndex(0);
-        editor.setCategoryIndex(editor.categoryOptions()->indexOf(chosen));
+        editor.categoryField()->setCurrentIndex(0);
+        editor.categoryField()->setCurrentIndex(editor.categoryField()->options()->indexOf(chosen));
         QCOMPARE(editor.property("newCategoryName").toString(), typed);
         editor.setProperty("amountText", QStringLiteral("12,50"));
         editor.setProperty("descriptionText", QStringLiteral("   "));
@@ -379,9 +379,9 @@ private slots:
         QCOMPARE(editor.category(), QStringLiteral("Veterinary"));
         QCOMPARE(editor.property("amountText").toString(), QStringLiteral("40.0"));
         QCOMPARE(editor.property("descriptionText").toString(), QStringLiteral("check-up"));
-        QCOMPARE(editor.date(), vet.date.toQDateTime());
+        QCOMPARE(editor.dateField()->date(), vet.date.toQDateTime());
         editor.setProperty("amountText", QStringLiteral("45"));
-        editor.setDate(QDate(2026, 2, 5).startOfDay());
+        editor.dateField()->pick(QDate(2026, 2, 5).startOfDay());
         QVERIFY(editor.save());
 
         QCOMPARE(books.t.count("expenses"), 1);
@@ -417,7 +417,7 @@ private slots:
         FinancesLedgerEditor editor;
         editor.setFarmState(&books.state);
         editor.openNew(false, ledger.categories());
-        editor.setCategoryIndex(editor.categoryOptions()->indexOf(QStringLiteral("Other")));
+        editor.categoryField()->setCurrentIndex(editor.categoryField()->options()->indexOf(QStringLiteral("Other")));
         editor.setProperty("newCategoryName", QStringLiteral("Clothing"));
         editor.setProperty("amountText", QStringLiteral("19.99"));
         QSignalSpy errors(&editor, &FarmEditor::errorOccurred);

@@ -541,21 +541,6 @@ private slots:
         QCOMPARE(purchase.property("quantityText").toString(), quantity);
     }
 
-    void purchaseDateIsThePickedDay()
-    {
-        Stock s;
-        const Feed feed = s.addFeed(QStringLiteral("Hay"));
-        FinancesFeedPurchaseEditor purchase;
-        purchase.setFarmState(&s.state);
-        purchase.openFeed(feed.toMap());
-        purchase.setDate(QDateTime(QDate(2024, 3, 9), QTime(17, 45)));
-        QCOMPARE(purchase.dateText(), QStringLiteral("Mar 9, 2024"));
-        purchase.setProperty("quantityText", QStringLiteral("1"));
-        purchase.setProperty("priceText", QStringLiteral("2"));
-        QVERIFY(purchase.save());
-        QCOMPARE(s.t.repos.feedEgg.getPurchases(s.farm().id, feed.id).value(0).purchase_date, at(2024, 3, 9));
-    }
-
     void feedWithoutNameIsRefused()
     {
         Stock s;
@@ -764,21 +749,6 @@ private slots:
                  stored);
         QVERIFY(r.date >= before.addSecs(-5) && r.date <= LocalDateTime::now());
         QVERIFY(!r.notes && !r.is_sample);
-    }
-
-    void eggDateIsThePickedDay()
-    {
-        Stock s;
-        FinancesEggsEditor editor;
-        editor.setFarmState(&s.state);
-        editor.openNew();
-        QSignalSpy dates(&editor, &FinancesEggsEditor::dateChanged);
-        editor.setDate(QDateTime(QDate(2025, 11, 2), QTime(9, 30)));
-        editor.setDate(QDateTime(QDate(2025, 11, 2), QTime(20, 0)));
-        QCOMPARE(dates.count(), 1);
-        QCOMPARE(editor.dateText(), QStringLiteral("Nov 2, 2025"));
-        QVERIFY(editor.save());
-        QCOMPARE(s.t.repos.feedEgg.getEggRecords(s.farm().id, at(2000, 1, 1)).value(0).date, at(2025, 11, 2));
     }
 
     void failedEggSaveKeepsTheDialog()

@@ -244,8 +244,8 @@ private slots:
         QVERIFY(inv.editor.isNew());
         QCOMPARE(inv.editor.title(), QStringLiteral("Add Inventory Item"));
         QCOMPARE(inv.editor.category(), QStringLiteral("Feed"));
-        QCOMPARE(inv.editor.categoryOptions()->count(), 13);
-        QCOMPARE(inv.editor.categoryOptions()->codeAt(12), QStringLiteral("Other"));
+        QCOMPARE(inv.editor.categoryField()->options()->count(), 13);
+        QCOMPARE(inv.editor.categoryField()->options()->codeAt(12), QStringLiteral("Other"));
         QSignalSpy records(&inv.state, &FarmState::recordsChanged);
 
         QVERIFY(inv.saveTyped(QStringLiteral("  Layer pellets "), quantityText, unitText, thresholdText, notesText));
@@ -331,7 +331,7 @@ private slots:
         QVERIFY(!inv.editor.isNew());
         QCOMPARE(inv.editor.title(), QStringLiteral("Edit Inventory Item"));
         // A category the drop-down lacks is shown as none chosen, and kept.
-        QCOMPARE(inv.editor.categoryIndex(), -1);
+        QCOMPARE(inv.editor.categoryField()->currentIndex(), -1);
         QCOMPARE(inv.editor.property("name").toString(), QStringLiteral("Frames"));
         QCOMPARE(inv.editor.property("quantityText").toString(), QStringLiteral("12.0"));
         QCOMPARE(inv.editor.property("unit").toString(), QStringLiteral("kg"));
@@ -349,7 +349,7 @@ private slots:
         inv.editor.openItem(inv.list.recordOf(oatsId));
         QCOMPARE(inv.editor.property("quantityText").toString(), QStringLiteral("2.25"));
         QCOMPARE(inv.editor.property("thresholdText").toString(), QStringLiteral("0.1"));
-        inv.editor.setCategoryIndex(inv.editor.categoryOptions()->indexOf(QStringLiteral("Seed")));
+        inv.editor.categoryField()->setCurrentIndex(inv.editor.categoryField()->options()->indexOf(QStringLiteral("Seed")));
         inv.editor.setProperty("thresholdText", QString());
         QVERIFY(inv.editor.save());
         // Now in "Seed", after "Honey supers".

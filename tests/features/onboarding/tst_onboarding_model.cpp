@@ -24,7 +24,7 @@ struct Wizard
         model.setFarmState(&state);
         // The wizard's choice lists, checked by Qt's model tester on every change.
         for (ChoiceListModel *list : {model.landUses(), model.infrastructure(), model.goals(), model.animalInterests(),
-                                      model.fields()->soilTypeOptions()})
+                                      model.fields()->soilTypeField()->options()})
             watchModel(list);
     }
 
@@ -204,11 +204,11 @@ private slots:
     {
         Wizard w;
         QVERIFY(!w.model.soilNote().isEmpty());
-        w.model.fields()->setProperty("soilType", QStringLiteral("loam"));
+        w.model.fields()->soilTypeField()->setCode(QStringLiteral("loam"));
         QCOMPARE(w.model.soilNote(), QString());
-        w.model.fields()->setProperty("soilType", QStringLiteral("unknown"));
+        w.model.fields()->soilTypeField()->setCode(QStringLiteral("unknown"));
         QVERIFY(!w.model.soilNote().isEmpty());
-        w.model.fields()->setProperty("soilType", QStringLiteral("clay"));
+        w.model.fields()->soilTypeField()->setCode(QStringLiteral("clay"));
 
         ChoiceListModel &checks = *w.model.infrastructure();
         QCOMPARE(checks.count(), 8);

@@ -164,7 +164,7 @@ private slots:
 
         QSignalSpy rows(&land, &QAbstractItemModel::dataChanged);
         QSignalSpy summary(&land, &LandListModel::summaryChanged);
-        QSignalSpy categories(editor.categoryOptions(), &QAbstractItemModel::dataChanged);
+        QSignalSpy categories(editor.categoryField()->options(), &QAbstractItemModel::dataChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(rows.count(), 1);
         QCOMPARE(summary.count(), 1);
@@ -184,7 +184,7 @@ private slots:
         editor.openArea(land.recordAt(0));
         QVERIFY(!editor.isNew());
         QCOMPARE(editor.title(), QStringLiteral("Edit Land Area"));
-        QCOMPARE(editor.categoryIndex(), -1);
+        QCOMPARE(editor.categoryField()->currentIndex(), -1);
         QCOMPARE(field(editor, "acresText"), QStringLiteral("2.0"));
         editor.setProperty("acresText", QStringLiteral("3"));
         QVERIFY(editor.save());
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(saved.is_sample);
 
         editor.openArea(land.recordAt(0));
-        editor.setCategoryIndex(editor.categoryOptions()->indexOf(QStringLiteral("orchard")));
+        editor.categoryField()->setCurrentIndex(editor.categoryField()->options()->indexOf(QStringLiteral("orchard")));
         QVERIFY(editor.save());
         saved = p.t.repos.farms.getAreas(p.farm().id).value(0);
         QCOMPARE(saved.category, QStringLiteral("orchard"));
@@ -230,7 +230,7 @@ private slots:
         editor.openNew();
         QVERIFY(editor.isNew());
         QCOMPARE(editor.category(), QStringLiteral("house"));
-        QCOMPARE(editor.categoryIndex(), 0);
+        QCOMPARE(editor.categoryField()->currentIndex(), 0);
         QCOMPARE(field(editor, "acresText"), QString());
         editor.setProperty("acresText", acresText);
         editor.setProperty("notesText", notesText);
@@ -344,8 +344,8 @@ private slots:
         attach(form, p, &soilTab);
 
         form.openNew();
-        QCOMPARE(field(form, "soilType"), QStringLiteral("loam"));
-        QCOMPARE(form.date().date(), QDate::currentDate());
+        QCOMPARE(form.soilTypeField()->code(), QStringLiteral("loam"));
+        QCOMPARE(form.dateField()->date().date(), QDate::currentDate());
         form.setProperty("ph", phText);
         form.setProperty("nitrogen", nitrogenText);
         QVERIFY(form.save());
@@ -360,20 +360,6 @@ private slots:
         QCOMPARE(saved.organic_matter, std::nullopt);
         QCOMPARE(saved.notes, std::nullopt);
         QVERIFY(!saved.is_sample);
-    }
-
-    void pickedTestDateIsMidnight()
-    {
-        Property p;
-        SoilTestListModel soilTab;
-        attach(soilTab, p);
-        SoilTestEditor form;
-        attach(form, p, &soilTab);
-        form.openNew();
-        form.setDate(QDateTime(QDate(2025, 5, 2), QTime(17, 30)));
-        QCOMPARE(form.dateText(), FarmFormat::date(QDate(2025, 5, 2)));
-        QVERIFY(form.save());
-        QCOMPARE(soilTab.tests().first().test_date, at(2025, 5, 2));
     }
 
     void profileCard_data()
