@@ -16,6 +16,7 @@ RecordListPage {
     listName: "choreList"
     loadingName: "choresLoading"
     emptyName: "choresEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "checklist"
     emptyTitle: qsTr("No chores")
     emptyMessage: qsTr("Add family chores like collecting eggs or checking water.")
@@ -131,11 +132,6 @@ RecordListPage {
                 }
             }
         }
-    }
-
-    // Room for the last card to scroll out from under the add button.
-    footer: Item {
-        implicitHeight: 56
     }
 
     FloatingAddButton {

@@ -14,6 +14,7 @@ RecordListPage {
     listName: "eventList"
     loadingName: "eventsLoading"
     emptyName: "eventsEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "event"
     emptyTitle: qsTr("No events yet")
     emptyMessage: qsTr("Track plantings, breeding, vet visits and more on your farm calendar.")
@@ -94,11 +95,6 @@ RecordListPage {
                 }
             }
         }
-    }
-
-    // Room for the last card to scroll out from under the add button.
-    footer: Item {
-        implicitHeight: 56
     }
 
     FloatingAddButton {
