@@ -55,6 +55,47 @@ FarmScreen {
             Material.background: FarmTheme.surface
             Material.accent: FarmTheme.primary
             Material.elevation: 0
+
+            // The tabs at their own widths. Tabs wider than the bar scroll, and the chosen tab
+            // always comes wholly into sight: the style's own list keeps it away from the ends
+            // and so cuts the first or last label short.
+            contentItem: ListView {
+                id: tabList
+                model: tabBar.contentModel
+                currentIndex: tabBar.currentIndex
+                spacing: tabBar.spacing
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.AutoFlickIfNeeded
+                clip: true
+                onCurrentIndexChanged: tabList.positionViewAtIndex(tabList.currentIndex, ListView.Contain)
+                onWidthChanged: tabList.positionViewAtIndex(tabList.currentIndex, ListView.Contain)
+
+                // The chosen tab's underline, moving with the choice. (An item, not the list's
+                // highlight component, which Qt 6.4 would build before this file is complete.)
+                Rectangle {
+                    objectName: "tabUnderline"
+                    z: 2
+                    x: tabList.currentItem ? tabList.currentItem.x : 0
+                    y: tabList.height - height
+                    width: tabList.currentItem ? tabList.currentItem.width : 0
+                    height: 2
+                    color: FarmTheme.primary
+
+                    Behavior on x {
+                        NumberAnimation {
+                            duration: 250
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                    Behavior on width {
+                        NumberAnimation {
+                            duration: 250
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
+            }
         }
         Rectangle {
             Layout.fillWidth: true
@@ -71,7 +112,18 @@ FarmScreen {
             // The tab bar and the pages follow each other, whichever the user moved: by handlers,
             // as a swipe or a tap sets the index from inside and would end a binding.
             onCurrentIndexChanged: tabBar.setCurrentIndex(swipe.currentIndex)
-            Component.onCompleted: tabBar.currentIndexChanged.connect(() => swipe.setCurrentIndex(tabBar.currentIndex))
+            Component.onCompleted: {
+                tabBar.currentIndexChanged.connect(() => swipe.setCurrentIndex(tabBar.currentIndex))
+                // A chosen tab shows at once, ready for the next click; a swipe still slides.
+                const pageList = swipe.contentItem as ListView
+                pageList.highlightMoveDuration = 0
+                // Only the shown page (and its neighbours while a swipe moves them) is visible, so
+                // the keyboard's Tab never walks into a page off screen.
+                for (let i = 0; i < swipe.count; ++i) {
+                    const page = swipe.itemAt(i)
+                    page.visible = Qt.binding(() => swipe.currentIndex === i || pageList.moving)
+                }
+            }
         }
     }
 }

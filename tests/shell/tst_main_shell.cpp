@@ -549,7 +549,10 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY(findVisibleItem(screen, QStringLiteral("screenTitle")));
         QQuickItem *title = findVisibleItem(screen, QStringLiteral("screenTitle"));
-        QCOMPARE(sceneRect(title).left(), edge);
+        // A screen opened on top puts its back button first: the title keeps 8 pixels after it
+        // where the edge lies closer in.
+        QQuickItem *back = findVisibleItem(screen, QStringLiteral("backButton"));
+        QCOMPARE(sceneRect(title).left(), back ? qMax(edge, sceneRect(back).right() + 8) : edge);
 
         // A tabbed screen's first tab label starts on the same edge.
         if (!firstTab.isEmpty()) {

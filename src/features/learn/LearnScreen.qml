@@ -68,19 +68,12 @@ FarmScreen {
             Repeater {
                 model: articles.categories
 
-                delegate: ChoiceChip {
+                delegate: ModelChoiceChip {
                     id: chip
 
-                    required property int index
-                    required property string code
-                    required property string label
-                    required property bool selected
-
                     objectName: "learnChip_" + chip.index
-                    text: chip.label
                     // The model decides: clicking the chosen chip keeps it chosen.
                     checkable: false
-                    checked: chip.selected
                     onClicked: articles.selectCategory(chip.code)
                 }
             }
