@@ -13,7 +13,7 @@ Page {
     property bool canGoBack: root.StackView.index > 0
     /// The stack that the back button pops; a screen that holds this page inside a stack of its
     /// own passes the shell's.
-    property StackView backStack: root.StackView.view
+    property var backStack: root.StackView.view
     /// The title bar's actions (icon buttons) at its right end.
     property alias actions: titleBar.actions
     /// Whether the title bar shows (a screen may hide it while its first load runs).

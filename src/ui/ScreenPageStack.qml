@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Tillory
 
 // The pages of a screen that opens forms and detail pages over its first page. A page opened with
 // open() takes the keys (Tab starts there; Escape leaves it); Escape closes the page on top, and

@@ -36,6 +36,13 @@ FarmScreen {
         tabBar.setCurrentIndex(index)
     }
 
+    function _revealTab() {
+        // Also called late, when the screen may already be going away.
+        const list = tabBar ? tabBar.contentItem as ListView : null
+        if (list)
+            list.positionViewAtIndex(tabBar.currentIndex, ListView.Contain)
+    }
+
     /// The page at `index`.
     function page(index: int): Item {
         return swipe.itemAt(index)
@@ -56,45 +63,16 @@ FarmScreen {
             Material.accent: FarmTheme.primary
             Material.elevation: 0
 
-            // The tabs at their own widths. Tabs wider than the bar scroll, and the chosen tab
-            // always comes wholly into sight: the style's own list keeps it away from the ends
-            // and so cuts the first or last label short.
-            contentItem: ListView {
-                id: tabList
-                model: tabBar.contentModel
-                currentIndex: tabBar.currentIndex
-                spacing: tabBar.spacing
-                orientation: ListView.Horizontal
-                boundsBehavior: Flickable.StopAtBounds
-                flickableDirection: Flickable.AutoFlickIfNeeded
-                clip: true
-                onCurrentIndexChanged: tabList.positionViewAtIndex(tabList.currentIndex, ListView.Contain)
-                onWidthChanged: tabList.positionViewAtIndex(tabList.currentIndex, ListView.Contain)
-
-                // The chosen tab's underline, moving with the choice. (An item, not the list's
-                // highlight component, which Qt 6.4 would build before this file is complete.)
-                Rectangle {
-                    objectName: "tabUnderline"
-                    z: 2
-                    x: tabList.currentItem ? tabList.currentItem.x : 0
-                    y: tabList.height - height
-                    width: tabList.currentItem ? tabList.currentItem.width : 0
-                    height: 2
-                    color: FarmTheme.primary
-
-                    Behavior on x {
-                        NumberAnimation {
-                            duration: 250
-                            easing.type: Easing.OutCubic
-                        }
-                    }
-                    Behavior on width {
-                        NumberAnimation {
-                            duration: 250
-                            easing.type: Easing.OutCubic
-                        }
-                    }
-                }
+            // The chosen tab always comes wholly into sight. (The style's list would keep it away
+            // from the ends and snap, and so cut the first or last label short.)
+            onCurrentIndexChanged: root._revealTab()
+            Component.onCompleted: {
+                const list = tabBar.contentItem as ListView
+                list.highlightRangeMode = ListView.NoHighlightRange
+                list.snapMode = ListView.NoSnap
+                list.widthChanged.connect(root._revealTab)
+                list.contentWidthChanged.connect(root._revealTab)
+                Qt.callLater(root._revealTab)
             }
         }
         Rectangle {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tillory
 
 // The household's chores and the farm's dated events, in two tabs that the tab bar or a sideways

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Not bound to the file: each tab's Loader builds its page in a context of its own.
 import QtQuick
-import QtQuick.Controls
 import Tillory
 
 // "Finances": the year's overview, the income and expense ledgers, the egg log, feed and the price
@@ -97,7 +96,8 @@ TabbedScreen {
     component FinancesTabPage: Loader {
         id: page
 
-        readonly property bool current: page.SwipeView.isCurrentItem
+        // The pages stand in the swipe view's list, which marks the current one.
+        readonly property bool current: page.ListView.isCurrentItem
         property bool visited: false
 
         active: page.visited || page.current
