@@ -74,8 +74,26 @@ QtObject {
     /// Where that column starts in an area `areaWidth` wide: 16 pixels in, or centred once the
     /// area is wider than `maxWidth` and the margins. Titles and tabs start there too.
     function columnX(areaWidth: real, maxWidth: real): real {
-        return (areaWidth - Math.min(areaWidth - 32, maxWidth)) / 2
+        return (areaWidth - theme.columnWidth(areaWidth, maxWidth)) / 2
     }
+    /// How wide that column is.
+    function columnWidth(areaWidth: real, maxWidth: real): real {
+        return Math.min(areaWidth - 32, maxWidth)
+    }
+
+    /// How far a tab's label sits inside its button; the tab bar starts this much before the
+    /// column so that the first label lines up with the title.
+    readonly property real tabLabelInset: 12
+
+    /// The floating add button of a list: its height and its distance from the corner.
+    readonly property real addButtonHeight: 56
+    readonly property real addButtonMargin: 16
+    /// The blank space a list keeps after its last card, so that the add button never covers it.
+    readonly property real addButtonClearance: addButtonHeight + 2 * addButtonMargin
+
+    /// The space between a row of chips and what stands above and below it (the tab bar, a search
+    /// field, the first card).
+    readonly property real chipRowSpacing: 12
 
     /// The veil over the page behind a modal dialog: it darkens the page in both themes.
     readonly property color scrim: Qt.rgba(0, 0, 0, dark ? 0.6 : 0.32)

@@ -17,17 +17,10 @@ Flow {
     Repeater {
         model: root.choices
 
-        delegate: ChoiceChip {
+        delegate: ModelChoiceChip {
             id: chip
 
-            required property int index
-            required property string code
-            required property string label
-            required property bool selected
-
             objectName: root.chipName + chip.index
-            text: chip.label
-            checked: chip.selected
             onToggled: root.choices.setSelected(chip.code, chip.checked)
         }
     }

@@ -22,6 +22,8 @@ ComboBox {
     currentIndex: options.currentIndex
     displayText: options.currentLabel
     Accessible.name: qsTr("Language")
+    // The same size as the drop-downs and texts beside it.
+    font: FarmTheme.bodyMediumFont
 
     onActivated: index => options.choose(index)
 

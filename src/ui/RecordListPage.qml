@@ -36,7 +36,7 @@ Item {
     property bool refreshable: true
     /// The widest the column grows on a wide window.
     property real maxColumnWidth: FarmTheme.columnMaxWidth
-    readonly property real columnWidth: Math.min(root.width - 32, root.maxColumnWidth)
+    readonly property real columnWidth: FarmTheme.columnWidth(root.width, root.maxColumnWidth)
     readonly property real columnX: FarmTheme.columnX(root.width, root.maxColumnWidth)
     readonly property ListView list: list
 
@@ -44,6 +44,13 @@ Item {
     // components can be instantiated only once that file's object is complete (Qt 6.4 reports
     // them "not ready" before): the list gets its model, header and footer then.
     property bool _completed: false
+
+    /// Scrolls back to the very top: the blank space above the header included, which the list's
+    /// own positionViewAtBeginning() leaves out.
+    function scrollToTop() {
+        list.positionViewAtBeginning()
+        list.contentY = list.originY - list.topMargin
+    }
 
     Component.onCompleted: {
         root._completed = true

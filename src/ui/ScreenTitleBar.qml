@@ -49,7 +49,11 @@ ToolBar {
             objectName: "screenTitle"
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            Layout.leftMargin: backButton.visible ? 8 : root.contentX
+            // On the column's edge; after a back button, 8 pixels after it, unless the edge lies
+            // further in (a wide window).
+            Layout.leftMargin: backButton.visible
+                ? Math.max(8, root.contentX - backButton.Layout.leftMargin - backButton.width)
+                : root.contentX
             Layout.rightMargin: actionRow.children.length > 0 ? 8 : 20
             text: root.title
             color: FarmTheme.text

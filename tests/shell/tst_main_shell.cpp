@@ -18,8 +18,14 @@ namespace {
 
 const QByteArray shellScene = "import QtQuick\nimport Tillory\nMainShell {}\n";
 
+const QStringList wideLabels{"Dashboard", "My Farm", "Animals",   "Crops",   "Calendar",
+                             "Finances",  "Inventory", "Learn", "Settings"};
+const QStringList narrowLabels{"Dashboard", "Animals", "Crops", "Finances", "More"};
+
 struct Shell : ScreenHarness
 {
+    using ScreenHarness::ScreenHarness;
+
     bool load(int width)
     {
         if (!env.load(shellScene, width, 720))
@@ -95,13 +101,46 @@ struct Shell : ScreenHarness
         }
         return shown.size() == 1 ? shown.first() : QStringLiteral("<%1 shown>").arg(shown.size());
     }
+    /// The screen a user sees: the one opened on top, else the shown one of the content stack.
+    QQuickItem *shownScreen() const
+    {
+        if (readProperty(stack(), "depth").toInt() > 1)
+            return topScreen();
+        for (QQuickItem *child : item(QStringLiteral("shellContent"))->childItems()) {
+            if (child->isVisible() && child->objectName().startsWith(QLatin1String("screen_")))
+                return readProperty(child, "item").value<QQuickItem *>();
+        }
+        return nullptr;
+    }
+    /// Opens a destination as a user would: from the navigation, or at a narrow width from the
+    /// More list when the bottom bar has no room for it. Returns the screen shown.
+    QQuickItem *open(const QString &label)
+    {
+        const int position = navLabels().indexOf(label);
+        if (position >= 0) {
+            env.click(nav(position));
+        } else {
+            env.click(nav(4));
+            watchMoreList();
+            for (int i = 0;; ++i) {
+                QQuickItem *entry = item(QStringLiteral("more_%1").arg(i));
+                if (!entry)
+                    return nullptr;
+                if (textOf(entry) == label) {
+                    env.click(entry);
+                    break;
+                }
+            }
+            if (!QTest::qWaitFor([&] { return readProperty(stack(), "depth").toInt() == 2
+                                            && !readProperty(stack(), "busy").toBool(); }))
+                return nullptr;
+        }
+        env.settle();
+        return shownScreen();
+    }
     QObject *stack() const { return env.findObject(QStringLiteral("shellStack")); }
     QQuickItem *topScreen() const { return readProperty(stack(), "currentItem").value<QQuickItem *>(); }
 };
-
-const QStringList wideLabels{"Dashboard", "My Farm", "Animals",   "Crops",   "Calendar",
-                             "Finances",  "Inventory", "Learn", "Settings"};
-const QStringList narrowLabels{"Dashboard", "Animals", "Crops", "Finances", "More"};
 
 } // namespace
 
@@ -454,6 +493,135 @@ private slots:
         QTRY_VERIFY(!shell.item(QStringLiteral("farmSnackBarAction"), bar)->isVisible());
         QTest::keyClick(shell.env.window.data(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shell.env.database.count("tasks"), 0);
+    }
+
+    void everyScreenSharesTheTitleEdgeAndTheAddButton_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("firstTab");
+        QTest::addColumn<QString>("addButton");
+
+        struct Destination
+        {
+            const char *label, *firstTab, *addButton;
+        };
+        const Destination destinations[] = {
+            {"Dashboard", "", ""},
+            {"My Farm", "landTabButton", ""},
+            {"Animals", "herdTabButton", "addAnimalButton"},
+            {"Crops", "", "addCropButton"},
+            {"Calendar", "choresTabButton", "addChoreButton"},
+            {"Finances", "financesOverviewTabButton", ""},
+            {"Inventory", "", "addItemButton"},
+            {"Learn", "", ""},
+            {"Settings", "", ""},
+        };
+        // The bottom bar's layout, with screens opened on top from More, and the extended rail's.
+        for (int width : {420, 1300}) {
+            for (const Destination &d : destinations)
+                QTest::addRow("%d %s", width, d.label) << width << d.label << d.firstTab << d.addButton;
+        }
+    }
+
+    void everyScreenSharesTheTitleEdgeAndTheAddButton()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, destination);
+        QFETCH(QString, firstTab);
+        QFETCH(QString, addButton);
+
+        Shell shell;
+        const Farm farm = shell.env.database.addFarm(QStringLiteral("Hillside"));
+        shell.env.app->farmState()->bootstrap();
+        QVERIFY(shell.load(width));
+        QVERIFY(!farm.id.isEmpty());
+
+        // Where the dashboard, the first screen, puts its title.
+        QQuickItem *dashboardTitle = findVisibleItem(shell.shownScreen(), QStringLiteral("screenTitle"));
+        QVERIFY(dashboardTitle);
+        const qreal edge = sceneRect(dashboardTitle).left();
+        // The column of cards: 16 pixels in, or 880 wide and centred in a wider screen.
+        const QRectF dashboardRect = sceneRect(shell.shownScreen());
+        QCOMPARE(edge - dashboardRect.left(), (dashboardRect.width() - qMin(dashboardRect.width() - 32, 880.0)) / 2);
+
+        QQuickItem *screen = shell.open(destination);
+        QVERIFY(screen);
+        QTRY_VERIFY(findVisibleItem(screen, QStringLiteral("screenTitle")));
+        QQuickItem *title = findVisibleItem(screen, QStringLiteral("screenTitle"));
+        // A screen opened on top puts its back button first: the title keeps 8 pixels after it
+        // where the edge lies closer in.
+        QQuickItem *back = findVisibleItem(screen, QStringLiteral("backButton"));
+        QCOMPARE(sceneRect(title).left(), back ? qMax(edge, sceneRect(back).right() + 8) : edge);
+
+        // A tabbed screen's first tab label starts on the same edge.
+        if (!firstTab.isEmpty()) {
+            QQuickItem *label = findItem(findVisibleItem(screen, firstTab), QStringLiteral("tabLabel"));
+            QVERIFY(label);
+            QCOMPARE(sceneRect(label).left(), edge);
+        }
+
+        // The add button has the theme's size and sits its margin inside the screen's corner.
+        if (!addButton.isEmpty()) {
+            QTRY_VERIFY(findVisibleItem(screen, addButton));
+            QQuickItem *button = findVisibleItem(screen, addButton);
+            QCOMPARE(button->height(), themeValue(button, "addButtonHeight").toReal());
+            const qreal margin = themeValue(button, "addButtonMargin").toReal();
+            QVERIFY(margin > 0);
+            QCOMPARE(sceneRect(screen).right() - sceneRect(button).right(), margin);
+            QCOMPARE(sceneRect(screen).bottom() - sceneRect(button).bottom(), margin);
+        }
+    }
+
+    void tabsAreReadableOnANarrowWindowInGerman_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("tabBar");
+
+        QTest::newRow("Animals") << "Tiere" << "animalsTabs";
+        QTest::newRow("Finances") << "Finanzen" << "financesTabs";
+        QTest::newRow("My Farm") << "Mein Hof" << "propertyTabs";
+        QTest::newRow("Calendar") << "Kalender" << "calendarTabs";
+    }
+
+    void tabsAreReadableOnANarrowWindowInGerman()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, tabBar);
+
+        Shell shell({}, QStringLiteral("de"));
+        shell.env.database.addFarm(QStringLiteral("Hillside"));
+        shell.env.app->farmState()->bootstrap();
+        QVERIFY(shell.load(420));
+        QQuickItem *screen = shell.open(destination);
+        QVERIFY(screen);
+        QQuickItem *bar = findVisibleItem(screen, tabBar);
+        QVERIFY(bar);
+        auto *tabs = qobject_cast<QQuickItem *>(readProperty(bar, "contentItem").value<QObject *>());
+        QVERIFY(tabs);
+        const int count = readProperty(bar, "count").toInt();
+        QVERIFY(count >= 2);
+
+        QRectF shown = sceneRect(bar);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *tab = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, tab), Q_ARG(int, i));
+            QVERIFY(tab);
+            QQuickItem *label = findItem(tab, QStringLiteral("tabLabel"));
+            // The whole label fits its tab: nothing is cut off or elided.
+            QVERIFY2(label->implicitWidth() <= label->width(), qPrintable(textOf(label)));
+            QVERIFY(!readProperty(label, "truncated").toBool());
+            QVERIFY(sceneRect(label).left() >= sceneRect(tab).left());
+            QVERIFY(sceneRect(label).right() <= sceneRect(tab).right());
+
+            // Choosing the tab scrolls the bar until the whole tab is in sight.
+            QMetaObject::invokeMethod(bar, "setCurrentIndex", Q_ARG(int, i));
+            QTRY_VERIFY2(sceneRect(tab).left() >= shown.left() - 0.5 && sceneRect(tab).right() <= shown.right() + 0.5,
+                         qPrintable(textOf(label)));
+        }
+        // Tabs that need more than the width can be scrolled to by hand as well.
+        const bool fits = readProperty(tabs, "contentWidth").toReal() <= tabs->width();
+        QVERIFY(fits || readProperty(tabs, "interactive").toBool());
     }
 
     void screensInTheBarHaveNoBackButton()

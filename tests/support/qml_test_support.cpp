@@ -130,8 +130,13 @@ void QmlTestEnvironment::settle(int ms) const
 
 QColor themeColor(QQuickItem *item, const char *role)
 {
-    QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(role));
-    return expression.evaluate().value<QColor>();
+    return themeValue(item, role).value<QColor>();
+}
+
+QVariant themeValue(QQuickItem *item, const char *name)
+{
+    QQmlExpression expression(qmlContext(item), item, QStringLiteral("FarmTheme.") + QLatin1String(name));
+    return expression.evaluate();
 }
 
 void QmlTestEnvironment::typeInto(QQuickItem *field, const QString &text) const

@@ -55,6 +55,8 @@ public:
 
 /// A colour role of the theme ("primary", "error", ...) as the scene of `item` sees it.
 QColor themeColor(QQuickItem *item, const char *role);
+/// Any other value of the theme ("addButtonHeight", ...) as the scene of `item` sees it.
+QVariant themeValue(QQuickItem *item, const char *name);
 
 /// Sets up what every screen test needs once per process: settings in a test location, the
 /// Material style and the embedded fonts.

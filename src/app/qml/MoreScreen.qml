@@ -3,45 +3,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tillory
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // The narrow layout's way to the screens the bottom bar has no room for. Choosing an entry asks the
 // shell to open that screen on top of it.
-Page {
+FarmScreen {
     id: root
 
     /// An entry was chosen; `key` names the screen to open ("property", "calendar", ...).
     signal openRequested(string key)
 
     title: qsTr("More")
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ToolBar {
-        objectName: "screenTitleBar"
-        Material.elevation: 0
-        background: Rectangle {
-            implicitHeight: 64
-            color: FarmTheme.surface
-        }
-
-        Label {
-            objectName: "screenTitle"
-            textFormat: Text.PlainText
-            anchors.fill: parent
-            leftPadding: 20
-            rightPadding: 20
-            verticalAlignment: Text.AlignVCenter
-            text: root.title
-            color: FarmTheme.text
-            font.pixelSize: FarmTheme.appBarTitle
-            font.bold: true
-            elide: Text.ElideRight
-        }
-    }
 
     ListView {
         id: entries
@@ -64,7 +36,8 @@ Page {
 
             objectName: "more_" + entry.index
             width: ListView.view.width
-            leftPadding: 20
+            // The entries start in line with the title.
+            leftPadding: FarmTheme.columnX(entries.width, FarmTheme.columnMaxWidth)
             rightPadding: 16
             topPadding: 12
             bottomPadding: 12
@@ -115,7 +88,7 @@ Page {
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 20
+                anchors.leftMargin: entry.leftPadding
                 height: 1
                 color: FarmTheme.border
             }

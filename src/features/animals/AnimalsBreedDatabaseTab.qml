@@ -37,27 +37,28 @@ RecordListPage {
     Timer {
         id: toTop
         interval: 0
-        onTriggered: root.list.positionViewAtBeginning()
+        onTriggered: root.scrollToTop()
     }
 
     header: ColumnLayout {
-        spacing: 8
+        spacing: 0
 
-        AnimalsChipRow {
+        ChoiceChipRow {
             objectName: "breedSpeciesChips"
             Layout.fillWidth: true
+            // The filter chips follow as closely as chips in one row.
+            bottomSpacing: breeds.showFilters ? 8 : FarmTheme.chipRowSpacing
             chipName: "breedSpeciesChip_"
-            chips: breeds.speciesChips
+            choices: breeds.speciesChips
             current: breeds.species
             onChosen: code => breeds.species = code
         }
-        AnimalsChipRow {
+        ChoiceChipRow {
             objectName: "breedFilterChips"
             Layout.fillWidth: true
-            Layout.bottomMargin: 8
             visible: breeds.showFilters
             chipName: "breedFilterChip_"
-            chips: breeds.filterChips
+            choices: breeds.filterChips
             current: breeds.filter
             onChosen: code => breeds.filter = code
         }

@@ -19,6 +19,7 @@ RecordListPage {
     listName: "animalList"
     loadingName: "herdLoading"
     emptyName: "herdEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "pets"
     emptyTitle: qsTr("No animals yet")
     emptyMessage: qsTr("Add your first animal or flock, or check the Breed Database and Help Me Choose tabs for guidance.")
@@ -31,15 +32,15 @@ RecordListPage {
     }
 
     header: Item {
-        implicitHeight: herdModel.showSpeciesChips ? chips.implicitHeight + 8 : 0
+        implicitHeight: herdModel.showSpeciesChips ? chips.implicitHeight : 0
         visible: herdModel.showSpeciesChips
 
-        AnimalsChipRow {
+        ChoiceChipRow {
             id: chips
             objectName: "herdSpeciesChips"
             width: parent.width
             chipName: "herdSpeciesChip_"
-            chips: herdModel.speciesChips
+            choices: herdModel.speciesChips
             current: herdModel.speciesFilter
             onChosen: code => herdModel.speciesFilter = code
         }
@@ -53,19 +54,9 @@ RecordListPage {
         onOpened: root.formRequested(herdModel.recordAt(row.index))
     }
 
-    // Room below the last card for the add button.
-    footer: Item {
-        implicitHeight: 56
-    }
-
-    FarmButton {
+    FloatingAddButton {
         objectName: "addAnimalButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        z: 10
         visible: !herdModel.loading
-        iconName: "add"
         text: qsTr("Add Animal")
         onClicked: root.formRequested({})
     }

@@ -16,6 +16,7 @@ RecordListPage {
     listName: "choreList"
     loadingName: "choresLoading"
     emptyName: "choresEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "checklist"
     emptyTitle: qsTr("No chores")
     emptyMessage: qsTr("Add family chores like collecting eggs or checking water.")
@@ -68,11 +69,6 @@ RecordListPage {
         columnWidth: root.columnWidth
         onToggleRequested: chores.toggle(chore.recordId)
         onDeleteRequested: chores.deleteChore(chore.recordId)
-    }
-
-    // Room for the last card to scroll out from under the add button.
-    footer: Item {
-        implicitHeight: 56
     }
 
     FloatingAddButton {

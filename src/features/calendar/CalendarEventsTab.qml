@@ -13,6 +13,7 @@ RecordListPage {
     listName: "eventList"
     loadingName: "eventsLoading"
     emptyName: "eventsEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "event"
     emptyTitle: qsTr("No events yet")
     emptyMessage: qsTr("Track plantings, breeding, vet visits and more on your farm calendar.")
@@ -39,11 +40,6 @@ RecordListPage {
         columnX: root.columnX
         columnWidth: root.columnWidth
         onDeleteRequested: events.deleteEvent(entry.recordId)
-    }
-
-    // Room for the last card to scroll out from under the add button.
-    footer: Item {
-        implicitHeight: 56
     }
 
     FloatingAddButton {

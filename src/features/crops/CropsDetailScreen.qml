@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
 
@@ -10,7 +9,7 @@ import Tillory
 // planting after asking, as it takes its harvests; undo is offered for both); the pencil in the
 // title bar edits the crop through the crop form, its bin deletes the crop with its whole history
 // after asking.
-Page {
+FarmScreen {
     id: root
     objectName: "cropDetailScreen"
 
@@ -28,10 +27,6 @@ Page {
     }
 
     title: detail.title
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
 
     CropPlantingListModel {
         id: detail
@@ -57,33 +52,32 @@ Page {
         onSaved: detail.load()
     }
 
-    header: ScreenTitleBar {
-        title: root.title
-        canGoBack: true
-        onBackClicked: root.closeRequested()
-        actions: [
-            FarmIconButton {
-                objectName: "editCropButton"
-                iconName: "edit"
-                iconColor: FarmTheme.text
-                toolTip: qsTr("Edit")
-                onClicked: root.editRequested(detail.crop)
-            },
-            FarmIconButton {
-                objectName: "deleteCropButton"
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                onClicked: FarmDialogs.confirm(root, {
-                    title: qsTr("Delete Crop"),
-                    message: detail.deletionMessage
-                }, confirmed => {
-                    if (confirmed && detail.deleteCrop())
-                        root.closeRequested()
-                })
-            }
-        ]
-    }
+    canGoBack: true
+    // The crops screen closes this page itself when asked.
+    backStack: null
+    onBackClicked: root.closeRequested()
+    actions: [
+        FarmIconButton {
+            objectName: "editCropButton"
+            iconName: "edit"
+            iconColor: FarmTheme.text
+            toolTip: qsTr("Edit")
+            onClicked: root.editRequested(detail.crop)
+        },
+        FarmIconButton {
+            objectName: "deleteCropButton"
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            onClicked: FarmDialogs.confirm(root, {
+                title: qsTr("Delete Crop"),
+                message: detail.deletionMessage
+            }, confirmed => {
+                if (confirmed && detail.deleteCrop())
+                    root.closeRequested()
+            })
+        }
+    ]
 
     RecordListPage {
         id: list
@@ -92,7 +86,7 @@ Page {
         listName: "plantingList"
         loadingName: "cropDetailLoading"
         emptyName: "plantingsEmptyState"
-        bottomSpace: 88
+        bottomSpace: FarmTheme.addButtonClearance
         emptyIcon: "grass"
         emptyTitle: qsTr("No plantings yet")
         emptyMessage: qsTr("Record a planting to track growth and harvest.")

@@ -18,22 +18,12 @@ Item {
             cropEditor.openCrop(record)
         else
             cropEditor.openNew()
-        pages.push(formPage)
-        // Keys go to the form now (Tab starts there; Escape leaves it).
-        pages.currentItem.forceActiveFocus()
-    }
-
-    /// Closes the page on top; the keys go to the one below.
-    function closeTop() {
-        pages.pop()
-        pages.currentItem.forceActiveFocus()
+        pages.open(formPage)
     }
 
     /// Opens the detail screen of the crop of `record`.
     function openDetail(record) {
-        pages.push(detailPage, { crop: record })
-        // Keys go to the detail screen now (Tab starts there; Escape leaves it).
-        pages.currentItem.forceActiveFocus()
+        pages.open(detailPage, { crop: record })
     }
 
     /// Shows a record the search found: a crop, or the crop of a planting or harvest, on its
@@ -47,7 +37,7 @@ Item {
     /// detail screen shows there (the detail screen follows the editor), and in the list once that
     /// screen closes.
     function formFinished(saved: bool) {
-        root.closeTop()
+        pages.closeTop()
         if (saved && pages.depth === 1)
             crops.load()
     }
@@ -67,38 +57,22 @@ Item {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    StackView {
+    ScreenPageStack {
         id: pages
         objectName: "cropsPages"
         anchors.fill: parent
         initialItem: listPage
-
-        // Escape leaves an open detail screen or form first; with none, the shell decides.
-        Keys.onEscapePressed: event => {
-            if (pages.depth > 1)
-                root.closeTop()
-            else
-                event.accepted = false
-        }
     }
 
-    Page {
+    FarmScreen {
         id: listPage
 
         title: qsTr("Crops & Garden")
-
-        background: Rectangle {
-            color: FarmTheme.surface
-        }
-
         // While the first load runs, only the progress indicator shows.
-        header: ScreenTitleBar {
-            visible: !crops.loading
-            title: listPage.title
-            // Only a screen pushed onto the shell's stack has somewhere to go back to.
-            canGoBack: root.StackView.index > 0
-            onBackClicked: root.StackView.view.pop()
-        }
+        titleBarVisible: !crops.loading
+        // Only a screen pushed onto the shell's stack has somewhere to go back to.
+        canGoBack: root.StackView.index > 0
+        backStack: root.StackView.view
 
         RecordListPage {
             id: list
@@ -108,42 +82,31 @@ Item {
             loadingName: "cropsLoading"
             emptyName: "cropsEmptyState"
             empty: crops.totalCount === 0
-            bottomSpace: 88
+            bottomSpace: FarmTheme.addButtonClearance
             emptyIcon: "eco"
             emptyTitle: qsTr("No crops planned yet")
             emptyMessage: qsTr("Add vegetables, herbs, fruit or pasture crops to start planning your garden.")
 
             // Every category, whatever crops exist; a category without crops shows no cards.
-            header: Flickable {
+            header: ChipRow {
                 objectName: "cropChipRow"
                 visible: crops.totalCount > 0
-                implicitHeight: visible ? chipRow.implicitHeight + 8 : 0
-                height: implicitHeight
-                contentWidth: chipRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
 
-                Row {
-                    id: chipRow
-                    spacing: 8
+                CropsFilterChip {
+                    objectName: "cropChip_all"
+                    text: qsTr("All")
+                    code: ""
+                }
+                Repeater {
+                    model: crops.categoryOptions
 
-                    CropsFilterChip {
-                        objectName: "cropChip_all"
-                        text: qsTr("All")
-                        code: ""
-                    }
-                    Repeater {
-                        model: crops.categoryOptions
+                    delegate: CropsFilterChip {
+                        id: categoryChip
 
-                        delegate: CropsFilterChip {
-                            id: categoryChip
+                        required property string label
 
-                            required property string label
-
-                            objectName: "cropChip_" + categoryChip.code
-                            text: categoryChip.label
-                        }
+                        objectName: "cropChip_" + categoryChip.code
+                        text: categoryChip.label
                     }
                 }
             }
@@ -172,7 +135,7 @@ Item {
             id: detailScreen
 
             onEditRequested: record => root.openForm(record)
-            onCloseRequested: root.closeTop()
+            onCloseRequested: pages.closeTop()
             // However it was closed, the list shows what is stored now.
             StackView.onRemoved: crops.load()
 

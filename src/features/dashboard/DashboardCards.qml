@@ -21,9 +21,10 @@ RefreshableListView {
 
     // The whole page is one item: a handful of cards, no rows of its own.
     model: ObjectModel {
+        // The screen's centred column, in line with the title.
         ColumnLayout {
-            x: 16
-            width: page.width - 32
+            x: FarmTheme.columnX(page.width, FarmTheme.columnMaxWidth)
+            width: FarmTheme.columnWidth(page.width, FarmTheme.columnMaxWidth)
             spacing: 16
 
             DashboardWeatherCard {

@@ -2,69 +2,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Tillory
 
 // The dashboard: the farm's weather and weather alerts, today's and this month's figures, the
 // chores that are due and the coming two weeks' events, in one column that can always be pulled
 // down (or F5) to read everything again. It only reads; changes are made on the other screens.
-Page {
+FarmScreen {
     id: root
     objectName: "dashboardScreen"
 
     title: dashboardModel.title
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ToolBar {
-        objectName: "screenTitleBar"
-        Material.elevation: 0
-        Material.foreground: FarmTheme.text
-        background: Rectangle {
-            implicitHeight: 64
-            color: FarmTheme.surface
-        }
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            ToolButton {
-                id: backButton
-                objectName: "backButton"
-                Layout.leftMargin: 4
-                // Only a screen pushed onto the shell's stack has somewhere to go back to.
-                visible: root.StackView.index > 0
-                Accessible.name: qsTr("Back")
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Back")
-                contentItem: FarmIcon {
-                    name: "arrow_back"
-                    color: FarmTheme.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                onClicked: root.StackView.view.pop()
-            }
-            Label {
-                objectName: "screenTitle"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                // In line with the cards below, which fill the width 16 pixels in.
-                Layout.leftMargin: backButton.visible ? 8 : 16
-                Layout.rightMargin: 20
-                text: root.title
-                color: FarmTheme.text
-                font: FarmTheme.appBarTitleFont
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: root.title
-            }
-        }
-    }
 
     DashboardModel {
         id: dashboardModel

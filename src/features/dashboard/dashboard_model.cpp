@@ -196,6 +196,14 @@ int DashboardModel::statColumns(qreal width)
     return width >= 600 ? 3 : 2;
 }
 
+int DashboardModel::statRowLength(int index, int count, int columns)
+{
+    if (columns < 1 || index < 0 || index >= count)
+        return 1;
+    const int fullRows = count / columns;
+    return index < fullRows * columns ? columns : count - fullRows * columns;
+}
+
 void DashboardModel::loadSoon()
 {
     QTimer::singleShot(0, this, &DashboardModel::load);

@@ -118,6 +118,9 @@ public:
 
     /// The statistic grid's columns for an available width: 4 from 1000, 3 from 600, else 2.
     Q_INVOKABLE static int statColumns(qreal width);
+    /// How many of `count` tiles laid out `columns` to a row share the row of the tile at `index`:
+    /// `columns` in a full row, fewer in the last one, whose tiles widen to fill it.
+    Q_INVOKABLE static int statRowLength(int index, int count, int columns);
 
     /// Reads the current farm's figures, chores and events, then asks for its weather. Without a
     /// farm nothing happens.

@@ -8,7 +8,7 @@ import Tillory
 // The category manager of one ledger: the farm's own categories of the kind, each of which can
 // be renamed or deleted (after a question that says how many entries move to "Other"), and a
 // button for a new one. Built-in categories are not listed. Its messages show inside it.
-Dialog {
+FarmDialog {
     id: root
 
     /// "income" or "expense".
@@ -38,10 +38,6 @@ Dialog {
     }
 
     title: categories.title
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: Overlay.overlay
     width: Math.min(360 + 2 * 24, Overlay.overlay ? Overlay.overlay.width - 32 : 408)
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
     padding: 24
@@ -56,13 +52,6 @@ Dialog {
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(content, message)
-    }
-
-    background: Rectangle {
-        color: FarmTheme.surface
-        radius: FarmTheme.cardRadius
-        border.width: 1
-        border.color: FarmTheme.border
     }
 
     header: Label {

@@ -16,6 +16,7 @@ RecordListPage {
     listName: "eggList"
     loadingName: "eggsLoading"
     emptyName: "eggsEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "egg"
     emptyTitle: qsTr("No egg records yet")
     emptyMessage: qsTr("Log daily egg collection to track production and sales.")
@@ -157,17 +158,8 @@ RecordListPage {
         onDeleteRequested: eggs.deleteRecord(record.index)
     }
 
-    // The list ends with room for the add button.
-    footer: Item {
-        implicitHeight: 40
-    }
-
-    FarmButton {
+    FloatingAddButton {
         objectName: "recordEggsButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        iconName: "add"
         text: qsTr("Record Eggs")
         onClicked: {
             eggEditor.openNew()

@@ -15,6 +15,7 @@ RecordListPage {
     listName: "feedList"
     loadingName: "feedLoading"
     emptyName: "feedEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "grass"
     emptyTitle: qsTr("No feed types yet")
     emptyMessage: qsTr("Add a feed type to track purchases, inventory and cost.")
@@ -70,18 +71,8 @@ RecordListPage {
         onDeletePurchaseRequested: purchaseId => feeds.deletePurchase(feed.index, purchaseId)
     }
 
-    // With the list's own bottom margin, 80 pixels of blank space end the list: room for the add
-    // button.
-    footer: Item {
-        implicitHeight: 40
-    }
-
-    FarmButton {
+    FloatingAddButton {
         objectName: "addFeedButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        iconName: "add"
         text: qsTr("Add Feed Type")
         onClicked: {
             feedEditor.openNew()

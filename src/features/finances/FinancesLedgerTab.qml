@@ -19,6 +19,7 @@ RecordListPage {
     listName: root.isIncome ? "incomeList" : "expenseList"
     loadingName: root.isIncome ? "incomeLoading" : "expenseLoading"
     emptyName: root.isIncome ? "incomeEmptyState" : "expenseEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: root.isIncome ? "trending_up" : "trending_down"
     emptyTitle: root.isIncome ? qsTr("No income recorded") : qsTr("No expenses recorded")
     emptyMessage: qsTr("Click the button below to add your first entry.")
@@ -72,20 +73,10 @@ RecordListPage {
         onDeleteRequested: ledger.deleteEntry(entry.index)
     }
 
-    // Room after the last card, so the floating button does not cover it.
-    footer: Item {
-        implicitHeight: 80
-    }
-
-    FarmButton {
+    FloatingAddButton {
         objectName: "addEntryButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
         visible: !ledger.loading
-        iconName: "add"
         text: root.isIncome ? qsTr("Add Income") : qsTr("Add Expense")
-        Accessible.name: text
         onClicked: {
             entryEditor.openNew(root.isIncome, ledger.categories)
             entryDialog.open()

@@ -17,6 +17,7 @@ RecordListPage {
     listName: "priceList"
     loadingName: "pricingLoading"
     emptyName: "pricingEmptyState"
+    bottomSpace: FarmTheme.addButtonClearance
     emptyIcon: "sell"
     emptyTitle: qsTr("No products priced yet")
     emptyMessage: qsTr("Add a product to calculate a suggested selling price.")
@@ -73,17 +74,8 @@ RecordListPage {
         onDeleteRequested: pricing.deleteEntry(entry.index)
     }
 
-    // Room below the last card for the add button.
-    footer: Item {
-        implicitHeight: 40
-    }
-
-    FarmButton {
+    FloatingAddButton {
         objectName: "addProductButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        iconName: "add"
         text: qsTr("Add Product")
         onClicked: {
             productEditor.openNew()

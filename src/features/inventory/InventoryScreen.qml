@@ -1,28 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tillory
 
 // The farm's supplies by category: a warning card naming every item at or below its low-stock
 // threshold, chips that limit the list to one category, and a card per item to edit or delete it.
-Page {
+FarmScreen {
     id: root
     objectName: "inventoryScreen"
 
     title: qsTr("Inventory")
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ScreenTitleBar {
-        title: root.title
-        // Only a screen pushed onto the shell's stack has somewhere to go back to.
-        canGoBack: root.StackView.index > 0
-        onBackClicked: root.StackView.view.pop()
-    }
 
     InventoryListModel {
         id: inventory
@@ -56,6 +44,7 @@ Page {
         emptyName: "inventoryEmptyState"
         // A category without items left shows an empty list under its chip, not the empty state.
         empty: !inventory.hasItems
+        bottomSpace: FarmTheme.addButtonClearance
         emptyIcon: "inventory_2"
         emptyTitle: qsTr("No inventory items yet")
         emptyMessage: qsTr("Track feed, seed, tools, medicine and other farm supplies.")
@@ -106,45 +95,33 @@ Page {
             }
 
             // The category chips scroll sideways when they do not fit.
-            Flickable {
-                id: chipScroller
+            ChipRow {
                 objectName: "categoryChips"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 4
                 visible: inventory.hasItems
-                implicitHeight: chipRow.implicitHeight
-                contentWidth: chipRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
 
-                Row {
-                    id: chipRow
-                    spacing: 8
+                ChoiceChip {
+                    objectName: "categoryChipAll"
+                    text: qsTr("All")
+                    // Tapping a chip sets the filter; the filter alone decides what is selected.
+                    checkable: false
+                    checked: inventory.filter.length === 0
+                    onClicked: inventory.filter = ""
+                }
+                Repeater {
+                    model: inventory.categories
 
-                    ChoiceChip {
-                        objectName: "categoryChipAll"
-                        text: qsTr("All")
-                        // Tapping a chip sets the filter; the filter alone decides what is selected.
+                    delegate: ChoiceChip {
+                        id: chip
+
+                        required property int index
+                        required property string modelData
+
+                        objectName: "categoryChip_" + chip.index
+                        text: inventory.categoryLabels[chip.index] ?? chip.modelData
                         checkable: false
-                        checked: inventory.filter.length === 0
-                        onClicked: inventory.filter = ""
-                    }
-                    Repeater {
-                        model: inventory.categories
-
-                        delegate: ChoiceChip {
-                            id: chip
-
-                            required property int index
-                            required property string modelData
-
-                            objectName: "categoryChip_" + chip.index
-                            text: inventory.categoryLabels[chip.index] ?? chip.modelData
-                            checkable: false
-                            checked: inventory.filter === chip.modelData
-                            onClicked: inventory.filter = chip.modelData
-                        }
+                        checked: inventory.filter === chip.modelData
+                        onClicked: inventory.filter = chip.modelData
                     }
                 }
             }
@@ -169,11 +146,6 @@ Page {
                         inventory.deleteItem(itemId)
                 })
             }
-        }
-
-        // Room for the last card to scroll out from under the add button.
-        footer: Item {
-            implicitHeight: 56
         }
     }
 

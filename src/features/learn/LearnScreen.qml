@@ -9,26 +9,15 @@ import Tillory
 // bodies and by a row of category chips. Each article is a card that opens in place to show its
 // text; any number may be open at once. Nothing is stored: the search and the chosen category last
 // as long as the screen.
-Page {
+FarmScreen {
     id: root
     objectName: "learnScreen"
 
     /// The centred column of the search, the chips and the cards.
-    readonly property real columnWidth: Math.min(root.width - 32, 880)
-    readonly property real columnX: (root.width - root.columnWidth) / 2
+    readonly property real columnWidth: FarmTheme.columnWidth(root.width, FarmTheme.columnMaxWidth)
+    readonly property real columnX: FarmTheme.columnX(root.width, FarmTheme.columnMaxWidth)
 
     title: qsTr("Farm Knowledge Library")
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ScreenTitleBar {
-        title: root.title
-        // Only a screen pushed onto the shell's stack has somewhere to go back to.
-        canGoBack: root.StackView.index > 0
-        onBackClicked: root.StackView.view.pop()
-    }
 
     /// Shows an article the search found: the library narrowed to its title, with its card open
     /// when it is the only one that title finds.
@@ -70,59 +59,22 @@ Page {
             }
         }
 
-        Flickable {
-            id: chipRow
+        ChipRow {
             objectName: "learnChipRow"
-            Layout.topMargin: 12
+            Layout.topMargin: FarmTheme.chipRowSpacing
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: root.columnWidth
-            Layout.preferredHeight: chips.implicitHeight
-            contentWidth: chips.implicitWidth
-            contentHeight: chips.implicitHeight
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
-            /// Scrolls the row so that `chip` is wholly in sight.
-            function reveal(chip: Item) {
-                if (chip.x < chipRow.contentX)
-                    chipRow.contentX = chip.x
-                else if (chip.x + chip.width > chipRow.contentX + chipRow.width)
-                    chipRow.contentX = chip.x + chip.width - chipRow.width
-            }
+            Repeater {
+                model: articles.categories
 
-            Row {
-                id: chips
-                spacing: 8
+                delegate: ModelChoiceChip {
+                    id: chip
 
-                Repeater {
-                    model: articles.categories
-
-                    delegate: ChoiceChip {
-                        id: chip
-
-                        required property int index
-                        required property string code
-                        required property string label
-                        required property bool selected
-
-                        objectName: "learnChip_" + chip.index
-                        text: chip.label
-                        // The model decides: clicking the chosen chip keeps it chosen.
-                        checkable: false
-                        checked: chip.selected
-                        onClicked: articles.selectCategory(chip.code)
-                        // A chip reached with the keyboard comes into sight, also once its
-                        // check mark has widened it.
-                        onActiveFocusChanged: {
-                            if (chip.activeFocus)
-                                chipRow.reveal(chip)
-                        }
-                        onWidthChanged: {
-                            if (chip.activeFocus)
-                                chipRow.reveal(chip)
-                        }
-                    }
+                    objectName: "learnChip_" + chip.index
+                    // The model decides: clicking the chosen chip keeps it chosen.
+                    checkable: false
+                    onClicked: articles.selectCategory(chip.code)
                 }
             }
         }
@@ -130,7 +82,6 @@ Page {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 8
 
             ListView {
                 id: list

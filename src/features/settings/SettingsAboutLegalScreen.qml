@@ -7,7 +7,7 @@ import Tillory
 
 // About & Legal: the product name, its version, licence and source, and four short texts —
 // privacy, terms of use, support and a disclaimer. The links open in the desktop's browser.
-Page {
+FarmScreen {
     id: root
     objectName: "aboutLegalScreen"
 
@@ -15,18 +15,6 @@ Page {
 
     SettingsAboutModel {
         id: about
-    }
-
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ScreenTitleBar {
-        title: root.title
-        // In line with the text column.
-        contentX: (width - Math.min(width - 32, 720)) / 2
-        canGoBack: root.StackView.index > 0
-        onBackClicked: root.StackView.view.pop()
     }
 
     Flickable {
@@ -39,11 +27,13 @@ Page {
 
         ScrollBar.vertical: ScrollBar {}
 
+        // The text starts where every screen's column does, in line with the title; its lines
+        // stay short enough to read.
         ColumnLayout {
             id: column
-            x: (flick.width - width) / 2
+            x: FarmTheme.columnX(flick.width, FarmTheme.columnMaxWidth)
             y: 16
-            width: Math.min(flick.width - 32, 720)
+            width: FarmTheme.columnWidth(flick.width, 720)
             spacing: 0
 
             Label {

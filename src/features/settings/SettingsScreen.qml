@@ -9,7 +9,7 @@ import Tillory
 // Settings: the farm profile, the preferences (units, appearance, language), the data-safety
 // actions and the about page. The profile form and the about page open over the shell, which
 // the screen asks for by their keys.
-Page {
+FarmScreen {
     id: root
     objectName: "settingsScreen"
 
@@ -53,19 +53,6 @@ Page {
         onBrowse: settings.chooseRestoreFile()
     }
 
-    background: Rectangle {
-        color: FarmTheme.surface
-    }
-
-    header: ScreenTitleBar {
-        title: root.title
-        // In line with the section headings.
-        contentX: (width - Math.min(width, 720)) / 2 + 16
-        // Only a screen pushed onto the shell's stack has somewhere to go back to.
-        canGoBack: root.StackView.index > 0
-        onBackClicked: root.StackView.view.pop()
-    }
-
     Flickable {
         id: flick
         objectName: "settingsList"
@@ -77,10 +64,12 @@ Page {
 
         ScrollBar.vertical: ScrollBar {}
 
+        // The screen's column, widened by the rows' own 16-pixel inset so that the section
+        // headings stand in line with the title.
         ColumnLayout {
             id: column
-            x: (flick.width - width) / 2
-            width: Math.min(flick.width, 720)
+            x: FarmTheme.columnX(flick.width, FarmTheme.columnMaxWidth) - 16
+            width: FarmTheme.columnWidth(flick.width, FarmTheme.columnMaxWidth) + 32
             spacing: 0
 
             SettingsSection {

@@ -170,6 +170,8 @@ private slots:
     void withoutFarmNothingLoads();
     void statColumns_data();
     void statColumns();
+    void statRowLength_data();
+    void statRowLength();
     void textsFollowTheLanguage();
 };
 
@@ -579,6 +581,31 @@ void TestDashboardModel::statColumns()
     QFETCH(qreal, width);
     QFETCH(int, columns);
     QCOMPARE(DashboardModel::statColumns(width), columns);
+}
+
+void TestDashboardModel::statRowLength_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QList<int>>("lengths");
+
+    // Full rows keep their columns; the last row's tiles are as many as are left.
+    QTest::newRow("4 + 1") << 5 << 4 << QList<int>{4, 4, 4, 4, 1};
+    QTest::newRow("3 + 2") << 5 << 3 << QList<int>{3, 3, 3, 2, 2};
+    QTest::newRow("2 + 2 + 1") << 5 << 2 << QList<int>{2, 2, 2, 2, 1};
+    QTest::newRow("rows all full") << 4 << 2 << QList<int>{2, 2, 2, 2};
+    QTest::newRow("fewer tiles than columns") << 3 << 4 << QList<int>{3, 3, 3};
+}
+
+void TestDashboardModel::statRowLength()
+{
+    QFETCH(int, count);
+    QFETCH(int, columns);
+    QFETCH(QList<int>, lengths);
+    QList<int> got;
+    for (int i = 0; i < count; ++i)
+        got << DashboardModel::statRowLength(i, count, columns);
+    QCOMPARE(got, lengths);
 }
 
 void TestDashboardModel::textsFollowTheLanguage()

@@ -345,17 +345,29 @@ void TestDashboardScreen::statGridColumns()
     QVERIFY(d.open(unreachableEndpoints(), now));
     QTRY_VERIFY(d.shown("dashboardList"));
 
+    // The page's column: 16 pixels in, at most 880 wide and centred.
+    const int column = qMin(width - 32, 880);
     QTRY_COMPARE(d.tilesInFirstRow(), columns);
     // The grid may take a few frames to settle at the new width before the tiles fill it.
-    QTRY_COMPARE(qRound(columns * sceneRect(d.item("statTile_eggsToday")).width() + (columns - 1) * 8), width - 32);
-    // Equal tiles, 134 tall, 8 apart, filling the width inside the page's margins.
+    QTRY_COMPARE(qRound(columns * sceneRect(d.item("statTile_eggsToday")).width() + (columns - 1) * 8), column);
+    // Equal tiles, 134 tall, 8 apart, filling the width of the column.
     const QRectF first = sceneRect(d.item("statTile_eggsToday"));
     const QRectF second = sceneRect(d.item("statTile_activeAnimals"));
     QCOMPARE(first.height(), 134.0);
     QCOMPARE(second.width(), first.width());
     QCOMPARE(second.left() - first.right(), 8.0);
-    QCOMPARE(first.left(), 16.0);
-    QCOMPARE(qRound(columns * first.width() + (columns - 1) * 8), width - 32);
+    QCOMPARE(first.left(), (width - column) / 2.0);
+    QCOMPARE(qRound(columns * first.width() + (columns - 1) * 8), column);
+
+    // The five tiles leave no hole: the last row's tiles share its whole width.
+    const char *keys[] = {"eggsToday", "activeAnimals", "lowStockItems", "expensesThisMonth", "incomeThisMonth"};
+    const QRectF lastRowStart = sceneRect(d.item(QStringLiteral("statTile_") + QLatin1String(keys[4 / columns * columns])));
+    const QRectF last = sceneRect(d.item(QStringLiteral("statTile_incomeThisMonth")));
+    QVERIFY(last.top() > first.top());
+    QCOMPARE(last.top(), lastRowStart.top());
+    QCOMPARE(lastRowStart.left(), first.left());
+    QCOMPARE(qRound(last.right()), qRound(first.left() + column));
+    QCOMPARE(last.height(), 134.0);
 
     // Narrowed from 1000 to 999 the grid gives up a column at once.
     if (width == 1000) {
