@@ -370,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeletionUndo)
+TILLORY_TEST_MAIN(TestDeletionUndo)
 #include "tst_deletion_undo.moc"

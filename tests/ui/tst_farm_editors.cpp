@@ -444,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFarmEditors)
+TILLORY_TEST_MAIN(TestFarmEditors)
 #include "tst_farm_editors.moc"

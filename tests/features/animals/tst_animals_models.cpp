@@ -783,5 +783,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnimalsModels)
+TILLORY_TEST_GUILESS_MAIN(TestAnimalsModels)
 #include "tst_animals_models.moc"

@@ -487,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarModels)
+TILLORY_TEST_GUILESS_MAIN(TestCalendarModels)
 #include "tst_calendar_models.moc"

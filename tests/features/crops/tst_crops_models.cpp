@@ -611,5 +611,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCropsModels)
+TILLORY_TEST_GUILESS_MAIN(TestCropsModels)
 #include "tst_crops_models.moc"

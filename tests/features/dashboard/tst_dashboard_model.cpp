@@ -619,5 +619,5 @@ void TestDashboardModel::textsFollowTheLanguage()
     QCOMPARE(f.model->title(), QStringLiteral("Maple Hollow"));
 }
 
-QTEST_GUILESS_MAIN(TestDashboardModel)
+TILLORY_TEST_GUILESS_MAIN(TestDashboardModel)
 #include "tst_dashboard_model.moc"

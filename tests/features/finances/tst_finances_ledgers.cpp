@@ -670,5 +670,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinancesLedgers)
+TILLORY_TEST_GUILESS_MAIN(TestFinancesLedgers)
 #include "tst_finances_ledgers.moc"

@@ -807,5 +807,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinancesStock)
+TILLORY_TEST_GUILESS_MAIN(TestFinancesStock)
 #include "tst_finances_stock.moc"

@@ -427,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInventoryModels)
+TILLORY_TEST_GUILESS_MAIN(TestInventoryModels)
 #include "tst_inventory_models.moc"

@@ -420,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingModel)
+TILLORY_TEST_GUILESS_MAIN(TestOnboardingModel)
 #include "tst_onboarding_model.moc"

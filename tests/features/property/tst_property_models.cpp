@@ -672,5 +672,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyModels)
+TILLORY_TEST_GUILESS_MAIN(TestPropertyModels)
 #include "tst_property_models.moc"

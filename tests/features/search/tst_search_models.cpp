@@ -325,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSearchModels)
+TILLORY_TEST_GUILESS_MAIN(TestSearchModels)
 #include "tst_search_models.moc"
