@@ -3,8 +3,12 @@
 
 #include "support/test_main.h"
 
+#include "l10n/l10n.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QtTest>
 
 #ifdef QT_GUI_LIB
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -63,6 +68,37 @@ std::unique_ptr<QCoreApplication> makeApplication(TestApplication kind, int &arg
 #endif
     return app;
 }
+
+/// What a test class may change for the whole process and not put back (the time zone through
+/// TZ, the language, the default locale), so the next class starts as it would in its own process.
+class ProcessState
+{
+public:
+    ProcessState()
+        : _environment(QProcessEnvironment::systemEnvironment())
+        , _language(L10n::currentLanguage())
+    {
+    }
+
+    void restore() const
+    {
+        const QProcessEnvironment now = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : now.keys())
+            if (!_environment.contains(name))
+                qunsetenv(name.toLocal8Bit().constData());
+        for (const QString &name : _environment.keys())
+            if (now.value(name) != _environment.value(name) || !now.contains(name))
+                qputenv(name.toLocal8Bit().constData(), _environment.value(name).toLocal8Bit());
+        tzset();
+        L10n::setCurrentLanguage(_language);
+        QLocale::setDefault(_locale);
+    }
+
+private:
+    QProcessEnvironment _environment;
+    QString _language;
+    QLocale _locale;
+};
 
 } // namespace
 
@@ -115,6 +151,7 @@ int main(int argc, char **argv)
             kind = std::max(kind, c->application);
         // The application takes out the arguments that are its own, as under QTEST_MAIN.
         const std::unique_ptr<QCoreApplication> app = makeApplication(kind, qtestArgc, args.data());
+        const ProcessState start;
         for (const TestClass *c : chosen) {
             // Each class keeps the name its own program had: its settings file and its folders
             // under the test locations are its own, also while ctest runs another class of the
@@ -123,6 +160,7 @@ int main(int argc, char **argv)
             const std::unique_ptr<QObject> test = c->create();
             if (QTest::qExec(test.get(), qtestArgc, args.data()) != 0)
                 failed << QString::fromUtf8(c->name);
+            start.restore();
         }
     }
 
