@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+TILLORY_TEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_command_line.moc"

@@ -377,5 +377,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFarmState)
+TILLORY_TEST_GUILESS_MAIN(TestFarmState)
 #include "tst_farm_state.moc"

@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+TILLORY_TEST_GUILESS_MAIN(TestSingleInstance)
 #include "tst_single_instance.moc"

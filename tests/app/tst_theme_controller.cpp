@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/theme_controller.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -174,5 +175,5 @@ void TestThemeController::signalsOnlyRealChanges()
     QCOMPARE(modeChanged.count(), 3);
 }
 
-QTEST_GUILESS_MAIN(TestThemeController)
+TILLORY_TEST_GUILESS_MAIN(TestThemeController)
 #include "tst_theme_controller.moc"

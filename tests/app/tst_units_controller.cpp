@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/core/units_controller.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -99,5 +100,5 @@ void TestUnitsController::propertyWritesLikeSetter()
     QCOMPARE(QSettings().value(UnitsController::settingsKey).toString(), QStringLiteral("metric"));
 }
 
-QTEST_GUILESS_MAIN(TestUnitsController)
+TILLORY_TEST_GUILESS_MAIN(TestUnitsController)
 #include "tst_units_controller.moc"

@@ -408,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppDatabase)
+TILLORY_TEST_GUILESS_MAIN(TestAppDatabase)
 #include "tst_app_database.moc"

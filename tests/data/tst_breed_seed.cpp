@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/seed/breed_seed.h"
+#include "support/test_main.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBreedSeed)
+TILLORY_TEST_GUILESS_MAIN(TestBreedSeed)
 #include "tst_breed_seed.moc"

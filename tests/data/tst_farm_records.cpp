@@ -560,5 +560,5 @@ INSERT INTO expenses (id, farm_id, date, category, amount, animal_id, is_sample)
     }
 };
 
-QTEST_GUILESS_MAIN(TestFarmRecords)
+TILLORY_TEST_GUILESS_MAIN(TestFarmRecords)
 #include "tst_farm_records.moc"

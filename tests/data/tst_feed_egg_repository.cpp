@@ -371,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedEggRepository)
+TILLORY_TEST_GUILESS_MAIN(TestFeedEggRepository)
 #include "tst_feed_egg_repository.moc"

@@ -630,5 +630,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceRepository)
+TILLORY_TEST_GUILESS_MAIN(TestFinanceRepository)
 #include "tst_finance_repository.moc"

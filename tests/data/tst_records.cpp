@@ -433,5 +433,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecords)
+TILLORY_TEST_GUILESS_MAIN(TestRecords)
 #include "tst_records.moc"

@@ -583,5 +583,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSearchRepository)
+TILLORY_TEST_GUILESS_MAIN(TestSearchRepository)
 #include "tst_search_repository.moc"

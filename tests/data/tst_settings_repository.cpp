@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsRepository)
+TILLORY_TEST_GUILESS_MAIN(TestSettingsRepository)
 #include "tst_settings_repository.moc"

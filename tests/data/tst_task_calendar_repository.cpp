@@ -292,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTaskCalendarRepository)
+TILLORY_TEST_GUILESS_MAIN(TestTaskCalendarRepository)
 #include "tst_task_calendar_repository.moc"

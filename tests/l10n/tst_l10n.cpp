@@ -267,5 +267,5 @@ void TestL10n::farmTranslator()
     QVERIFY(QCoreApplication::removeTranslator(&translator));
 }
 
-QTEST_GUILESS_MAIN(TestL10n)
+TILLORY_TEST_GUILESS_MAIN(TestL10n)
 #include "tst_l10n.moc"

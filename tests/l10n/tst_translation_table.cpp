@@ -597,5 +597,5 @@ void TestTranslationTable::cellsFollowTheTypography()
              qPrintable(report(QStringLiteral("Cells against the %1 typography").arg(language), offenders)));
 }
 
-QTEST_GUILESS_MAIN(TestTranslationTable)
+TILLORY_TEST_GUILESS_MAIN(TestTranslationTable)
 #include "tst_translation_table.moc"

@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAutoBackup)
+TILLORY_TEST_GUILESS_MAIN(TestAutoBackup)
 #include "tst_auto_backup.moc"

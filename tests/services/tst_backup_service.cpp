@@ -729,5 +729,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupService)
+TILLORY_TEST_GUILESS_MAIN(TestBackupService)
 #include "tst_backup_service.moc"

@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestErrorText)
+TILLORY_TEST_GUILESS_MAIN(TestErrorText)
 #include "tst_error_text.moc"

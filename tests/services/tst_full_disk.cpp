@@ -8,6 +8,7 @@
 #include "l10n/l10n.h"
 #include "services/backup_service.h"
 #include "services/error_text.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,21 +157,24 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+/// The tiny disk is mounted before the test program starts any thread, and goes with it.
+void mountTheTinyDisk()
 {
-    const std::string folder = mountTinyDisk();
-    tinyDisk = QString::fromStdString(folder);
-    int result;
-    {
-        QCoreApplication app(argc, argv);
-        TestFullDisk test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    if (!folder.empty()) {
-        ::umount2(folder.c_str(), MNT_DETACH);
-        ::rmdir(folder.c_str());
-    }
-    return result;
+    tinyDisk = QString::fromStdString(mountTinyDisk());
 }
+
+void unmountTheTinyDisk()
+{
+    if (tinyDisk.isEmpty())
+        return;
+    ::umount2(tinyDisk.toLocal8Bit().constData(), MNT_DETACH);
+    ::rmdir(tinyDisk.toLocal8Bit().constData());
+}
+
+} // namespace
+
+TILLORY_TEST_GUILESS_MAIN_AROUND(TestFullDisk, mountTheTinyDisk, unmountTheTinyDisk)
 
 #include "tst_full_disk.moc"

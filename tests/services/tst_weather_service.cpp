@@ -642,5 +642,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWeatherService)
+TILLORY_TEST_GUILESS_MAIN(TestWeatherService)
 #include "tst_weather_service.moc"

@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppStart)
+TILLORY_TEST_MAIN(TestAppStart)
 #include "tst_app_start.moc"

@@ -4,9 +4,9 @@
 // they cleared; an undo that no longer fits the data changes nothing. Then the shell's snack bar
 // that offers it.
 
+#include "support/farm_fixture.h"
 #include "support/item_tree.h"
 #include "support/screen_harness.h"
-#include "support/test_support.h"
 
 #include "app/core/farm_state.h"
 #include "app/shell/tillory_app.h"
@@ -124,9 +124,11 @@ int rowOf(const QAbstractItemModel &model, const QString &id)
     return -1;
 }
 
-struct Fixture
+/// The filled farm, under the fixed id the records above name, made current again.
+struct Fixture : FarmFixture
 {
     Fixture()
+        : FarmFixture(std::nullopt)
     {
         Farm farm = db.addFarm(QStringLiteral("Hillside"));
         db.sqlite().exec("UPDATE farms SET id = 'farm1' WHERE id = '" + farm.id.toStdString() + "'");
@@ -134,15 +136,7 @@ struct Fixture
         state.bootstrap();
     }
 
-    template<class M>
-    void attach(M &model)
-    {
-        model.setFarmState(&state);
-        model.load();
-    }
-
-    TestDatabase db;
-    FarmState state{db.repos};
+    TestDatabase &db = t;
 };
 
 using Deletion = std::function<bool(Fixture &)>;
@@ -370,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeletionUndo)
+TILLORY_TEST_MAIN(TestDeletionUndo)
 #include "tst_deletion_undo.moc"

@@ -233,5 +233,5 @@ Column {
     }
 };
 
-QTEST_MAIN(TestLanguage)
+TILLORY_TEST_MAIN(TestLanguage)
 #include "tst_language.moc"

@@ -638,5 +638,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainShell)
+TILLORY_TEST_MAIN(TestMainShell)
 #include "tst_main_shell.moc"

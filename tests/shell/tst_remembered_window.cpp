@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRememberedWindow)
+TILLORY_TEST_MAIN(TestRememberedWindow)
 #include "tst_remembered_window.moc"

@@ -7,6 +7,7 @@
 #include "data/db/app_database.h"
 #include "data/repositories/app_repositories.h"
 #include "services/weather_service.h"
+#include "support/test_main.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -2,6 +2,7 @@
 // The date picker's model in plain C++: the six-week grid, the range of days that may be chosen,
 // stepping through months, the keys, and the dates it takes in and gives back.
 
+#include "support/test_main.h"
 #include "ui/date_picker_model.h"
 
 #include <QAbstractItemModelTester>
@@ -520,5 +521,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDatePickerModel)
+TILLORY_TEST_GUILESS_MAIN(TestDatePickerModel)
 #include "tst_date_picker_model.moc"

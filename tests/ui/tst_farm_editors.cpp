@@ -4,7 +4,7 @@
 // stock once), and every number field reads what people type in each language, refusing text
 // that is no number with a message naming the field.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "features/animals/animals_editor.h"
@@ -39,34 +39,15 @@
 namespace {
 
 /// A current farm with one of each record the dialogs hang new records on.
-struct Fixture
+struct Fixture : FarmFixture
 {
     Fixture()
+        : feed(addFeed(QStringLiteral("Layer pellets"), 55))
+        , crop(addCrop(QStringLiteral("Beans"), {}))
+        , planting(addPlanting(crop, at(2026, 4, 1)))
+        , animal(addAnimal(QStringLiteral("Daisy"), QStringLiteral("goat"),
+                           [](Animal &a) { a.created_at = a.updated_at = at(2026, 1, 1); }))
     {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-        const QString farmId = state.farm()->id;
-        feed.id = newId();
-        feed.farm_id = farmId;
-        feed.name = QStringLiteral("Layer pellets");
-        feed.current_inventory = 55;
-        t.repos.feedEgg.upsertFeed(feed);
-        crop.id = newId();
-        crop.farm_id = farmId;
-        crop.name = QStringLiteral("Beans");
-        t.repos.crops.upsert(crop);
-        planting.id = newId();
-        planting.farm_id = farmId;
-        planting.crop_id = crop.id;
-        planting.planted_date = at(2026, 4, 1);
-        t.repos.crops.upsertPlanting(planting);
-        animal.id = newId();
-        animal.farm_id = farmId;
-        animal.name = QStringLiteral("Daisy");
-        animal.species = QStringLiteral("goat");
-        animal.created_at = at(2026, 1, 1);
-        animal.updated_at = animal.created_at;
-        t.repos.animals.upsert(animal);
         prices.setFarmState(&state);
         prices.load();
     }
@@ -87,8 +68,6 @@ struct Fixture
 
     double stock() { return t.repos.feedEgg.getFeeds(state.farm()->id).value(0).current_inventory; }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     Feed feed;
     Crop crop;
     Planting planting;
@@ -567,5 +546,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestFarmEditors)
+TILLORY_TEST_MAIN(TestFarmEditors)
 #include "tst_farm_editors.moc"

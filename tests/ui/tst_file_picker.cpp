@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFilePicker)
+TILLORY_TEST_MAIN(TestFilePicker)
 #include "tst_file_picker.moc"

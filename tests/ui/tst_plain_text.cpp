@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlainText)
+TILLORY_TEST_MAIN(TestPlainText)
 #include "tst_plain_text.moc"

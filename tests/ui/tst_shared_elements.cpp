@@ -774,5 +774,5 @@ RefreshableListView {
     }
 };
 
-QTEST_MAIN(TestSharedElements)
+TILLORY_TEST_MAIN(TestSharedElements)
 #include "tst_shared_elements.moc"

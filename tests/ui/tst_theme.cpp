@@ -467,5 +467,5 @@ void TestTheme::textFieldOutlineAndFloatingLabel()
     QTRY_VERIFY(std::abs(labelCentre() - name->height() / 2) < 1);
 }
 
-QTEST_MAIN(TestTheme)
+TILLORY_TEST_MAIN(TestTheme)
 #include "tst_theme.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "l10n/l10n.h"
+#include "support/test_main.h"
 #include "utils/formatters.h"
 #include "utils/local_date_time.h"
 
@@ -256,5 +257,5 @@ void TestFormatters::datesFromSeveralThreads()
     QCOMPARE(expected.at(58), QStringLiteral("28. Feb. 2026"));
 }
 
-QTEST_GUILESS_MAIN(TestFormatters)
+TILLORY_TEST_GUILESS_MAIN(TestFormatters)
 #include "tst_formatters.moc"

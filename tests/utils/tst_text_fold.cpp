@@ -2,6 +2,7 @@
 // Folding texts for the search: case and accents, the typed words, where they match, and the
 // highlighted and shortened forms a result row shows.
 
+#include "support/test_main.h"
 #include "utils/text_fold.h"
 
 #include <QtTest>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTextFold)
+TILLORY_TEST_APPLESS_MAIN(TestTextFold)
 #include "tst_text_fold.moc"

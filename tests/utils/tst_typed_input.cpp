@@ -2,6 +2,7 @@
 #include "utils/typed_input.h"
 
 #include "l10n/l10n.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTypedInput)
+TILLORY_TEST_GUILESS_MAIN(TestTypedInput)
 #include "tst_typed_input.moc"

@@ -4,7 +4,7 @@
 // the health log and its dialog, the breed database's filters and cards, and the livestock
 // advisor's ratings.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -25,29 +25,15 @@
 namespace {
 
 /// A stored farm made current, with the breed catalogue filled, as the animal screens find it.
-struct Herd
+struct Herd : FarmFixture
 {
-    Herd()
-    {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-    }
-
-    const Farm &farm() const { return *state.farm(); }
-
     Animal add(const QString &name, const QString &species, std::function<void(Animal &)> change = {})
     {
-        Animal a;
-        a.id = newId();
-        a.farm_id = farm().id;
-        a.name = name;
-        a.species = species;
-        a.created_at = at(2024, 3, 1, 9);
-        a.updated_at = a.created_at;
-        if (change)
-            change(a);
-        t.repos.animals.upsert(a);
-        return a;
+        return addAnimal(name, species, [&](Animal &a) {
+            a.created_at = a.updated_at = at(2024, 3, 1, 9);
+            if (change)
+                change(a);
+        });
     }
 
     HealthRecord addHealth(const Animal &animal, const LocalDateTime &when, const QString &description)
@@ -78,17 +64,12 @@ struct Herd
                 return a;
         return {};
     }
-
-    TestDatabase t;
-    FarmState state{t.repos};
 };
 
 template<class M>
 void attach(M &model, Herd &h)
 {
-    watchModel(&model);
-    model.setFarmState(&h.state);
-    model.load();
+    h.attach(model);
 }
 
 QStringList column(const QAbstractItemModel &model, int role)
@@ -783,5 +764,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnimalsModels)
+TILLORY_TEST_GUILESS_MAIN(TestAnimalsModels)
 #include "tst_animals_models.moc"

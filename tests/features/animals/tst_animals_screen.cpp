@@ -272,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnimalsScreen)
+TILLORY_TEST_MAIN(TestAnimalsScreen)
 #include "tst_animals_screen.moc"

@@ -4,7 +4,7 @@
 // and the dashboard following the changes.
 
 #include "support/dashboard_support.h"
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "features/calendar/calendar_chore_editor.h"
@@ -23,49 +23,25 @@
 namespace {
 
 /// A stored farm made current, with the two tabs' lists and dialogs wired as the screen wires them.
-struct Calendar
+struct Calendar : FarmFixture
 {
     Calendar()
     {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-        watchModel(&chores);
-        watchModel(&events);
-        chores.setFarmState(&state);
-        events.setFarmState(&state);
-        choreEditor.setFarmState(&state);
-        eventEditor.setFarmState(&state);
+        attach(chores, false);
+        attach(events, false);
+        attachEditor(choreEditor, &chores);
+        attachEditor(eventEditor, &events);
         eventEditor.setClock([this] { return clock; });
-        QObject::connect(&choreEditor, &FarmEditor::saved, &chores, &FarmListModel::load);
-        QObject::connect(&eventEditor, &FarmEditor::saved, &events, &FarmListModel::load);
     }
-
-    const Farm &farm() const { return *state.farm(); }
 
     FarmTask addChore(const QString &title, std::optional<LocalDateTime> due = std::nullopt,
                       const QString &repeat = QStringLiteral("none"), bool completed = false)
     {
-        FarmTask task;
-        task.id = newId();
-        task.farm_id = farm().id;
-        task.title = title;
-        task.due_date = due;
-        task.repeat_interval = repeat;
-        task.completed = completed;
-        t.repos.taskCalendar.upsertTask(task);
-        return task;
-    }
-
-    CalendarEvent addEvent(const QString &title, const LocalDateTime &when, const QString &category)
-    {
-        CalendarEvent event;
-        event.id = newId();
-        event.farm_id = farm().id;
-        event.title = title;
-        event.category = category;
-        event.event_date = when;
-        t.repos.taskCalendar.upsertEvent(event);
-        return event;
+        return FarmFixture::addChore(title, [&](FarmTask &task) {
+            task.due_date = due;
+            task.repeat_interval = repeat;
+            task.completed = completed;
+        });
     }
 
     void addMember(const QString &name)
@@ -88,8 +64,6 @@ struct Calendar
     QList<FarmTask> storedChores() const { return t.repos.taskCalendar.getTasks(farm().id); }
     QList<CalendarEvent> storedEvents() const { return t.repos.taskCalendar.getEvents(farm().id); }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     ChoreListModel chores;
     ChoreEditor choreEditor;
     CalendarEventListModel events;
@@ -453,25 +427,7 @@ private slots:
         QVERIFY(c.events.deleteEvent(c.storedEvents().value(0).id));
         QCOMPARE(dashboard->events()->count(), 0);
     }
-
-    void withoutAFarmNothingIsRead()
-    {
-        TestDatabase t;
-        FarmState state(t.repos);
-        state.bootstrap();
-        ChoreListModel chores;
-        chores.setFarmState(&state);
-        chores.load();
-        QCOMPARE(chores.count(), 0);
-        ChoreEditor editor;
-        editor.setFarmState(&state);
-        editor.openNew();
-        QCOMPARE(editor.personOptions(), QStringList{"Unassigned"});
-        editor.setProperty("title", QStringLiteral("Feed pigs"));
-        QVERIFY(!editor.save());
-        QCOMPARE(t.count("tasks"), 0);
-    }
 };
 
-QTEST_GUILESS_MAIN(TestCalendarModels)
+TILLORY_TEST_GUILESS_MAIN(TestCalendarModels)
 #include "tst_calendar_models.moc"

@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalendarScreen)
+TILLORY_TEST_MAIN(TestCalendarScreen)
 #include "tst_calendar_screen.moc"

@@ -3,7 +3,7 @@
 // form's reading of what was typed, the crop detail's growing card, plantings and harvests, and
 // the planting and harvest dialogs, with what each keeps when storing fails.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "features/crops/crops_editor.h"
@@ -24,41 +24,21 @@
 namespace {
 
 /// A stored farm made current, as the crops screen finds it.
-struct Garden
+struct Garden : FarmFixture
 {
-    Garden()
-    {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-    }
-
-    const Farm &farm() const { return *state.farm(); }
-
     Crop addCrop(const QString &name, const QString &category, std::optional<QString> plantingPeriod = {},
                  std::optional<int> maturityDays = {}, bool sample = false)
     {
-        Crop crop;
-        crop.id = newId();
-        crop.farm_id = farm().id;
-        crop.name = name;
-        crop.category = category;
-        crop.planting_period = std::move(plantingPeriod);
-        crop.maturity_days = maturityDays;
-        crop.is_sample = sample;
-        t.repos.crops.upsert(crop);
-        return crop;
+        return FarmFixture::addCrop(name, category, [&](Crop &crop) {
+            crop.planting_period = std::move(plantingPeriod);
+            crop.maturity_days = maturityDays;
+            crop.is_sample = sample;
+        });
     }
 
     Planting addPlanting(const Crop &crop, const LocalDateTime &planted, const QString &status = QStringLiteral("growing"))
     {
-        Planting planting;
-        planting.id = newId();
-        planting.farm_id = crop.farm_id;
-        planting.crop_id = crop.id;
-        planting.planted_date = planted;
-        planting.status = status;
-        t.repos.crops.upsertPlanting(planting);
-        return planting;
+        return FarmFixture::addPlanting(crop, planted, [&](Planting &planting) { planting.status = status; });
     }
 
     Harvest addHarvest(const Planting &planting, const LocalDateTime &when, double quantity, const QString &unit)
@@ -73,16 +53,13 @@ struct Garden
         t.repos.crops.upsertHarvest(harvest);
         return harvest;
     }
-
-    TestDatabase t;
-    FarmState state{t.repos};
 };
 
-/// Loads a list model over the garden's farm, with Qt's model checker watching every change.
+/// Gives a list model the garden's farm, with Qt's model checker watching every change; the test
+/// loads it.
 void attach(FarmListModel &model, Garden &g)
 {
-    watchModel(&model);
-    model.setFarmState(&g.state);
+    g.attach(model, false);
 }
 
 /// The crop detail of `crop`, loaded.
@@ -611,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCropsModels)
+TILLORY_TEST_GUILESS_MAIN(TestCropsModels)
 #include "tst_crops_models.moc"

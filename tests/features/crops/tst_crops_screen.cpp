@@ -341,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCropsScreen)
+TILLORY_TEST_MAIN(TestCropsScreen)
 #include "tst_crops_screen.moc"

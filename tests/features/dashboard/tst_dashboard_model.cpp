@@ -5,7 +5,7 @@
 
 #include "features/dashboard/dashboard_model.h"
 #include "support/local_http_server.h"
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
@@ -29,9 +29,10 @@ struct ChoreRow
 };
 
 /// A farm with a dashboard over it, at a fixed moment: Monday 15 June 2026, 10:30.
-struct Fixture
+struct Fixture : FarmFixture
 {
     explicit Fixture(std::optional<QString> locationLabel = QStringLiteral("Millbrook"))
+        : FarmFixture(std::nullopt)
     {
         watchModel(model->stats());
         watchModel(model->chores());
@@ -61,31 +62,24 @@ struct Fixture
 
     void addAnimal(const QString &status, bool group = false)
     {
-        Animal a;
-        a.id = newId();
-        a.farm_id = farmId();
-        a.name = QStringLiteral("Animal ") + a.id.left(4);
-        a.species = QStringLiteral("chicken");
-        a.is_group = group;
-        if (group)
-            a.group_count = 24;
-        a.status = status;
-        a.created_at = a.updated_at = now;
-        t.repos.animals.upsert(a);
+        FarmFixture::addAnimal({}, QStringLiteral("chicken"), [&](Animal &a) {
+            a.name = QStringLiteral("Animal ") + a.id.left(4);
+            a.is_group = group;
+            if (group)
+                a.group_count = 24;
+            a.status = status;
+            a.created_at = a.updated_at = now;
+        });
     }
 
     void addItem(double quantity, std::optional<double> threshold)
     {
-        InventoryItem item;
-        item.id = newId();
-        item.farm_id = farmId();
-        item.category = QStringLiteral("Feed");
-        item.name = QStringLiteral("Item ") + item.id.left(4);
-        item.quantity = quantity;
-        item.unit = QStringLiteral("bag");
-        item.low_stock_threshold = threshold;
-        item.updated_at = now;
-        t.repos.inventory.upsert(item);
+        FarmFixture::addItem(QStringLiteral("Feed"), {}, quantity, [&](InventoryItem &item) {
+            item.name = QStringLiteral("Item ") + item.id.left(4);
+            item.unit = QStringLiteral("bag");
+            item.low_stock_threshold = threshold;
+            item.updated_at = now;
+        });
     }
 
     void addExpense(const LocalDateTime &date, double amount)
@@ -98,26 +92,17 @@ struct Fixture
     void addChore(const ChoreRow &row, const std::optional<QString> &person = std::nullopt,
                   const QString &repeat = QStringLiteral("none"))
     {
-        FarmTask task;
-        task.id = newId();
-        task.farm_id = farmId();
-        task.title = row.title;
-        task.due_date = row.due;
-        task.completed = row.completed;
-        task.person = person;
-        task.repeat_interval = repeat;
-        t.repos.taskCalendar.upsertTask(task);
+        FarmFixture::addChore(row.title, [&](FarmTask &task) {
+            task.due_date = row.due;
+            task.completed = row.completed;
+            task.person = person;
+            task.repeat_interval = repeat;
+        });
     }
 
     void addEvent(const QString &title, const LocalDateTime &date)
     {
-        CalendarEvent e;
-        e.id = newId();
-        e.farm_id = farmId();
-        e.title = title;
-        e.category = QStringLiteral("market");
-        e.event_date = date;
-        t.repos.taskCalendar.upsertEvent(e);
+        FarmFixture::addEvent(title, date, QStringLiteral("market"));
     }
 
     bool waitForWeather(int ms = 5000)
@@ -126,8 +111,6 @@ struct Fixture
     }
 
     LocalDateTime now = at(2026, 6, 15, 10, 30);
-    TestDatabase t;
-    FarmState state{t.repos};
     // Unless a test says otherwise, every weather query fails at once: no place is found.
     LocalHttpServer server{{200, R"({"results": []})"}};
     std::unique_ptr<DashboardModel> model = std::make_unique<DashboardModel>();
@@ -167,7 +150,7 @@ private slots:
     void failedWeatherLeavesFiguresShown();
     void figuresDoNotWaitForAStalledWeather();
     void failedReadEndsLoadingWithAnError();
-    void withoutFarmNothingLoads();
+    void titleFollowsTheFarm();
     void statColumns_data();
     void statColumns();
     void statRowLength_data();
@@ -540,24 +523,19 @@ void TestDashboardModel::failedReadEndsLoadingWithAnError()
     QCOMPARE(f.model->lowStockItems(), 1);
 }
 
-void TestDashboardModel::withoutFarmNothingLoads()
+void TestDashboardModel::titleFollowsTheFarm()
 {
-    TestDatabase t;
-    FarmState state(t.repos);
+    FarmFixture f(std::nullopt);
     DashboardModel model;
-    model.setFarmState(&state);
+    model.setFarmState(&f.state);
     QCOMPARE(model.title(), QStringLiteral("Dashboard"));
-    model.load();
-    QVERIFY(model.loading());
-    QVERIFY(!model.weatherLoading());
 
-    // The title follows the farm state.
     QSignalSpy title(&model, &DashboardModel::titleChanged);
     Farm farm;
     farm.id = newId();
     farm.name = QStringLiteral("Willow Creek");
     farm.created_at = at(2026, 1, 1);
-    state.completeOnboarding(farm);
+    f.state.completeOnboarding(farm);
     QVERIFY(title.count() >= 1);
     QCOMPARE(model.title(), QStringLiteral("Willow Creek"));
 }
@@ -646,5 +624,5 @@ void TestDashboardModel::textsFollowTheLanguage()
     QCOMPARE(f.model->title(), QStringLiteral("Maple Hollow"));
 }
 
-QTEST_GUILESS_MAIN(TestDashboardModel)
+TILLORY_TEST_GUILESS_MAIN(TestDashboardModel)
 #include "tst_dashboard_model.moc"

@@ -506,5 +506,5 @@ void TestDashboardScreen::textsFollowTheLanguage()
     QCOMPARE(d.text("screenTitle"), QStringLiteral("Hollow Oak Acres"));
 }
 
-QTEST_MAIN(TestDashboardScreen)
+TILLORY_TEST_MAIN(TestDashboardScreen)
 #include "tst_dashboard_screen.moc"

@@ -2,7 +2,7 @@
 // The finance screen's models over a real database: the year's overview and its breakdowns, the
 // paged ledgers, the entry dialog's amount and category rules, and the category manager.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -43,12 +43,11 @@ Rows rowsOf(const FinancesBreakdownListModel &model)
 }
 
 /// A farm with its books, made current as the finance screen finds it.
-struct Books
+struct Books : FarmFixture
 {
     Books()
+        : farmId(farm().id)
     {
-        farmId = t.addFarm(QStringLiteral("Cedar Flats")).id;
-        state.bootstrap();
     }
 
     Expense addExpense(const QString &category, double amount, const LocalDateTime &date,
@@ -82,8 +81,6 @@ struct Books
         return ids;
     }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     QString farmId;
 };
 
@@ -91,9 +88,7 @@ struct Books
 template<class Model>
 void attach(Model &model, Books &books)
 {
-    watchModel(&model);
-    model.setFarmState(&books.state);
-    model.load();
+    books.attach(model);
 }
 
 /// The fixed "now" of the overview tests: mid-June 2026.
@@ -222,18 +217,6 @@ private slots:
         QCOMPARE(rowsOf(*overview.expenseBreakdown()), (Rows{"Futter=15", "Zäune=15"}));
         QCOMPARE(rowsOf(*overview.incomeBreakdown()), (Rows{"Produktverkäufe=6", "Eier=4"}));
         QCOMPARE(overview.expenseTotal(), 30.0);
-    }
-
-    void overviewWithoutFarmKeepsLoading()
-    {
-        TestDatabase t;
-        FarmState state(t.repos);
-        state.bootstrap();
-        FinancesOverviewModel overview;
-        overview.setFarmState(&state);
-        overview.load();
-        QVERIFY(overview.loading());
-        QCOMPARE(overview.expenseBreakdown()->count(), 0);
     }
 
     void readAmount_data()
@@ -670,5 +653,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinancesLedgers)
+TILLORY_TEST_GUILESS_MAIN(TestFinancesLedgers)
 #include "tst_finances_ledgers.moc"

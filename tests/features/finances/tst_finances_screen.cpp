@@ -418,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinancesScreen)
+TILLORY_TEST_MAIN(TestFinancesScreen)
 #include "tst_finances_screen.moc"

@@ -4,7 +4,7 @@
 // and chart and its record dialog; how each reads what is typed and what it keeps when storing
 // fails.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -28,29 +28,16 @@ constexpr qint64 day = 24 * 3600;
 
 /// A stored farm made current, as the finances screen finds it, and the moment the tabs take as
 /// "now".
-struct Stock
+struct Stock : FarmFixture
 {
     Stock()
+        : FarmFixture(QStringLiteral("Hollow Creek"))
     {
-        t.addFarm(QStringLiteral("Hollow Creek"));
-        state.bootstrap();
     }
 
-    const Farm &farm() const { return *state.farm(); }
     std::optional<QString> storedPrices() const
     {
         return t.repos.settings.get(FinancesPricingListModel::settingsKey);
-    }
-
-    Feed addFeed(const QString &name, double stock = 0)
-    {
-        Feed feed;
-        feed.id = newId();
-        feed.farm_id = farm().id;
-        feed.name = name;
-        feed.current_inventory = stock;
-        t.repos.feedEgg.upsertFeed(feed);
-        return feed;
     }
 
     void addPurchase(const Feed &feed, qint64 ageSeconds, double quantity, double price)
@@ -79,17 +66,13 @@ struct Stock
         t.repos.feedEgg.upsertEggRecord(record);
     }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     const LocalDateTime now = LocalDateTime::now();
 };
 
 /// Loads a list model over the farm, with Qt's model checker watching every change.
 void attach(FarmListModel &model, Stock &s)
 {
-    watchModel(&model);
-    model.setFarmState(&s.state);
-    model.load();
+    s.attach(model);
 }
 
 QString role(const QAbstractItemModel &model, int row, int role)
@@ -777,5 +760,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinancesStock)
+TILLORY_TEST_GUILESS_MAIN(TestFinancesStock)
 #include "tst_finances_stock.moc"

@@ -346,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinancesStockScreen)
+TILLORY_TEST_MAIN(TestFinancesStockScreen)
 #include "tst_finances_stock_screen.moc"

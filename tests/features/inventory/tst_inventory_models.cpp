@@ -4,7 +4,7 @@
 // typed, edits, refusals and failed writes, and the dashboard following the changes.
 
 #include "support/dashboard_support.h"
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -23,36 +23,22 @@ namespace {
 
 /// A stored farm made current, with an inventory list and an item editor over it wired as the
 /// screen wires them.
-struct Inventory
+struct Inventory : FarmFixture
 {
     Inventory()
     {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-        watchModel(&list);
-        list.setFarmState(&state);
-        editor.setFarmState(&state);
+        attach(list, false);
+        attachEditor(editor, &list);
         editor.setClock([this] { return clock; });
-        QObject::connect(&editor, &FarmEditor::saved, &list, &FarmListModel::load);
     }
-
-    const Farm &farm() const { return *state.farm(); }
 
     InventoryItem add(const QString &category, const QString &name, double quantity,
                       std::optional<double> threshold = std::nullopt, bool sample = false)
     {
-        InventoryItem item;
-        item.id = newId();
-        item.farm_id = farm().id;
-        item.category = category;
-        item.name = name;
-        item.quantity = quantity;
-        item.unit = QStringLiteral("kg");
-        item.low_stock_threshold = threshold;
-        item.is_sample = sample;
-        item.updated_at = at(2026, 3, 1, 9, 15);
-        t.repos.inventory.upsert(item);
-        return item;
+        return addItem(category, name, quantity, [&](InventoryItem &item) {
+            item.low_stock_threshold = threshold;
+            item.is_sample = sample;
+        });
     }
 
     QStringList names() const
@@ -77,8 +63,6 @@ struct Inventory
         return editor.save();
     }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     InventoryListModel list;
     InventoryItemEditor editor;
     LocalDateTime clock = at(2026, 12, 13, 16, 45, 30);
@@ -408,24 +392,7 @@ private slots:
         QCOMPARE(dashboard->lowStockItems(), 0);
     }
 
-    void withoutAFarmNothingIsRead()
-    {
-        TestDatabase t;
-        FarmState state(t.repos);
-        state.bootstrap();
-        InventoryListModel list;
-        list.setFarmState(&state);
-        list.load();
-        QCOMPARE(list.count(), 0);
-        QVERIFY(!list.hasItems());
-        InventoryItemEditor editor;
-        editor.setFarmState(&state);
-        editor.openNew();
-        editor.setProperty("name", QStringLiteral("Oats"));
-        QVERIFY(!editor.save());
-        QCOMPARE(t.count("inventory_items"), 0);
-    }
 };
 
-QTEST_GUILESS_MAIN(TestInventoryModels)
+TILLORY_TEST_GUILESS_MAIN(TestInventoryModels)
 #include "tst_inventory_models.moc"

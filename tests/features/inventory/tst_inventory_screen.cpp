@@ -213,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInventoryScreen)
+TILLORY_TEST_MAIN(TestInventoryScreen)
 #include "tst_inventory_screen.moc"

@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLearnModels)
+TILLORY_TEST_GUILESS_MAIN(TestLearnModels)
 #include "tst_learn_models.moc"

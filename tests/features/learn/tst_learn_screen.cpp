@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLearnScreen)
+TILLORY_TEST_MAIN(TestLearnScreen)
 #include "tst_learn_screen.moc"

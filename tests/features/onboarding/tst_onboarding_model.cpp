@@ -2,7 +2,7 @@
 // The first-run wizard's model: the farm and land areas it stores, the characteristics step's
 // derived values, and what a failed attempt leaves behind for a retry.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -16,11 +16,11 @@
 namespace {
 
 /// A wizard over an empty database, as the start-up gate shows it.
-struct Wizard
+struct Wizard : FarmFixture
 {
     Wizard()
+        : FarmFixture(std::nullopt)
     {
-        state.bootstrap();
         model.setFarmState(&state);
         // The wizard's choice lists, checked by Qt's model tester on every change.
         for (ChoiceListModel *list : {model.landUses(), model.infrastructure(), model.goals(), model.animalInterests(),
@@ -30,8 +30,6 @@ struct Wizard
 
     QList<PropertyArea> areas() { return t.repos.farms.getAreas(model.buildFarm().id); }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     OnboardingModel model;
 };
 
@@ -420,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingModel)
+TILLORY_TEST_GUILESS_MAIN(TestOnboardingModel)
 #include "tst_onboarding_model.moc"

@@ -392,5 +392,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnboardingScreen)
+TILLORY_TEST_MAIN(TestOnboardingScreen)
 #include "tst_onboarding_screen.moc"

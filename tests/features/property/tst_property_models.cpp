@@ -2,7 +2,7 @@
 // The property screen's models: the land summary and area dialog, the soil tab and its form, the
 // family tab, the farm profile form, and what each keeps when storing fails.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -24,49 +24,27 @@
 namespace {
 
 /// A stored farm made current, as the property screen finds it.
-struct Property
+struct Property : FarmFixture
 {
     explicit Property(double totalAcres = 5)
     {
-        Farm farm = t.addFarm(QStringLiteral("Cedar Flats"));
+        Farm farm = this->farm();
         farm.total_acres = totalAcres;
         farm.goals_json = {QStringLiteral("Pork"), QStringLiteral("Honey")};
-        t.repos.farms.updateFarm(farm);
-        state.bootstrap();
+        state.updateFarm(farm);
     }
-
-    const Farm &farm() const { return *state.farm(); }
-
-    PropertyArea addArea(const QString &category, double acres, bool sample = false)
-    {
-        PropertyArea area;
-        area.id = newId();
-        area.farm_id = farm().id;
-        area.category = category;
-        area.acres = acres;
-        area.is_sample = sample;
-        t.repos.farms.upsertArea(area);
-        return area;
-    }
-
-    TestDatabase t;
-    FarmState state{t.repos};
 };
 
 /// Loads a list model over the property's farm, with Qt's model checker watching every change.
 void attach(FarmListModel &model, Property &p)
 {
-    watchModel(&model);
-    model.setFarmState(&p.state);
-    model.load();
+    p.attach(model);
 }
 
 /// An editor storing into the property's farm, whose saves reload `list` as the screen's do.
 void attach(FarmEditor &editor, Property &p, FarmListModel *list = nullptr)
 {
-    editor.setFarmState(&p.state);
-    if (list)
-        QObject::connect(&editor, &FarmEditor::saved, list, &FarmListModel::load);
+    p.attachEditor(editor, list);
 }
 
 /// A field of an editor, as QML reads it.
@@ -658,5 +636,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyModels)
+TILLORY_TEST_GUILESS_MAIN(TestPropertyModels)
 #include "tst_property_models.moc"

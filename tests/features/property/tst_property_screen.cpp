@@ -569,5 +569,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPropertyScreen)
+TILLORY_TEST_MAIN(TestPropertyScreen)
 #include "tst_property_screen.moc"

@@ -3,7 +3,7 @@
 // row reads, the highlighted words, the empty state, following the language, opening a result,
 // and a search that fails.
 
-#include "support/test_support.h"
+#include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
@@ -18,42 +18,26 @@
 namespace {
 
 /// A stored farm made current, and the results list over it.
-struct Search
+struct Search : FarmFixture
 {
     Search()
     {
-        t.addFarm(QStringLiteral("Cedar Flats"));
-        state.bootstrap();
-        watchModel(&model);
-        model.setFarmState(&state);
+        attach(model, false);
         model.setHighlightColor(QColor(QStringLiteral("#112233")));
     }
 
-    const Farm &farm() const { return *state.farm(); }
-
     QString addChore(const QString &title, const QString &notes = {}, std::optional<LocalDateTime> due = {})
     {
-        FarmTask task;
-        task.id = newId();
-        task.farm_id = farm().id;
-        task.title = title;
-        task.notes = notes;
-        task.due_date = due;
-        t.repos.taskCalendar.upsertTask(task);
-        return task.id;
+        return FarmFixture::addChore(title, [&](FarmTask &task) {
+                   task.notes = notes;
+                   task.due_date = due;
+               })
+            .id;
     }
 
     Animal addAnimal(const QString &name, const QString &notes = {})
     {
-        Animal a;
-        a.id = newId();
-        a.farm_id = farm().id;
-        a.name = name;
-        a.species = QStringLiteral("goat");
-        a.notes = notes;
-        a.created_at = a.updated_at = at(2025, 1, 1);
-        t.repos.animals.upsert(a);
-        return a;
+        return FarmFixture::addAnimal(name, QStringLiteral("goat"), [&](Animal &a) { a.notes = notes; });
     }
 
     QString addExpense(const QString &category, const QString &description, const LocalDateTime &date)
@@ -84,8 +68,6 @@ struct Search
         return out;
     }
 
-    TestDatabase t;
-    FarmState state{t.repos};
     SearchListModel model;
 };
 
@@ -325,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSearchModels)
+TILLORY_TEST_GUILESS_MAIN(TestSearchModels)
 #include "tst_search_models.moc"

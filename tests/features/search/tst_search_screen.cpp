@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSearchScreen)
+TILLORY_TEST_MAIN(TestSearchScreen)
 #include "tst_search_screen.moc"

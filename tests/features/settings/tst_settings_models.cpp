@@ -518,5 +518,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsModels)
+TILLORY_TEST_MAIN(TestSettingsModels)
 #include "tst_settings_models.moc"

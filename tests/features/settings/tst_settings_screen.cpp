@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsScreen)
+TILLORY_TEST_MAIN(TestSettingsScreen)
 #include "tst_settings_screen.moc"
