@@ -12,7 +12,7 @@ Page {
     id: root
     objectName: "animalForm"
 
-    required property AnimalEditor editor
+    required property AnimalsEditor editor
 
     /// The form is done; `changed` when it saved or deleted the animal.
     signal closeRequested(bool changed)
@@ -45,7 +45,7 @@ Page {
         ]
     }
 
-    HealthRecordListModel {
+    AnimalsHealthListModel {
         id: healthLog
         farmState: FarmState
         localeController: LocaleController
@@ -54,7 +54,7 @@ Page {
         Component.onCompleted: healthLog.loadSoon()
     }
 
-    HealthRecordEditor {
+    AnimalsHealthEditor {
         id: healthEditor
         farmState: FarmState
         localeController: LocaleController

@@ -16,7 +16,7 @@ RecordListPage {
     loadingName: "adviceLoading"
     emptyName: "adviceEmptyState"
 
-    LivestockAdvisorModel {
+    AnimalsAdvisorListModel {
         id: advisor
         farmState: FarmState
         localeController: LocaleController

@@ -105,7 +105,7 @@ Item {
         pages.currentItem.forceActiveFocus()
     }
 
-    AnimalEditor {
+    AnimalsEditor {
         id: animalEditor
         farmState: FarmState
         localeController: LocaleController

@@ -53,7 +53,7 @@ bool pickDay(std::optional<LocalDateTime> &member, const QDateTime &day)
 
 } // namespace
 
-AnimalEditor::AnimalEditor(QObject *parent)
+AnimalsEditor::AnimalsEditor(QObject *parent)
     : FarmEditor(parent)
     , _speciesChoices(speciesChoices())
     , _sexChoices(sexChoices())
@@ -61,7 +61,7 @@ AnimalEditor::AnimalEditor(QObject *parent)
 {
 }
 
-void AnimalEditor::_retranslate()
+void AnimalsEditor::_retranslate()
 {
     _speciesChoices.retranslate();
     _sexChoices.retranslate();
@@ -71,23 +71,23 @@ void AnimalEditor::_retranslate()
     emit datesChanged();
 }
 
-QString AnimalEditor::title() const
+QString AnimalsEditor::title() const
 {
     return isNew() ? ::tr("Add Animal") : ::tr("Edit Animal");
 }
 
-QString AnimalEditor::removalMessage() const
+QString AnimalsEditor::removalMessage() const
 {
     return trf("Delete \"{0}\" and its health records?", _editing ? _editing->name : QString());
 }
 
-void AnimalEditor::openNew()
+void AnimalsEditor::openNew()
 {
     const Farm *farm = _farm();
     _open(std::nullopt, farm ? farm->id : QString());
 }
 
-void AnimalEditor::openAnimal(const QVariantMap &record)
+void AnimalsEditor::openAnimal(const QVariantMap &record)
 {
     if (record.isEmpty())
         return;
@@ -95,7 +95,7 @@ void AnimalEditor::openAnimal(const QVariantMap &record)
     _open(animal, animal.farm_id);
 }
 
-void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
+void AnimalsEditor::_open(std::optional<Animal> animal, QString farmId)
 {
     _editing = std::move(animal);
     _farmId = std::move(farmId);
@@ -135,7 +135,7 @@ void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
     emit notesTextChanged();
 }
 
-void AnimalEditor::_loadBreeds()
+void AnimalsEditor::_loadBreeds()
 {
     QList<BreedChoice> breeds;
     const std::optional<QString> failure = failureOf(QT_TR_NOOP("The breeds could not be read: {0}"), [&] {
@@ -151,7 +151,7 @@ void AnimalEditor::_loadBreeds()
         emit errorOccurred(*failure);
 }
 
-void AnimalEditor::setSpecies(const QString &code)
+void AnimalsEditor::setSpecies(const QString &code)
 {
     if (code.isEmpty() || code == _species)
         return;
@@ -161,7 +161,7 @@ void AnimalEditor::setSpecies(const QString &code)
     _loadBreeds();
 }
 
-QVariantList AnimalEditor::breedOptions() const
+QVariantList AnimalsEditor::breedOptions() const
 {
     QVariantList options{QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("label"), ::tr("Not specified")}}};
     for (const BreedChoice &breed : _breeds)
@@ -169,7 +169,7 @@ QVariantList AnimalEditor::breedOptions() const
     return options;
 }
 
-int AnimalEditor::breedIndex() const
+int AnimalsEditor::breedIndex() const
 {
     if (!_breedId)
         return 0;
@@ -179,7 +179,7 @@ int AnimalEditor::breedIndex() const
     return -1;
 }
 
-void AnimalEditor::setBreedIndex(int row)
+void AnimalsEditor::setBreedIndex(int row)
 {
     if (row < 0 || row > _breeds.size() || row == breedIndex())
         return;
@@ -187,44 +187,44 @@ void AnimalEditor::setBreedIndex(int row)
     emit breedChanged();
 }
 
-QDateTime AnimalEditor::birthDate() const
+QDateTime AnimalsEditor::birthDate() const
 {
     return _birth ? _birth->toQDateTime() : QDateTime();
 }
 
-QDateTime AnimalEditor::acquisitionDate() const
+QDateTime AnimalsEditor::acquisitionDate() const
 {
     return _acquisition ? _acquisition->toQDateTime() : QDateTime();
 }
 
-void AnimalEditor::setBirthDate(const QDateTime &day)
+void AnimalsEditor::setBirthDate(const QDateTime &day)
 {
     if (pickDay(_birth, day))
         emit datesChanged();
 }
 
-void AnimalEditor::setAcquisitionDate(const QDateTime &day)
+void AnimalsEditor::setAcquisitionDate(const QDateTime &day)
 {
     if (pickDay(_acquisition, day))
         emit datesChanged();
 }
 
-QDateTime AnimalEditor::pickerStart(const QDateTime &date) const
+QDateTime AnimalsEditor::pickerStart(const QDateTime &date) const
 {
     return date.isValid() ? date : QDate::currentDate().startOfDay();
 }
 
-QString AnimalEditor::birthDateText() const
+QString AnimalsEditor::birthDateText() const
 {
     return dateText(_birth);
 }
 
-QString AnimalEditor::acquisitionDateText() const
+QString AnimalsEditor::acquisitionDateText() const
 {
     return dateText(_acquisition);
 }
 
-std::optional<Animal> AnimalEditor::edited()
+std::optional<Animal> AnimalsEditor::edited()
 {
     const std::optional<QString> name = trimmedOrNone(_name);
     if (!name) {
@@ -282,7 +282,7 @@ std::optional<Animal> AnimalEditor::edited()
     return a;
 }
 
-bool AnimalEditor::save()
+bool AnimalsEditor::save()
 {
     if (!farmState() || _farmId.isEmpty())
         return false;
@@ -293,7 +293,7 @@ bool AnimalEditor::save()
                   [&] { farmState()->repositories().animals.upsert(*animal); });
 }
 
-bool AnimalEditor::remove()
+bool AnimalsEditor::remove()
 {
     if (!farmState() || !_editing)
         return false;

@@ -14,7 +14,7 @@ const QString normalPriority = QStringLiteral("normal");
 
 } // namespace
 
-ChoreEditor::ChoreEditor(QObject *parent)
+CalendarChoreEditor::CalendarChoreEditor(QObject *parent)
     : FarmEditor(parent)
     , _repeats({{noRepeat, QStringLiteral(QT_TR_NOOP("One-time"))},
                 {QStringLiteral("daily"), QStringLiteral(QT_TR_NOOP("Daily"))},
@@ -28,7 +28,7 @@ ChoreEditor::ChoreEditor(QObject *parent)
 {
 }
 
-void ChoreEditor::_retranslate()
+void CalendarChoreEditor::_retranslate()
 {
     _repeats.retranslate();
     _priorities.retranslate();
@@ -36,13 +36,13 @@ void ChoreEditor::_retranslate()
     emit dueDateChanged();
 }
 
-QStringList ChoreEditor::personOptions() const
+QStringList CalendarChoreEditor::personOptions() const
 {
     // Names are shown as typed; only the first entry is a text of the program.
     return QStringList{::tr("Unassigned")} + _members;
 }
 
-void ChoreEditor::setPersonIndex(int row)
+void CalendarChoreEditor::setPersonIndex(int row)
 {
     if (row < 0 || row > _members.size() || row == _personIndex)
         return;
@@ -50,7 +50,7 @@ void ChoreEditor::setPersonIndex(int row)
     emit personChanged();
 }
 
-void ChoreEditor::setRepeatIndex(int row)
+void CalendarChoreEditor::setRepeatIndex(int row)
 {
     const QString code = _repeats.codeAt(row);
     if (code.isEmpty() || code == _repeat)
@@ -59,7 +59,7 @@ void ChoreEditor::setRepeatIndex(int row)
     emit repeatChanged();
 }
 
-void ChoreEditor::setPriorityIndex(int row)
+void CalendarChoreEditor::setPriorityIndex(int row)
 {
     const QString code = _priorities.codeAt(row);
     if (code.isEmpty() || code == _priority)
@@ -68,12 +68,12 @@ void ChoreEditor::setPriorityIndex(int row)
     emit priorityChanged();
 }
 
-QDateTime ChoreEditor::dueDate() const
+QDateTime CalendarChoreEditor::dueDate() const
 {
     return _dueDate ? _dueDate->toQDateTime() : QDateTime();
 }
 
-void ChoreEditor::setDueDate(const QDateTime &moment)
+void CalendarChoreEditor::setDueDate(const QDateTime &moment)
 {
     // A picked day carries no time of day; an invalid one (nothing picked) changes nothing.
     const QDate day = moment.date();
@@ -83,22 +83,22 @@ void ChoreEditor::setDueDate(const QDateTime &moment)
     emit dueDateChanged();
 }
 
-QString ChoreEditor::dueDateText() const
+QString CalendarChoreEditor::dueDateText() const
 {
     return _dueDate ? FarmFormat::date(*_dueDate) : ::tr("Not set");
 }
 
-QDateTime ChoreEditor::earliestDate()
+QDateTime CalendarChoreEditor::earliestDate()
 {
     return QDate(2000, 1, 1).startOfDay();
 }
 
-QDateTime ChoreEditor::latestDate()
+QDateTime CalendarChoreEditor::latestDate()
 {
     return QDate(2100, 1, 1).startOfDay();
 }
 
-void ChoreEditor::openNew()
+void CalendarChoreEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
@@ -128,7 +128,7 @@ void ChoreEditor::openNew()
     emit dueDateChanged();
 }
 
-bool ChoreEditor::save()
+bool CalendarChoreEditor::save()
 {
     const QString title = _title.trimmed();
     if (title.isEmpty())

@@ -12,7 +12,7 @@
 
 /// The add chore dialog: the chore, whom it is assigned to, how often it repeats, its priority
 /// and an optional due date. Opened with `openNew`, stored with `save`.
-class ChoreEditor : public FarmEditor
+class CalendarChoreEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +37,7 @@ class ChoreEditor : public FarmEditor
     Q_PROPERTY(QDateTime latestDate READ latestDate CONSTANT)
 
 public:
-    explicit ChoreEditor(QObject *parent = nullptr);
+    explicit CalendarChoreEditor(QObject *parent = nullptr);
 
     QStringList personOptions() const;
     int personIndex() const { return _personIndex; }

@@ -33,7 +33,7 @@ Page {
         color: FarmTheme.surface
     }
 
-    CropPlantingListModel {
+    CropsPlantingListModel {
         id: detail
         objectName: "cropPlantingListModel"
         farmState: FarmState
@@ -41,7 +41,7 @@ Page {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    CropPlantingEditor {
+    CropsPlantingEditor {
         id: plantingEditor
         farmState: FarmState
         localeController: LocaleController
@@ -49,7 +49,7 @@ Page {
         onSaved: detail.load()
     }
 
-    CropHarvestEditor {
+    CropsHarvestEditor {
         id: harvestEditor
         farmState: FarmState
         localeController: LocaleController

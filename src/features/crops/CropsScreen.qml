@@ -53,7 +53,7 @@ Item {
             crops.load()
     }
 
-    CropListModel {
+    CropsListModel {
         id: crops
         objectName: "cropListModel"
         farmState: FarmState
@@ -61,7 +61,7 @@ Item {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    CropEditor {
+    CropsEditor {
         id: cropEditor
         farmState: FarmState
         localeController: LocaleController

@@ -9,17 +9,17 @@
 
 #include <cmath>
 
-CropPlantingListModel::CropPlantingListModel(QObject *parent)
+CropsPlantingListModel::CropsPlantingListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void CropPlantingListModel::setCrop(const QVariantMap &record)
+void CropsPlantingListModel::setCrop(const QVariantMap &record)
 {
     _showCrop(record.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(record)));
 }
 
-void CropPlantingListModel::_showCrop(std::optional<Crop> crop)
+void CropsPlantingListModel::_showCrop(std::optional<Crop> crop)
 {
     if (crop == _crop)
         return;
@@ -28,7 +28,7 @@ void CropPlantingListModel::_showCrop(std::optional<Crop> crop)
     emit cropTextsChanged();
 }
 
-void CropPlantingListModel::_read(const Farm *)
+void CropsPlantingListModel::_read(const Farm *)
 {
     QList<Planting> plantings;
     QHash<QString, QList<Harvest>> harvests;
@@ -45,18 +45,18 @@ void CropPlantingListModel::_read(const Farm *)
     });
 }
 
-void CropPlantingListModel::_retranslate()
+void CropsPlantingListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     emit cropTextsChanged();
 }
 
-QStringList CropPlantingListModel::growingLines() const
+QStringList CropsPlantingListModel::growingLines() const
 {
     return _crop ? growingLines(*_crop) : QStringList();
 }
 
-QStringList CropPlantingListModel::growingLines(const Crop &crop)
+QStringList CropsPlantingListModel::growingLines(const Crop &crop)
 {
     QStringList lines;
     const auto add = [&lines](const char *line, const std::optional<QString> &value) {
@@ -79,17 +79,17 @@ QStringList CropPlantingListModel::growingLines(const Crop &crop)
     return lines;
 }
 
-QString CropPlantingListModel::deletionMessage() const
+QString CropsPlantingListModel::deletionMessage() const
 {
     return trf("Delete \"{0}\" and its planting/harvest history?", title());
 }
 
-QString CropPlantingListModel::plantingTitle(const Planting &planting)
+QString CropsPlantingListModel::plantingTitle(const Planting &planting)
 {
     return trf("Planted {0}", FarmFormat::date(planting.planted_date));
 }
 
-QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
+QString CropsPlantingListModel::plantingSubtitle(const Planting &planting)
 {
     QStringList parts;
     if (planting.quantity && !planting.quantity->isEmpty())
@@ -100,18 +100,18 @@ QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
     return parts.join(QStringLiteral(" · "));
 }
 
-QString CropPlantingListModel::harvestLine(const Harvest &harvest)
+QString CropsPlantingListModel::harvestLine(const Harvest &harvest)
 {
     return trf("Harvested {0} {1} on {2}", FarmFormat::shortestDecimal(harvest.quantity), harvest.unit,
                FarmFormat::date(harvest.harvest_date));
 }
 
-QVariantMap CropPlantingListModel::plantingAt(int row) const
+QVariantMap CropsPlantingListModel::plantingAt(int row) const
 {
     return row >= 0 && row < _plantings.size() ? _plantings[row].toMap() : QVariantMap();
 }
 
-QVariantMap CropPlantingListModel::harvestAt(int row, const QString &harvestId) const
+QVariantMap CropsPlantingListModel::harvestAt(int row, const QString &harvestId) const
 {
     if (row < 0 || row >= _plantings.size())
         return {};
@@ -121,14 +121,14 @@ QVariantMap CropPlantingListModel::harvestAt(int row, const QString &harvestId) 
     return {};
 }
 
-QString CropPlantingListModel::plantingDeletionMessage(int row) const
+QString CropsPlantingListModel::plantingDeletionMessage(int row) const
 {
     if (row < 0 || row >= _plantings.size())
         return {};
     return trf("Delete the planting of {0} and its harvests?", FarmFormat::date(_plantings[row].planted_date));
 }
 
-bool CropPlantingListModel::deletePlanting(int row)
+bool CropsPlantingListModel::deletePlanting(int row)
 {
     if (!farmState() || row < 0 || row >= _plantings.size())
         return false;
@@ -140,7 +140,7 @@ bool CropPlantingListModel::deletePlanting(int row)
     return true;
 }
 
-bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
+bool CropsPlantingListModel::deleteHarvest(int row, const QString &harvestId)
 {
     if (!farmState() || harvestAt(row, harvestId).isEmpty())
         return false;
@@ -151,7 +151,7 @@ bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
     return true;
 }
 
-bool CropPlantingListModel::refreshCrop()
+bool CropsPlantingListModel::refreshCrop()
 {
     if (!farmState() || !_crop)
         return false;
@@ -166,7 +166,7 @@ bool CropPlantingListModel::refreshCrop()
     return true;
 }
 
-bool CropPlantingListModel::deleteCrop()
+bool CropsPlantingListModel::deleteCrop()
 {
     if (!farmState() || !_crop)
         return false;
@@ -175,12 +175,12 @@ bool CropPlantingListModel::deleteCrop()
                             [&] { return farmState()->repositories().crops.remove(id); });
 }
 
-int CropPlantingListModel::rowCount(const QModelIndex &parent) const
+int CropsPlantingListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_plantings.size());
 }
 
-QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
+QVariant CropsPlantingListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -226,7 +226,7 @@ QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> CropPlantingListModel::roleNames() const
+QHash<int, QByteArray> CropsPlantingListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},
             {TitleRole, "title"},

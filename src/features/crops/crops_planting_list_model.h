@@ -11,10 +11,10 @@
 
 /// The crop detail screen: the crop shown with its growing notes, and its plantings newest first,
 /// each with its own harvests newest first. Plantings and harvests are added and corrected through
-/// `CropPlantingEditor` and `CropHarvestEditor` and deleted here (a planting with its harvests; a
+/// `CropsPlantingEditor` and `CropsHarvestEditor` and deleted here (a planting with its harvests; a
 /// planting that loses its last harvest is growing again), with an undo offer; the crop is edited
-/// through `CropEditor`, after which `refreshCrop` shows the stored version.
-class CropPlantingListModel : public FarmListModel
+/// through `CropsEditor`, after which `refreshCrop` shows the stored version.
+class CropsPlantingListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,7 +47,7 @@ public:
         DeleteNameRole
     };
 
-    explicit CropPlantingListModel(QObject *parent = nullptr);
+    explicit CropsPlantingListModel(QObject *parent = nullptr);
 
     QVariantMap crop() const { return _crop ? _crop->toMap() : QVariantMap(); }
     void setCrop(const QVariantMap &record);

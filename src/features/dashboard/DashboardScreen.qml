@@ -66,7 +66,7 @@ Page {
         }
     }
 
-    DashboardModel {
+    DashboardScreenModel {
         id: dashboardModel
         objectName: "dashboardModel"
         farmState: FarmState

@@ -18,14 +18,14 @@ RecordListPage {
     emptyTitle: qsTr("No family members yet")
     emptyMessage: qsTr("Add family members to assign farm chores to them.")
 
-    FamilyListModel {
+    PropertyFamilyListModel {
         id: family
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    FamilyMemberEditor {
+    PropertyMemberEditor {
         id: memberEditor
         farmState: FarmState
         localeController: LocaleController

@@ -23,7 +23,7 @@ Page {
 
     title: qsTr("Farm Profile")
 
-    FarmProfileEditor {
+    PropertyProfileEditor {
         id: profile
         farmState: FarmState
         localeController: LocaleController

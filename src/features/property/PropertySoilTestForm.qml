@@ -12,7 +12,7 @@ Page {
     id: root
     objectName: "soilTestForm"
 
-    required property SoilTestEditor editor
+    required property PropertySoilTestEditor editor
 
     /// The form is done (saved or left); its owner takes it away.
     signal closeRequested()

@@ -5,12 +5,12 @@
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
-FamilyListModel::FamilyListModel(QObject *parent)
+PropertyFamilyListModel::PropertyFamilyListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void FamilyListModel::_read(const Farm *farm)
+void PropertyFamilyListModel::_read(const Farm *farm)
 {
     QList<FamilyMember> members;
     if (farm)
@@ -22,18 +22,18 @@ void FamilyListModel::_read(const Farm *farm)
     emit profileChanged();
 }
 
-void FamilyListModel::_retranslate()
+void PropertyFamilyListModel::_retranslate()
 {
     // Names are shown as typed; only the profile card holds translated texts.
     emit profileChanged();
 }
 
-QString FamilyListModel::farmName() const
+QString PropertyFamilyListModel::farmName() const
 {
     return _shown ? _shown->name : QString();
 }
 
-QString FamilyListModel::locationLine() const
+QString PropertyFamilyListModel::locationLine() const
 {
     if (!_shown)
         return {};
@@ -44,12 +44,12 @@ QString FamilyListModel::locationLine() const
     return parts.join(QStringLiteral(", "));
 }
 
-QString FamilyListModel::acreageText() const
+QString PropertyFamilyListModel::acreageText() const
 {
     return _shown ? trf("{0} total", FarmFormat::acres(_shown->total_acres)) : QString();
 }
 
-QStringList FamilyListModel::goalChips() const
+QStringList PropertyFamilyListModel::goalChips() const
 {
     QStringList chips;
     if (_shown)
@@ -58,7 +58,7 @@ QStringList FamilyListModel::goalChips() const
     return chips;
 }
 
-QString FamilyListModel::initial(const QString &name)
+QString PropertyFamilyListModel::initial(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("?");
@@ -67,7 +67,7 @@ QString FamilyListModel::initial(const QString &name)
     return name.left(length).toUpper();
 }
 
-bool FamilyListModel::removeMember(int row)
+bool PropertyFamilyListModel::removeMember(int row)
 {
     if (!farmState() || row < 0 || row >= _members.size())
         return false;
@@ -80,12 +80,12 @@ bool FamilyListModel::removeMember(int row)
     return removed;
 }
 
-int FamilyListModel::rowCount(const QModelIndex &parent) const
+int PropertyFamilyListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_members.size());
 }
 
-QVariant FamilyListModel::data(const QModelIndex &index, int role) const
+QVariant PropertyFamilyListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -105,7 +105,7 @@ QVariant FamilyListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> FamilyListModel::roleNames() const
+QHash<int, QByteArray> PropertyFamilyListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"}, {NameRole, "name"}, {InitialRole, "initial"}, {IsSampleRole, "isSample"}};
 }

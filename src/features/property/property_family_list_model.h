@@ -4,8 +4,8 @@
 #include "ui/farm_list_model.h"
 
 /// The family tab's rows: the household's members in storage order, with the farm's profile card.
-/// A member is removed at once; members are added through `FamilyMemberEditor`.
-class FamilyListModel : public FarmListModel
+/// A member is removed at once; members are added through `PropertyMemberEditor`.
+class PropertyFamilyListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +20,7 @@ class FamilyListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, NameRole, InitialRole, IsSampleRole };
 
-    explicit FamilyListModel(QObject *parent = nullptr);
+    explicit PropertyFamilyListModel(QObject *parent = nullptr);
 
     const QList<FamilyMember> &members() const { return _members; }
     QString farmName() const;

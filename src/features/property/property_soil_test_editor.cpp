@@ -6,20 +6,20 @@
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
 
-SoilTestEditor::SoilTestEditor(QObject *parent)
+PropertySoilTestEditor::PropertySoilTestEditor(QObject *parent)
     : FarmEditor(parent)
     , _soilTypes(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know")))
 {
     openNew();
 }
 
-void SoilTestEditor::_retranslate()
+void PropertySoilTestEditor::_retranslate()
 {
     _soilTypes.retranslate();
     emit dateChanged();
 }
 
-void SoilTestEditor::setDate(const QDateTime &moment)
+void PropertySoilTestEditor::setDate(const QDateTime &moment)
 {
     const QDate date = moment.date();
     if (!date.isValid() || date == _date.date())
@@ -28,12 +28,12 @@ void SoilTestEditor::setDate(const QDateTime &moment)
     emit dateChanged();
 }
 
-QString SoilTestEditor::dateText() const
+QString PropertySoilTestEditor::dateText() const
 {
     return FarmFormat::date(_date);
 }
 
-void SoilTestEditor::openNew()
+void PropertySoilTestEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
@@ -52,7 +52,7 @@ void SoilTestEditor::openNew()
     emit notesChanged();
 }
 
-bool SoilTestEditor::save()
+bool PropertySoilTestEditor::save()
 {
     const Farm *current = _farm();
     const QString farmId = !_farmId.isEmpty() ? _farmId : current ? current->id : QString();

@@ -9,7 +9,7 @@
 
 /// The soil test form: a new test's day, soil type, pH, organic matter, N, P, K and notes.
 /// Opened with `openNew`, stored with `save`; a failed save keeps everything typed.
-class SoilTestEditor : public FarmEditor
+class PropertySoilTestEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ class SoilTestEditor : public FarmEditor
     Q_PROPERTY(QString notes MEMBER _notes NOTIFY notesChanged)
 
 public:
-    explicit SoilTestEditor(QObject *parent = nullptr);
+    explicit PropertySoilTestEditor(QObject *parent = nullptr);
 
     ChoiceListModel *soilTypeOptions() { return &_soilTypes; }
     static QDateTime earliestDate() { return QDate(2000, 1, 1).startOfDay(); }

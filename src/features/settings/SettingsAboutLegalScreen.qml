@@ -13,7 +13,7 @@ Page {
 
     title: qsTr("About & Legal")
 
-    SettingsAboutModel {
+    SettingsAboutScreenModel {
         id: about
     }
 

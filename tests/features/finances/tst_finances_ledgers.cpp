@@ -9,7 +9,7 @@
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_editor.h"
 #include "features/finances/finances_ledger_list_model.h"
-#include "features/finances/finances_overview_model.h"
+#include "features/finances/finances_overview_screen_model.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
@@ -156,7 +156,7 @@ private slots:
         QFETCH(Entries, entries);
         Books books;
         books.add(entries);
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         QVERIFY(overview.loading());
         overview.setFarmState(&books.state);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(double, total);
         QFETCH(QList<double>, shares);
         QList<double> got;
-        for (const FinancesBreakdownRow &row : FinancesOverviewModel::breakdown(sums, total))
+        for (const FinancesBreakdownRow &row : FinancesOverviewScreenModel::breakdown(sums, total))
             got << row.share;
         QCOMPARE(got, shares);
     }
@@ -209,14 +209,14 @@ private slots:
         books.add({{'e', "Feed", 10, day}, {'e', "Futter", 5, day.addDays(1)}, {'e', "Fencing", 15, day},
                    {'i', "Eggs", 4, day}, {'s', {}, 6, day}});
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         overview.setLocaleController(&locale);
         overview.setFarmState(&books.state);
         overview.load();
         QCOMPARE(rowsOf(*overview.expenseBreakdown()), (Rows{"Fencing=15", "Feed=10", "Futter=5"}));
 
-        QSignalSpy figures(&overview, &FinancesOverviewModel::figuresChanged);
+        QSignalSpy figures(&overview, &FinancesOverviewScreenModel::figuresChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(figures.count(), 1);
         QCOMPARE(rowsOf(*overview.expenseBreakdown()), (Rows{"Futter=15", "Zäune=15"}));
@@ -229,7 +229,7 @@ private slots:
         TestDatabase t;
         FarmState state(t.repos);
         state.bootstrap();
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setFarmState(&state);
         overview.load();
         QVERIFY(overview.loading());
@@ -650,7 +650,7 @@ private slots:
         for (int i = 0; i < records; ++i)
             books.addExpense(QStringLiteral("Clothing"), 10 + i, LocalDateTime{2026, 3, 1 + i, 0, 0, 0, 0});
         books.addExpense(QStringLiteral("Feed"), 5, LocalDateTime{2026, 3, 9, 0, 0, 0, 0});
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         overview.setFarmState(&books.state);
         overview.load();

@@ -34,7 +34,7 @@ struct LivestockSuggestion
 /// The "Help Me Choose" tab: the farm's facts, the two answers of the user (family labour per day
 /// and sturdy fencing) and the ten species rated from them, one row each, always in the same
 /// order. Nothing is stored; the answers start from their defaults with every new tab.
-class LivestockAdvisorModel : public FarmListModel
+class AnimalsAdvisorListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +54,7 @@ public:
 
     static constexpr int maxLabourHours = 16;
 
-    explicit LivestockAdvisorModel(QObject *parent = nullptr);
+    explicit AnimalsAdvisorListModel(QObject *parent = nullptr);
 
     /// The ten suggestions for the facts and answers, in their fixed order.
     static QList<LivestockSuggestion> rate(const PropertyFacts &facts, int labourHours, bool sturdyFencing);
