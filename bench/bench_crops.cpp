@@ -155,7 +155,7 @@ int run(int runs)
         [&] {
             model = std::make_unique<CropsPlantingListModel>();
             model->setFarmState(&large.state);
-            model->setCrop(crop.toMap());
+            model->setCropId(crop.id);
         },
         [&] { model->load(); },
         {},

@@ -17,7 +17,7 @@
 #include "features/calendar/calendar_chore_list_model.h"
 #include "features/calendar/calendar_event_list_model.h"
 #include "features/crops/crops_list_model.h"
-#include "features/crops/crops_planting_list_model.h"
+#include "features/crops/crops_detail_screen_model.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_list_model.h"
 #include "features/finances/finances_pricing_list_model.h"
@@ -180,7 +180,7 @@ private slots:
             << Deletion([](Fixture &f) {
                    CropsListModel list;
                    f.attach(list);
-                   CropsPlantingListModel detail;
+                   CropsDetailScreenModel detail;
                    detail.setFarmState(&f.state);
                    detail.setCrop(list.recordAt(rowOf(list, QStringLiteral("crop-beans"))));
                    return detail.deleteCrop();

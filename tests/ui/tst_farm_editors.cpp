@@ -151,7 +151,7 @@ const QList<EditorCase> &editorCases()
         {"price-list product",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesPricingEditor>(f);
-             e->setList(&f.prices);
+             QObject::connect(e.get(), &FarmEditor::saved, &f.prices, &FarmListModel::load);
              e->openNew();
              e->setProperty("productText", QStringLiteral("Honey/jar"));
              e->setProperty("costText", number);

@@ -5,6 +5,7 @@
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
+#include "utils/source_binding.h"
 #include "utils/typed_input.h"
 
 #include <algorithm>
@@ -110,13 +111,6 @@ QList<LivestockSuggestion> AnimalsAdvisorListModel::rate(const PropertyFacts &fa
     };
 }
 
-int AnimalsAdvisorListModel::wholeHours(double sliderValue)
-{
-    if (!std::isfinite(sliderValue))
-        return 0;
-    return static_cast<int>(std::clamp(std::round(sliderValue), 0.0, double(maxLabourHours)));
-}
-
 QString AnimalsAdvisorListModel::badgeText(const QString &fit)
 {
     if (fit == goodFit)
@@ -139,13 +133,15 @@ void AnimalsAdvisorListModel::_read(const Farm *farm)
 void AnimalsAdvisorListModel::_retranslate()
 {
     emit factsChanged();
-    emit answersChanged();
     _rate();
 }
 
 void AnimalsAdvisorListModel::_rate()
 {
-    QList<LivestockSuggestion> suggestions = rate(_facts, _labour, _fencing);
+    // Without answers the tab's first answers count.
+    QList<LivestockSuggestion> suggestions =
+        rate(_facts, _answers ? _answers->labourHours() : AnimalsAdvisorScreenModel::firstLabourHours,
+             _answers ? _answers->sturdyFencing() : AnimalsAdvisorScreenModel::firstSturdyFencing);
     // The same rows with new ratings: the cards update in place and the list keeps its place.
     if (!_suggestions.isEmpty() && suggestions.size() == _suggestions.size()) {
         _suggestions = std::move(suggestions);
@@ -155,35 +151,20 @@ void AnimalsAdvisorListModel::_rate()
     _resetRows([&] { _suggestions = std::move(suggestions); });
 }
 
-void AnimalsAdvisorListModel::setLabourHours(int hours)
+void AnimalsAdvisorListModel::setAnswers(AnimalsAdvisorScreenModel *answers)
 {
-    hours = std::clamp(hours, 0, maxLabourHours);
-    if (hours == _labour)
+    if (!rebindSource(this, _answers, answers, &AnimalsAdvisorScreenModel::answersChanged,
+                      &AnimalsAdvisorListModel::_answersEdited))
         return;
-    _labour = hours;
     emit answersChanged();
+    _answersEdited();
+}
+
+void AnimalsAdvisorListModel::_answersEdited()
+{
+    // Before the first load there are no facts to rate by.
     if (!loading())
         _rate();
-}
-
-void AnimalsAdvisorListModel::setLabourFromSlider(double value)
-{
-    setLabourHours(wholeHours(value));
-}
-
-void AnimalsAdvisorListModel::setSturdyFencing(bool on)
-{
-    if (on == _fencing)
-        return;
-    _fencing = on;
-    emit answersChanged();
-    if (!loading())
-        _rate();
-}
-
-QString AnimalsAdvisorListModel::labourText() const
-{
-    return trf("{0} hrs", _labour);
 }
 
 QString AnimalsAdvisorListModel::acreageLine() const

@@ -15,7 +15,7 @@ Page {
     objectName: "cropDetailScreen"
 
     /// The crop shown, as its stored columns.
-    property alias crop: detail.crop
+    property alias crop: cropDetail.crop
 
     /// The user asked to edit the crop shown (`record`: its stored columns).
     signal editRequested(var record)
@@ -24,18 +24,26 @@ Page {
 
     /// The crop form saved the crop: show the stored version.
     function cropEdited() {
-        detail.refreshCrop()
+        cropDetail.refreshCrop()
     }
 
-    title: detail.title
+    title: cropDetail.title
 
     background: Rectangle {
         color: FarmTheme.surface
     }
 
+    CropsDetailScreenModel {
+        id: cropDetail
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
     CropsPlantingListModel {
         id: detail
         objectName: "cropPlantingListModel"
+        cropId: cropDetail.cropId
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
@@ -67,7 +75,7 @@ Page {
                 iconName: "edit"
                 iconColor: FarmTheme.text
                 toolTip: qsTr("Edit")
-                onClicked: root.editRequested(detail.crop)
+                onClicked: root.editRequested(cropDetail.crop)
             },
             FarmIconButton {
                 objectName: "deleteCropButton"
@@ -76,9 +84,9 @@ Page {
                 toolTip: qsTr("Delete")
                 onClicked: FarmDialogs.confirm(root, {
                     title: qsTr("Delete Crop"),
-                    message: detail.deletionMessage
+                    message: cropDetail.deletionMessage
                 }, confirmed => {
-                    if (confirmed && detail.deleteCrop())
+                    if (confirmed && cropDetail.deleteCrop())
                         root.closeRequested()
                 })
             }
@@ -109,7 +117,7 @@ Page {
                     spacing: 6
 
                     Repeater {
-                        model: detail.growingLines
+                        model: cropDetail.growingLines
 
                         delegate: Text {
                             id: line
@@ -207,7 +215,7 @@ Page {
                             toolTip: qsTr("Edit")
                             Accessible.name: planting.editName
                             onClicked: {
-                                plantingEditor.openPlanting(detail.crop, detail.plantingAt(planting.index))
+                                plantingEditor.openPlanting(cropDetail.crop, detail.plantingAt(planting.index))
                                 plantingDialog.open()
                             }
                         }
@@ -292,7 +300,7 @@ Page {
         objectName: "newPlantingButton"
         text: qsTr("New Planting")
         onClicked: {
-            plantingEditor.openNew(detail.crop)
+            plantingEditor.openNew(cropDetail.crop)
             plantingDialog.open()
         }
     }

@@ -14,74 +14,29 @@ CropsPlantingListModel::CropsPlantingListModel(QObject *parent)
 {
 }
 
-void CropsPlantingListModel::setCrop(const QVariantMap &record)
+void CropsPlantingListModel::setCropId(const QString &id)
 {
-    _showCrop(record.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(record)));
-}
-
-void CropsPlantingListModel::_showCrop(std::optional<Crop> crop)
-{
-    if (crop == _crop)
+    if (id == _cropId)
         return;
-    _crop = std::move(crop);
-    emit cropChanged();
-    emit cropTextsChanged();
+    _cropId = id;
+    emit cropIdChanged();
 }
 
-void CropsPlantingListModel::_read(const Farm *)
+void CropsPlantingListModel::_read(const Farm *farm)
 {
     QList<Planting> plantings;
     QHash<QString, QList<Harvest>> harvests;
-    if (_crop) {
+    if (farm && !_cropId.isEmpty()) {
         const CropRepository &crops = farmState()->repositories().crops;
-        plantings = crops.getPlantings(_crop->farm_id, _crop->id);
+        plantings = crops.getPlantings(farm->id, _cropId);
         // One read for the harvests of every planting; each keeps the newest-first order.
-        for (Harvest &harvest : crops.getCropHarvests(_crop->farm_id, _crop->id))
+        for (Harvest &harvest : crops.getCropHarvests(farm->id, _cropId))
             harvests[harvest.planting_id].append(std::move(harvest));
     }
     _resetRows([&] {
         _plantings = std::move(plantings);
         _harvests = std::move(harvests);
     });
-}
-
-void CropsPlantingListModel::_retranslate()
-{
-    FarmListModel::_retranslate();
-    emit cropTextsChanged();
-}
-
-QStringList CropsPlantingListModel::growingLines() const
-{
-    return _crop ? growingLines(*_crop) : QStringList();
-}
-
-QStringList CropsPlantingListModel::growingLines(const Crop &crop)
-{
-    QStringList lines;
-    const auto add = [&lines](const char *line, const std::optional<QString> &value) {
-        if (value && !value->isEmpty())
-            lines << trf(QString::fromUtf8(line), *value);
-    };
-    add(QT_TR_NOOP("Plant: {0}"), crop.planting_period);
-    add(QT_TR_NOOP("Harvest: {0}"), crop.harvest_period);
-    add(QT_TR_NOOP("Soil: {0}"), crop.soil_preference);
-    add(QT_TR_NOOP("Sun: {0}"), crop.sun_requirement);
-    add(QT_TR_NOOP("Water: {0}"), crop.water_requirement);
-    add(QT_TR_NOOP("Spacing: {0}"), crop.spacing);
-    if (crop.maturity_days)
-        lines << trf("Maturity: {0} days", *crop.maturity_days);
-    add(QT_TR_NOOP("Companions: {0}"), crop.companions);
-    add(QT_TR_NOOP("Rotation: {0}"), crop.rotation_notes);
-    add(QT_TR_NOOP("Common Problems: {0}"), crop.common_problems);
-    add(QT_TR_NOOP("Storage: {0}"), crop.storage_info);
-    add(QT_TR_NOOP("Notes: {0}"), crop.notes);
-    return lines;
-}
-
-QString CropsPlantingListModel::deletionMessage() const
-{
-    return trf("Delete \"{0}\" and its planting/harvest history?", title());
 }
 
 QString CropsPlantingListModel::plantingTitle(const Planting &planting)
@@ -149,30 +104,6 @@ bool CropsPlantingListModel::deleteHarvest(int row, const QString &harvestId)
         return false;
     load();
     return true;
-}
-
-bool CropsPlantingListModel::refreshCrop()
-{
-    if (!farmState() || !_crop)
-        return false;
-    std::optional<Crop> stored;
-    const QString id = _crop->id;
-    if (!_attempt(QT_TR_NOOP("Your farm records could not be read: {0}"),
-                  [&] { stored = farmState()->repositories().crops.getById(id); }))
-        return false;
-    if (!stored)
-        return false;
-    _showCrop(std::move(stored));
-    return true;
-}
-
-bool CropsPlantingListModel::deleteCrop()
-{
-    if (!farmState() || !_crop)
-        return false;
-    const QString id = _crop->id;
-    return _attemptDeletion(QT_TR_NOOP("The crop could not be deleted: {0}"), trf("“{0}” deleted.", _crop->name),
-                            [&] { return farmState()->repositories().crops.remove(id); });
 }
 
 int CropsPlantingListModel::rowCount(const QModelIndex &parent) const

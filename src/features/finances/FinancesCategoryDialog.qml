@@ -13,12 +13,14 @@ Dialog {
 
     /// "income" or "expense".
     required property string kind
-    // What the name dialog is asked for: -1 a new category, else the row being renamed.
-    property int _renaming: -1
 
+    // The name dialog asks for a new category's name (row -1) or a new name for the row's.
     function _askName(row: int) {
-        root._renaming = row
-        nameDialog.ask(row < 0 ? "" : categories.nameAt(row))
+        if (row < 0)
+            categoryEditor.openNew()
+        else
+            categoryEditor.openCategory(categories.categoryAt(row))
+        nameDialog.ask(categoryEditor.name)
     }
 
     function _delete(row: int) {
@@ -56,6 +58,15 @@ Dialog {
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(content, message)
+    }
+
+    FinancesCategoryEditor {
+        id: categoryEditor
+        kind: root.kind
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(content, message)
+        onSaved: categories.load()
     }
 
     background: Rectangle {
@@ -199,10 +210,8 @@ Dialog {
         id: nameDialog
         objectName: "categoryNameDialog"
         onNamed: name => {
-            if (root._renaming < 0)
-                categories.addCategory(name)
-            else
-                categories.renameCategory(root._renaming, name)
+            categoryEditor.name = name
+            categoryEditor.save()
         }
     }
 }

@@ -32,8 +32,8 @@ RecordListPage {
         id: productEditor
         farmState: FarmState
         localeController: LocaleController
-        list: pricing
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: pricing.load()
     }
 
     header: ColumnLayout {
@@ -102,7 +102,7 @@ RecordListPage {
                         iconName: "edit"
                         toolTip: qsTr("Edit")
                         onClicked: {
-                            productEditor.openEntry(entry.index)
+                            productEditor.openEntry(entry.index, pricing.entryAt(entry.index))
                             productDialog.open()
                         }
                     }

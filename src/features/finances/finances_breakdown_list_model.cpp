@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/finances/finances_breakdown_list_model.h"
 
+#include "utils/formatters.h"
+
 FinancesBreakdownListModel::FinancesBreakdownListModel(QObject *parent)
     : QAbstractListModel(parent)
 {

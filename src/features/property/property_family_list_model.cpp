@@ -3,7 +3,6 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
-#include "utils/formatters.h"
 
 PropertyFamilyListModel::PropertyFamilyListModel(QObject *parent)
     : FarmListModel(parent)
@@ -15,47 +14,7 @@ void PropertyFamilyListModel::_read(const Farm *farm)
     QList<FamilyMember> members;
     if (farm)
         members = farmState()->repositories().farms.getFamilyMembers(farm->id);
-    _resetRows([&] {
-        _members = std::move(members);
-        _shown = farm ? std::optional<Farm>(*farm) : std::nullopt;
-    });
-    emit profileChanged();
-}
-
-void PropertyFamilyListModel::_retranslate()
-{
-    // Names are shown as typed; only the profile card holds translated texts.
-    emit profileChanged();
-}
-
-QString PropertyFamilyListModel::farmName() const
-{
-    return _shown ? _shown->name : QString();
-}
-
-QString PropertyFamilyListModel::locationLine() const
-{
-    if (!_shown)
-        return {};
-    QStringList parts;
-    for (const std::optional<QString> &part : {_shown->location_label, _shown->region, _shown->country})
-        if (part && !part->isEmpty())
-            parts.append(*part);
-    return parts.join(QStringLiteral(", "));
-}
-
-QString PropertyFamilyListModel::acreageText() const
-{
-    return _shown ? trf("{0} total", FarmFormat::acres(_shown->total_acres)) : QString();
-}
-
-QStringList PropertyFamilyListModel::goalChips() const
-{
-    QStringList chips;
-    if (_shown)
-        for (const QString &goal : _shown->goals_json)
-            chips.append(L10n::translate(goal));
-    return chips;
+    _resetRows([&] { _members = std::move(members); });
 }
 
 QString PropertyFamilyListModel::initial(const QString &name)

@@ -10,6 +10,7 @@
 #include "app/core/locale_controller.h"
 #include "data/models/animal_kinds.h"
 #include "features/animals/animals_advisor_list_model.h"
+#include "features/animals/animals_advisor_screen_model.h"
 #include "features/animals/animals_breed_list_model.h"
 #include "features/animals/animals_editor.h"
 #include "features/animals/animals_health_editor.h"
@@ -730,7 +731,9 @@ private slots:
         area("buildings", 0.5);
         area("wooded", 1.3);
 
+        AnimalsAdvisorScreenModel answers;
         AnimalsAdvisorListModel advisor;
+        advisor.setAnswers(&answers);
         attach(advisor, h);
         QCOMPARE(advisor.count(), 10);
         QCOMPARE(advisor.acreageLine(), QStringLiteral("Pasture: 2.0 ac · Wooded: 1.3 ac"));
@@ -751,11 +754,11 @@ private slots:
 
         // The answers rate again at once, in place.
         QSignalSpy changed(&advisor, &QAbstractItemModel::dataChanged);
-        advisor.setLabourFromSlider(9.5);
-        QCOMPARE(advisor.labourHours(), 10);
-        QCOMPARE(advisor.labourText(), QStringLiteral("10 hrs"));
+        answers.setLabourFromSlider(9.5);
+        QCOMPARE(answers.labourHours(), 10);
+        QCOMPARE(answers.labourText(), QStringLiteral("10 hrs"));
         QCOMPARE(advisor.index(6).data(AnimalsAdvisorListModel::FitRole).toString(), QStringLiteral("possible"));
-        advisor.setSturdyFencing(false);
+        answers.setSturdyFencing(false);
         QCOMPARE(advisor.index(2).data(AnimalsAdvisorListModel::FitRole).toString(), QStringLiteral("possible"));
         QCOMPARE(changed.count(), 2);
 
@@ -779,7 +782,7 @@ private slots:
     void sliderHours()
     {
         QFETCH(double, slider);
-        QTEST(AnimalsAdvisorListModel::wholeHours(slider), "hours");
+        QTEST(AnimalsAdvisorScreenModel::wholeHours(slider), "hours");
     }
 };
 

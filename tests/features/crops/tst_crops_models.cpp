@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include "app/core/farm_state.h"
+#include "features/crops/crops_detail_screen_model.h"
 #include "features/crops/crops_editor.h"
 #include "features/crops/crops_harvest_editor.h"
 #include "features/crops/crops_list_model.h"
@@ -89,7 +90,7 @@ void attach(FarmListModel &model, Garden &g)
 void openDetail(CropsPlantingListModel &detail, Garden &g, const Crop &crop)
 {
     attach(detail, g);
-    detail.setCrop(crop.toMap());
+    detail.setCropId(crop.id);
     detail.load();
 }
 
@@ -333,12 +334,12 @@ private slots:
                                   "Sun: Full sun",          "Water: 1 in/week",       "Spacing: 3-4 in",
                                   "Maturity: 55 days",      "Companions: Corn",       "Rotation: Before squash",
                                   "Common Problems: Bean beetles", "Storage: Freezes well", "Notes: Succession sow"};
-        QCOMPARE(CropsPlantingListModel::growingLines(crop), english);
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop), english);
 
         // The templates follow the language; the values are shown as stored.
         L10n::setCurrentLanguage(QStringLiteral("de"));
-        QCOMPARE(CropsPlantingListModel::growingLines(crop).first(), QStringLiteral("Aussaat: Late May-June"));
-        QCOMPARE(CropsPlantingListModel::growingLines(crop).at(6), QStringLiteral("Reife: 55 Tage"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop).first(), QStringLiteral("Aussaat: Late May-June"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop).at(6), QStringLiteral("Reife: 55 Tage"));
         L10n::setCurrentLanguage(QStringLiteral("en"));
 
         // Only stored values have a line; a crop without any has an empty card.
@@ -346,9 +347,9 @@ private slots:
         bare.planting_period = QString();
         bare.harvest_period.reset();
         bare.maturity_days.reset();
-        QCOMPARE(CropsPlantingListModel::growingLines(bare).size(), 9);
-        QCOMPARE(CropsPlantingListModel::growingLines(bare).first(), QStringLiteral("Soil: loam"));
-        QCOMPARE(CropsPlantingListModel::growingLines(g.addCrop(QStringLiteral("Oats"), QStringLiteral("cover"))),
+        QCOMPARE(CropsDetailScreenModel::growingLines(bare).size(), 9);
+        QCOMPARE(CropsDetailScreenModel::growingLines(bare).first(), QStringLiteral("Soil: loam"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(g.addCrop(QStringLiteral("Oats"), QStringLiteral("cover"))),
                  QStringList());
     }
 
@@ -532,29 +533,32 @@ private slots:
         g.addHarvest(planting, at(2026, 7, 1), 50, QStringLiteral("each"));
         CropsPlantingListModel detail;
         openDetail(detail, g, crop);
-        QCOMPARE(detail.title(), QStringLiteral("Garlic"));
-        QCOMPARE(detail.deletionMessage(), QStringLiteral("Delete \"Garlic\" and its planting/harvest history?"));
-        QSignalSpy cropChanged(&detail, &CropsPlantingListModel::cropChanged);
+        CropsDetailScreenModel screen;
+        screen.setFarmState(&g.state);
+        screen.setCrop(crop.toMap());
+        QCOMPARE(screen.title(), QStringLiteral("Garlic"));
+        QCOMPARE(screen.deletionMessage(), QStringLiteral("Delete \"Garlic\" and its planting/harvest history?"));
+        QSignalSpy cropChanged(&screen, &CropsDetailScreenModel::cropChanged);
 
         // The form stored a new version: the title and the card follow, the plantings stay.
         crop.name = QStringLiteral("Hardneck Garlic");
         crop.planting_period.reset();
         g.t.repos.crops.upsert(crop);
         QSignalSpy reset(&detail, &QAbstractItemModel::modelReset);
-        QVERIFY(detail.refreshCrop());
+        QVERIFY(screen.refreshCrop());
         QCOMPARE(cropChanged.count(), 1);
         QCOMPARE(reset.count(), 0);
-        QCOMPARE(detail.title(), QStringLiteral("Hardneck Garlic"));
-        QCOMPARE(detail.growingLines(), QStringList());
+        QCOMPARE(screen.title(), QStringLiteral("Hardneck Garlic"));
+        QCOMPARE(screen.growingLines(), QStringList());
         QCOMPARE(detail.count(), 1);
 
-        QVERIFY(detail.deleteCrop());
+        QVERIFY(screen.deleteCrop());
         QCOMPARE(g.t.count("crops"), 0);
         QCOMPARE(g.t.count("plantings"), 0);
         QCOMPARE(g.t.count("harvests"), 0);
         // A crop that is gone keeps the shown one.
-        QVERIFY(!detail.refreshCrop());
-        QCOMPARE(detail.title(), QStringLiteral("Hardneck Garlic"));
+        QVERIFY(!screen.refreshCrop());
+        QCOMPARE(screen.title(), QStringLiteral("Hardneck Garlic"));
     }
 
     void failedWritesKeepTheInput()
@@ -564,6 +568,9 @@ private slots:
         const Planting planting = g.addPlanting(crop, at(2026, 4, 1));
         CropsPlantingListModel detail;
         openDetail(detail, g, crop);
+        CropsDetailScreenModel screen;
+        screen.setFarmState(&g.state);
+        screen.setCrop(crop.toMap());
 
         CropsEditor form;
         form.setFarmState(&g.state);
@@ -571,9 +578,9 @@ private slots:
         form.setProperty("name", QStringLiteral("Celery"));
         g.t.refuseWrites({QStringLiteral("crops")});
         QVERIFY(!form.save());
-        QVERIFY(!detail.deleteCrop());
+        QVERIFY(!screen.deleteCrop());
         QVERIFY(form.errorText().startsWith(QStringLiteral("The crop could not be saved: ") + TestDatabase::refusedWriteText));
-        QVERIFY(detail.errorText().startsWith(QStringLiteral("The crop could not be deleted: ") + TestDatabase::refusedWriteText));
+        QVERIFY(screen.errorText().startsWith(QStringLiteral("The crop could not be deleted: ") + TestDatabase::refusedWriteText));
         QCOMPARE(form.property("name").toString(), QStringLiteral("Celery"));
         g.t.allowWrites();
         // The retry stores the crop once.

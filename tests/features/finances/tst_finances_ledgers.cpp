@@ -6,6 +6,7 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
+#include "features/finances/finances_category_editor.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_editor.h"
 #include "features/finances/finances_ledger_list_model.h"
@@ -580,9 +581,15 @@ private slots:
         categories.setKind(kind);
         attach(categories, books);
         QCOMPARE(categories.count(), 0);
-        QSignalSpy messages(&categories, &FarmListModel::errorOccurred);
+        FinancesCategoryEditor editor;
+        editor.setKind(kind);
+        editor.setFarmState(&books.state);
+        QObject::connect(&editor, &FarmEditor::saved, &categories, &FarmListModel::load);
+        QSignalSpy messages(&editor, &FarmEditor::errorOccurred);
 
-        QCOMPARE(categories.addCategory(typed), added);
+        editor.openNew();
+        editor.setProperty("name", typed);
+        QCOMPARE(editor.save(), added);
         QCOMPARE(categories.count(), added ? 1 : 0);
         QCOMPARE(messages.count(), refused ? 1 : 0);
         if (refused)
@@ -617,9 +624,15 @@ private slots:
         categories.setKind(QStringLiteral("income"));
         attach(categories, books);
         QCOMPARE(categories.title(), QStringLiteral("My Income Categories"));
-        QSignalSpy messages(&categories, &FarmListModel::errorOccurred);
+        FinancesCategoryEditor editor;
+        editor.setFarmState(&books.state);
+        QObject::connect(&editor, &FarmEditor::saved, &categories, &FarmListModel::load);
+        QSignalSpy messages(&editor, &FarmEditor::errorOccurred);
 
-        QCOMPARE(categories.renameCategory(0, newName), renamed);
+        editor.openCategory(categories.categoryAt(0));
+        QCOMPARE(editor.property("name").toString(), QStringLiteral("Goats"));
+        editor.setProperty("name", newName);
+        QCOMPARE(editor.save(), renamed);
         QStringList got;
         for (const FinanceCategory &c : categories.categories())
             got << c.name;

@@ -7,6 +7,7 @@
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
 #include "features/property/property_family_list_model.h"
+#include "features/property/property_family_screen_model.h"
 #include "features/property/property_land_editor.h"
 #include "features/property/property_land_list_model.h"
 #include "features/property/property_member_editor.h"
@@ -399,8 +400,8 @@ private slots:
         Property p(12.5);
         p.state.updateFarm(p.farm().copyWith(p.farm().name, country, region, location, 12.5, {}, false, false, false,
                                              false, false));
-        PropertyFamilyListModel family;
-        attach(family, p);
+        PropertyFamilyScreenModel family;
+        family.setFarmState(&p.state);
         QCOMPARE(family.farmName(), QStringLiteral("Cedar Flats"));
         QTEST(family.locationLine(), "line");
         QCOMPARE(family.acreageText(), QStringLiteral("12.50 ac total"));
@@ -410,12 +411,12 @@ private slots:
     {
         Property p;
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        PropertyFamilyListModel family;
+        PropertyFamilyScreenModel family;
         family.setLocaleController(&locale);
-        attach(family, p);
+        family.setFarmState(&p.state);
         QCOMPARE(family.goalChips(), (QStringList{QStringLiteral("Pork"), QStringLiteral("Honey")}));
 
-        QSignalSpy profile(&family, &PropertyFamilyListModel::profileChanged);
+        QSignalSpy profile(&family, &PropertyFamilyScreenModel::profileChanged);
         locale.setLanguage(QStringLiteral("it"));
         QCOMPARE(profile.count(), 1);
         QCOMPARE(family.goalChips().value(1), QStringLiteral("Miele"));
