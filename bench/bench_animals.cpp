@@ -71,9 +71,9 @@ int run(int runs)
     LargeFarm large(LocalDateTime::now());
 
     // The herd list: animals by name, then the whole catalogue as a map from id to name.
-    std::unique_ptr<AnimalListModel> herd;
+    std::unique_ptr<AnimalsListModel> herd;
     Side herdApp{[&] {
-                     herd = std::make_unique<AnimalListModel>();
+                     herd = std::make_unique<AnimalsListModel>();
                      herd->setFarmState(&large.state);
                  },
                  [&] { herd->load(); },
@@ -96,7 +96,7 @@ int run(int runs)
     expect(herd->count() == int(animals.size()) && herd->count() == largefarm::kAnimals, "animals");
 
     // The breed tab: every chicken filter, then every species, on the loaded catalogue.
-    BreedListModel breeds;
+    AnimalsBreedListModel breeds;
     breeds.setFarmState(&large.state);
     breeds.load();
     const QVariantList speciesChips = breeds.speciesChips();
@@ -107,7 +107,7 @@ int run(int runs)
                    [&] {
                        appShown = 0;
                        breeds.setSpecies(QStringLiteral("chicken"));
-                       for (const QString &filter : BreedListModel::filterCodes()) {
+                       for (const QString &filter : AnimalsBreedListModel::filterCodes()) {
                            breeds.setFilter(filter);
                            appShown += breeds.count();
                        }
@@ -122,7 +122,7 @@ int run(int runs)
     Side filterBase{{},
                     [&] {
                         baseShown = 0;
-                        for (const QString &filter : BreedListModel::filterCodes()) {
+                        for (const QString &filter : AnimalsBreedListModel::filterCodes()) {
                             const std::string f = filter.toStdString();
                             shown.clear();
                             for (const RawBreed &b : catalogue)

@@ -31,10 +31,10 @@ int run(int runs)
     LargeFarm large(LocalDateTime::now());
 
     // Chores: the tab shows the open ones and reads the completed ones only when asked to show them.
-    std::unique_ptr<ChoreListModel> chores;
+    std::unique_ptr<CalendarChoreListModel> chores;
     Side choresApp{
         [&] {
-            chores = std::make_unique<ChoreListModel>();
+            chores = std::make_unique<CalendarChoreListModel>();
             chores->setFarmState(&large.state);
         },
         [&] { chores->load(); },

@@ -150,12 +150,12 @@ int run(int runs)
                     [&](const AppRepositories &repos, const Farm &farm) { crop = addMeasuredCrop(repos, farm, now); });
     const std::string cropId = crop.id.toStdString();
 
-    std::unique_ptr<CropPlantingListModel> model;
+    std::unique_ptr<CropsPlantingListModel> model;
     Side app{
         [&] {
-            model = std::make_unique<CropPlantingListModel>();
+            model = std::make_unique<CropsPlantingListModel>();
             model->setFarmState(&large.state);
-            model->setCrop(crop.toMap());
+            model->setCropId(crop.id);
         },
         [&] { model->load(); },
         {},

@@ -13,7 +13,7 @@
 
 #include "app/core/farm_state.h"
 #include "data/repositories/app_repositories.h"
-#include "features/dashboard/dashboard_model.h"
+#include "features/dashboard/dashboard_screen_model.h"
 #include "services/weather_service.h"
 
 #include <sqlite3.h>
@@ -48,7 +48,7 @@ RawDashboard rawDashboard(sqlite3 *db, const std::string &farmId, const LocalDat
     const std::string monthStart = LocalDateTime::startOfDay(QDate(now.year, now.month, 1)).toStdString();
     const std::string dueBy = LocalDateTime{now.year, now.month, now.day, 23, 59, 0, 0}.toStdString();
     const std::string from = now.toStdString();
-    const std::string to = now.addSecs(DashboardModel::eventWindowSeconds).toStdString();
+    const std::string to = now.addSecs(DashboardScreenModel::eventWindowSeconds).toStdString();
 
     RawDashboard d;
     DashboardFigures &f = d.figures;
@@ -73,7 +73,7 @@ RawDashboard rawDashboard(sqlite3 *db, const std::string &farmId, const LocalDat
     for (RawTask &t : rawQuery<RawTask>(
              db, "SELECT * FROM tasks WHERE farm_id = ? AND completed = ? ORDER BY due_date IS NULL, due_date ASC",
              farmId, std::int64_t(0))) {
-        if (d.chores.size() == size_t(DashboardModel::maxChores))
+        if (d.chores.size() == size_t(DashboardScreenModel::maxChores))
             break;
         if (!t.due_date || *t.due_date <= dueBy)
             d.chores.push_back(std::move(t));
@@ -82,8 +82,8 @@ RawDashboard rawDashboard(sqlite3 *db, const std::string &farmId, const LocalDat
                                   "SELECT * FROM calendar_events WHERE farm_id = ? AND event_date >= ? AND "
                                   "event_date <= ? ORDER BY event_date ASC",
                                   farmId, from, to);
-    if (d.events.size() > size_t(DashboardModel::maxEvents))
-        d.events.resize(size_t(DashboardModel::maxEvents));
+    if (d.events.size() > size_t(DashboardScreenModel::maxEvents))
+        d.events.resize(size_t(DashboardScreenModel::maxEvents));
 
     // The cached forecast: its age, then its stored JSON.
     RawStmt cache(db, "SELECT * FROM weather_cache WHERE farm_id = ? ORDER BY fetched_at DESC LIMIT 1");
@@ -122,10 +122,10 @@ int run(int runs)
     // Nothing listens there: a query, which must not happen, would fail.
     const WeatherEndpoints nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")),
                                    QUrl(QStringLiteral("http://127.0.0.1:9")), std::chrono::milliseconds(2000)};
-    std::unique_ptr<DashboardModel> model;
+    std::unique_ptr<DashboardScreenModel> model;
     Side app{
         [&] {
-            model = std::make_unique<DashboardModel>();
+            model = std::make_unique<DashboardScreenModel>();
             model->setFarmState(&large.state);
             model->setWeatherEndpoints(nowhere);
             model->setClock([now] { return now; });

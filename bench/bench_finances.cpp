@@ -20,7 +20,7 @@
 #include "features/finances/finances_eggs_list_model.h"
 #include "features/finances/finances_feed_list_model.h"
 #include "features/finances/finances_ledger_list_model.h"
-#include "features/finances/finances_overview_model.h"
+#include "features/finances/finances_overview_screen_model.h"
 #include "features/finances/finances_pricing_list_model.h"
 #include "utils/id_gen.h"
 
@@ -132,16 +132,16 @@ int runLedgers(int runs)
 
     // The overview.
     {
-        std::unique_ptr<FinancesOverviewModel> model;
+        std::unique_ptr<FinancesOverviewScreenModel> model;
         Side app{[&] {
-                     model = std::make_unique<FinancesOverviewModel>();
+                     model = std::make_unique<FinancesOverviewScreenModel>();
                      model->setClock([now] { return now; });
                      model->setFarmState(&large.state);
                  },
                  [&] { model->load(); },
                  {}};
         RawOverview base;
-        const std::string from = FinancesOverviewModel::yearStart(now).toStdString();
+        const std::string from = FinancesOverviewScreenModel::yearStart(now).toStdString();
         Side baseline{{}, [&] { base = rawOverview(large.raw.get(), large.farmId, from); }, {}};
         figures.push_back(judged("overview_load", measureInTurns(runs, app, baseline), readGoal));
         expect(model->errorText().isEmpty(), "the overview failed: " + model->errorText().toStdString());

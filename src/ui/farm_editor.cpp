@@ -55,10 +55,20 @@ bool FarmEditor::_refuseNumber(const BoundedNumber &number, const char *label, c
 
 bool FarmEditor::_store(const char *failureText, const std::function<void()> &action)
 {
-    const std::optional<QString> failure = failureOf(failureText, action);
+    return _storeUnlessRefused(failureText, nullptr, [&] {
+        action();
+        return true;
+    });
+}
+
+bool FarmEditor::_storeUnlessRefused(const char *failureText, const char *refusal, const std::function<bool()> &action)
+{
+    bool stored = false;
+    const std::optional<QString> failure = failureOf(failureText, [&] { stored = action(); });
+    if (!failure && !stored)
+        return _refuse(refusal);
     reportError(this, _errorText, failure.value_or(QString()));
     if (!failure)
         emit saved();
     return !failure;
 }
-

@@ -56,6 +56,10 @@ protected:
     /// Runs a storing action; on success emits `saved`, on an exception reports `failureText`
     /// ("{0}" is the error). Gives whether it succeeded.
     bool _store(const char *failureText, const std::function<void()> &action);
+    /// Runs a storing action that may find the input refused once it has read what is stored (a
+    /// name already taken): `action` gives false then, having stored nothing, and `refusal`
+    /// (translated) is reported without `saved`. Otherwise as `_store`.
+    bool _storeUnlessRefused(const char *failureText, const char *refusal, const std::function<bool()> &action);
     /// Reports `message` (translated) as the editor's error, for input that cannot be stored, and
     /// returns false.
     bool _refuse(const char *message);

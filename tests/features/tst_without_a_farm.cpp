@@ -10,8 +10,8 @@
 #include "features/calendar/calendar_chore_list_model.h"
 #include "features/calendar/calendar_event_list_model.h"
 #include "features/crops/crops_list_model.h"
-#include "features/dashboard/dashboard_model.h"
-#include "features/finances/finances_overview_model.h"
+#include "features/dashboard/dashboard_screen_model.h"
+#include "features/finances/finances_overview_screen_model.h"
 #include "features/inventory/inventory_item_editor.h"
 #include "features/inventory/inventory_list_model.h"
 #include "features/property/property_land_list_model.h"
@@ -71,18 +71,18 @@ private slots:
         // What the model shows once loaded, by property.
         QTest::addColumn<QVariantMap>("shows");
 
-        QTest::newRow("herd") << loaded<AnimalListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
-        QTest::newRow("crops") << loaded<CropListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
-        QTest::newRow("land") << loaded<LandListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
-        QTest::newRow("chores") << loaded<ChoreListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
+        QTest::newRow("herd") << loaded<AnimalsListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
+        QTest::newRow("crops") << loaded<CropsListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
+        QTest::newRow("land") << loaded<PropertyLandListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
+        QTest::newRow("chores") << loaded<CalendarChoreListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
         QTest::newRow("events") << loaded<CalendarEventListModel>() << QVariantMap{{"count", 0}, {"loading", false}};
         QTest::newRow("inventory") << loaded<InventoryListModel>()
                                    << QVariantMap{{"count", 0}, {"hasItems", false}, {"loading", false}};
         // The overview and the dashboard keep their loading look until a farm comes: no figures of
         // nothing, and no weather asked for a place that is not set.
         QTest::newRow("finances overview")
-            << loaded<FinancesOverviewModel>() << QVariantMap{{"loading", true}, {"expenseBreakdown.count", 0}};
-        QTest::newRow("dashboard") << loaded<DashboardModel>()
+            << loaded<FinancesOverviewScreenModel>() << QVariantMap{{"loading", true}, {"expenseBreakdown.count", 0}};
+        QTest::newRow("dashboard") << loaded<DashboardScreenModel>()
                                    << QVariantMap{{"title", "Dashboard"}, {"loading", true}, {"weatherLoading", false}};
     }
 
@@ -106,7 +106,7 @@ private slots:
 
         QTest::newRow("inventory item") << openedNew<InventoryItemEditor>() << QVariantMap{{"name", "Oats"}}
                                         << QVariantMap{} << "inventory_items";
-        QTest::newRow("chore") << openedNew<ChoreEditor>() << QVariantMap{{"title", "Feed pigs"}}
+        QTest::newRow("chore") << openedNew<CalendarChoreEditor>() << QVariantMap{{"title", "Feed pigs"}}
                                << QVariantMap{{"personOptions", QStringList{"Unassigned"}}} << "tasks";
     }
 

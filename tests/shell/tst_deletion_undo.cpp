@@ -17,7 +17,7 @@
 #include "features/calendar/calendar_chore_list_model.h"
 #include "features/calendar/calendar_event_list_model.h"
 #include "features/crops/crops_list_model.h"
-#include "features/crops/crops_planting_list_model.h"
+#include "features/crops/crops_detail_screen_model.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_list_model.h"
 #include "features/finances/finances_pricing_list_model.h"
@@ -161,9 +161,9 @@ private slots:
 
         QTest::newRow("animal with its health log and its expense link")
             << Deletion([](Fixture &f) {
-                   AnimalListModel list;
+                   AnimalsListModel list;
                    f.attach(list);
-                   AnimalEditor editor;
+                   AnimalsEditor editor;
                    editor.setFarmState(&f.state);
                    editor.openAnimal(list.recordAt(rowOf(list, QStringLiteral("a-clover"))));
                    return editor.remove();
@@ -172,9 +172,9 @@ private slots:
             << QStringLiteral("expenses:id = 'exp-vet' AND animal_id IS NULL");
         QTest::newRow("crop with 3 plantings and 5 harvests")
             << Deletion([](Fixture &f) {
-                   CropListModel list;
+                   CropsListModel list;
                    f.attach(list);
-                   CropPlantingListModel detail;
+                   CropsDetailScreenModel detail;
                    detail.setFarmState(&f.state);
                    detail.setCrop(list.recordAt(rowOf(list, QStringLiteral("crop-beans"))));
                    return detail.deleteCrop();
@@ -185,7 +185,7 @@ private slots:
             << QStringLiteral("expenses:id = 'exp-seed' AND crop_id IS NULL");
         QTest::newRow("land area and the links of its plantings and soil test")
             << Deletion([](Fixture &f) {
-                   LandListModel list;
+                   PropertyLandListModel list;
                    f.attach(list);
                    return list.deleteArea(rowOf(list, QStringLiteral("area-garden")));
                })
@@ -193,7 +193,7 @@ private slots:
             << QStringLiteral("plantings:area_id IS NULL AND id IN ('p1', 'p3', 'p-kale')");
         QTest::newRow("family member")
             << Deletion([](Fixture &f) {
-                   FamilyListModel list;
+                   PropertyFamilyListModel list;
                    f.attach(list);
                    return list.removeMember(rowOf(list, QStringLiteral("fm-ann")));
                })
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("income") << ledgerDeletion("income", "inc1") << QStringLiteral("Income entry deleted.")
                                 << QStringList{"income:inc1"} << QString();
         QTest::newRow("chore") << Deletion([](Fixture &f) {
-            ChoreListModel list;
+            CalendarChoreListModel list;
             f.attach(list);
             return list.deleteChore(QStringLiteral("task1"));
         }) << QStringLiteral("Chore deleted.") << QStringList{"tasks:task1"} << QString();
@@ -241,7 +241,7 @@ private slots:
             return list.deleteItem(QStringLiteral("inv1"));
         }) << QStringLiteral("“Layer pellets” deleted.") << QStringList{"inventory_items:inv1"} << QString();
         QTest::newRow("health record") << Deletion([](Fixture &f) {
-            HealthRecordListModel list;
+            AnimalsHealthListModel list;
             list.setAnimalId(QStringLiteral("a-clover"));
             f.attach(list);
             return list.deleteRecord(rowOf(list, QStringLiteral("h2")));
@@ -298,7 +298,7 @@ private slots:
     void anUndoThatNoLongerFitsChangesNothing()
     {
         Fixture f;
-        HealthRecordListModel log;
+        AnimalsHealthListModel log;
         log.setAnimalId(QStringLiteral("a-clover"));
         f.attach(log);
         QVERIFY(log.deleteRecord(rowOf(log, QStringLiteral("h1"))));
@@ -318,7 +318,7 @@ private slots:
     void onlyTheLatestDeletionIsOffered()
     {
         Fixture f;
-        ChoreListModel chores;
+        CalendarChoreListModel chores;
         f.attach(chores);
         CalendarEventListModel events;
         f.attach(events);
@@ -349,9 +349,9 @@ private slots:
     void aLinkTheUserChangedSinceIsKept()
     {
         Fixture f;
-        AnimalListModel list;
+        AnimalsListModel list;
         f.attach(list);
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&f.state);
         editor.openAnimal(list.recordAt(rowOf(list, QStringLiteral("a-clover"))));
         QVERIFY(editor.remove());

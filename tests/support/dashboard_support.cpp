@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-std::unique_ptr<DashboardModel> loadedDashboard(FarmState &state)
+std::unique_ptr<DashboardScreenModel> loadedDashboard(FarmState &state)
 {
-    auto dashboard = std::make_unique<DashboardModel>();
+    auto dashboard = std::make_unique<DashboardScreenModel>();
     dashboard->setFarmState(&state);
     dashboard->setWeatherEndpoints({QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9")),
                                     std::chrono::milliseconds(200)});

@@ -115,7 +115,7 @@ const QList<EditorCase> &editorCases()
     static const QList<EditorCase> cases{
         {"chore",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<ChoreEditor>(f);
+             auto e = editorOf<CalendarChoreEditor>(f);
              e->openNew();
              e->setProperty("title", QStringLiteral("Feed the hens"));
              return e;
@@ -132,7 +132,7 @@ const QList<EditorCase> &editorCases()
         {"price-list product",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
              auto e = editorOf<FinancesPricingEditor>(f);
-             e->setList(&f.prices);
+             QObject::connect(e.get(), &FarmEditor::saved, &f.prices, &FarmListModel::load);
              e->openNew();
              e->setProperty("productText", QStringLiteral("Honey/jar"));
              e->setProperty("costText", number);
@@ -172,7 +172,7 @@ const QList<EditorCase> &editorCases()
          rowsOf("egg_records"), numberOf("egg_records", "sold_dozens"), "Dozens Sold", QStringLiteral("3")},
         {"harvest",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<CropHarvestEditor>(f);
+             auto e = editorOf<CropsHarvestEditor>(f);
              e->openFor(f.planting.toMap());
              e->setProperty("quantity", number);
              return e;
@@ -180,14 +180,14 @@ const QList<EditorCase> &editorCases()
          rowsOf("harvests"), numberOf("harvests", "quantity"), "Quantity", QStringLiteral("3")},
         {"planting",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<CropPlantingEditor>(f);
+             auto e = editorOf<CropsPlantingEditor>(f);
              e->openNew(f.crop.toMap());
              return e;
          },
          [](Fixture &f) { return f.t.count("plantings") - 1; }, nullptr, nullptr, QString()},
         {"crop",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<CropEditor>(f);
+             auto e = editorOf<CropsEditor>(f);
              e->openNew();
              e->setProperty("name", QStringLiteral("Kale"));
              e->setProperty("maturityDays", number);
@@ -197,7 +197,7 @@ const QList<EditorCase> &editorCases()
          [](Fixture &f) { return f.single("crops WHERE name = 'Kale'", "maturity_days"); }, "Days to Maturity", QStringLiteral("3")},
         {"animal",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<AnimalEditor>(f);
+             auto e = editorOf<AnimalsEditor>(f);
              e->openNew();
              e->setProperty("name", QStringLiteral("Clover"));
              e->setProperty("weightText", number);
@@ -207,7 +207,7 @@ const QList<EditorCase> &editorCases()
          [](Fixture &f) { return f.single("animals WHERE name = 'Clover'", "weight"); }, "Weight (kg)", QStringLiteral("3")},
         {"health record",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<HealthRecordEditor>(f);
+             auto e = editorOf<AnimalsHealthEditor>(f);
              e->openFor(f.animal.id, f.animal.farm_id);
              e->setProperty("descriptionText", QStringLiteral("Hoof trim"));
              e->setProperty("costText", number);
@@ -226,7 +226,7 @@ const QList<EditorCase> &editorCases()
          "Low Stock Threshold (optional)", QStringLiteral("3")},
         {"land area",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<LandAreaEditor>(f);
+             auto e = editorOf<PropertyLandEditor>(f);
              e->openNew();
              e->setProperty("acresText", number);
              return e;
@@ -234,7 +234,7 @@ const QList<EditorCase> &editorCases()
          rowsOf("property_areas"), numberOf("property_areas", "acres"), "Acres", QStringLiteral("3")},
         {"soil test",
          [](Fixture &f, const QString &number) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<SoilTestEditor>(f);
+             auto e = editorOf<PropertySoilTestEditor>(f);
              e->openNew();
              e->setProperty("ph", number);
              return e;
@@ -242,7 +242,7 @@ const QList<EditorCase> &editorCases()
          rowsOf("soil_tests"), numberOf("soil_tests", "ph"), "pH", QStringLiteral("3")},
         {"family member",
          [](Fixture &f, const QString &) -> std::unique_ptr<FarmEditor> {
-             auto e = editorOf<FamilyMemberEditor>(f);
+             auto e = editorOf<PropertyMemberEditor>(f);
              e->openNew();
              e->setProperty("name", QStringLiteral("Ada"));
              return e;
@@ -288,7 +288,7 @@ std::unique_ptr<FarmEditor> storedAnimal(Fixture &f)
     animal.birth_date = at(2024, 5, 4, 14, 30, 5);
     animal.acquisition_date = at(2024, 6, 1, 9, 15);
     f.t.repos.animals.upsert(animal);
-    auto editor = editorOf<AnimalEditor>(f);
+    auto editor = editorOf<AnimalsEditor>(f);
     editor->openAnimal(animal.toMap());
     return editor;
 }

@@ -3,6 +3,7 @@
 // the days a field takes, what it shows, a stored code the options lack, options replaced while
 // a form is open, and texts that follow the language of the editor that owns them.
 
+#include "support/test_main.h"
 #include "support/test_support.h"
 
 #include "app/core/locale_controller.h"
@@ -138,7 +139,7 @@ private slots:
         TestDatabase t;
         FarmState state(t.repos);
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        ChoreEditor editor;
+        CalendarChoreEditor editor;
         editor.setFarmState(&state);
         editor.setLocaleController(&locale);
         editor.openNew();
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormFields)
+TILLORY_TEST_MAIN(TestFormFields)
 #include "tst_form_fields.moc"

@@ -3,6 +3,7 @@
 // record does so from the keyboard (Enter, Return, Space) as it does on a click, and every row,
 // openable or not, is one element for assistive technology whose name reads the texts it shows.
 
+#include "support/test_main.h"
 #include "support/item_tree.h"
 #include "support/screen_harness.h"
 
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListRows)
+TILLORY_TEST_MAIN(TestListRows)
 #include "tst_list_rows.moc"

@@ -316,7 +316,7 @@ ColumnLayout {
     width: 400
     spacing: 16
     readonly property int fieldHeight: FarmTheme.fieldHeight
-    SoilTestEditor { id: editor; farmState: FarmState }
+    PropertySoilTestEditor { id: editor; farmState: FarmState }
     FarmTextField { objectName: "text"; Layout.fillWidth: true; label: "pH"; text: "6.5" }
     FormComboBox { objectName: "choice"; Layout.fillWidth: true; label: "Soil Type"; field: editor.soilTypeField }
     FarmDateField { objectName: "day"; Layout.fillWidth: true; label: "Test Date"; field: editor.dateField }

@@ -12,7 +12,7 @@ FormPage {
     id: root
     objectName: "animalForm"
 
-    required property AnimalEditor editor
+    required property AnimalsEditor editor
 
     /// The form is done; `changed` when it saved or deleted the animal.
     signal closeRequested(bool changed)
@@ -43,7 +43,7 @@ FormPage {
         }
     ]
 
-    HealthRecordListModel {
+    AnimalsHealthListModel {
         id: healthLog
         farmState: FarmState
         localeController: LocaleController
@@ -52,7 +52,7 @@ FormPage {
         Component.onCompleted: healthLog.loadSoon()
     }
 
-    HealthRecordEditor {
+    AnimalsHealthEditor {
         id: healthEditor
         farmState: FarmState
         localeController: LocaleController

@@ -18,7 +18,7 @@ RecordListPage {
     emptyTitle: qsTr("No breeds match this filter")
     emptyMessage: qsTr("Try a different filter.")
 
-    BreedListModel {
+    AnimalsBreedListModel {
         id: breeds
         farmState: FarmState
         localeController: LocaleController

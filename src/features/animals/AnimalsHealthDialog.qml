@@ -10,7 +10,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property HealthRecordEditor editor
+    required property AnimalsHealthEditor editor
 
     objectName: "healthDialog"
     title: qsTr("Add Health Record")

@@ -16,8 +16,14 @@ RecordListPage {
     loadingName: "adviceLoading"
     emptyName: "adviceEmptyState"
 
-    LivestockAdvisorModel {
+    AnimalsAdvisorScreenModel {
+        id: advisorAnswers
+        localeController: LocaleController
+    }
+
+    AnimalsAdvisorListModel {
         id: advisor
+        answers: advisorAnswers
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
@@ -98,15 +104,15 @@ RecordListPage {
                         to: 16
                         stepSize: 1
                         snapMode: Slider.SnapAlways
-                        value: advisor.labourHours
+                        value: advisorAnswers.labourHours
                         Accessible.name: labourCaption.text
-                        onMoved: advisor.setLabourFromSlider(labourSlider.value)
+                        onMoved: advisorAnswers.setLabourFromSlider(labourSlider.value)
                     }
                     Text {
                         objectName: "labourValue"
                         textFormat: Text.PlainText
                         Layout.minimumWidth: 48
-                        text: advisor.labourText
+                        text: advisorAnswers.labourText
                         font: FarmTheme.labelLargeFont
                         color: FarmTheme.text
                         horizontalAlignment: Text.AlignRight
@@ -117,8 +123,8 @@ RecordListPage {
                     objectName: "fencingCheckBox"
                     Layout.fillWidth: true
                     text: qsTr("I have (or will install) sturdy livestock fencing")
-                    checked: advisor.sturdyFencing
-                    onToggled: advisor.sturdyFencing = fencingBox.checked
+                    checked: advisorAnswers.sturdyFencing
+                    onToggled: advisorAnswers.sturdyFencing = fencingBox.checked
                     Accessible.name: fencingBox.text
                     font.family: FarmTheme.fontFamily
                     font.pixelSize: FarmTheme.bodyMedium

@@ -10,7 +10,7 @@ RecordListPage {
     objectName: "herdTab"
 
     /// The list, for the screen that reloads it after the form saved or deleted.
-    readonly property AnimalListModel herd: herdModel
+    readonly property AnimalsListModel herd: herdModel
 
     /// The user asked for the form: an empty record for a new animal, else the animal's columns.
     signal formRequested(var record)
@@ -24,7 +24,7 @@ RecordListPage {
     emptyTitle: qsTr("No animals yet")
     emptyMessage: qsTr("Add your first animal or flock, or check the Breed Database and Help Me Choose tabs for guidance.")
 
-    AnimalListModel {
+    AnimalsListModel {
         id: herdModel
         farmState: FarmState
         localeController: LocaleController

@@ -65,7 +65,7 @@ Item {
         pages.open(animalForm)
     }
 
-    AnimalEditor {
+    AnimalsEditor {
         id: animalEditor
         farmState: FarmState
         localeController: LocaleController

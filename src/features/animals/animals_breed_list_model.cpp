@@ -24,7 +24,7 @@ constexpr FilterEntry filterEntries[] = {
 };
 
 /// A text row as styled text: the label and its colon in bold, then the value.
-QString styledRow(const BreedListModel::DetailRow &row)
+QString styledRow(const AnimalsBreedListModel::DetailRow &row)
 {
     return QStringLiteral("<b>") + trf("{0}:", row.label).toHtmlEscaped() + QStringLiteral("</b> ")
            + row.text.toHtmlEscaped();
@@ -37,12 +37,12 @@ QVariantMap chip(const QString &code, const QString &label)
 
 } // namespace
 
-BreedListModel::BreedListModel(QObject *parent)
+AnimalsBreedListModel::AnimalsBreedListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-const QStringList &BreedListModel::filterCodes()
+const QStringList &AnimalsBreedListModel::filterCodes()
 {
     static const QStringList codes = [] {
         QStringList list;
@@ -53,7 +53,7 @@ const QStringList &BreedListModel::filterCodes()
     return codes;
 }
 
-bool BreedListModel::passes(const Breed &breed, const QString &filter)
+bool AnimalsBreedListModel::passes(const Breed &breed, const QString &filter)
 {
     // A missing number counts as 0 and a missing temperament as empty text.
     if (filter == QLatin1String("bestTemperament")) {
@@ -72,7 +72,7 @@ bool BreedListModel::passes(const Breed &breed, const QString &filter)
     return true;
 }
 
-QList<BreedListModel::DetailRow> BreedListModel::detailRows(const Breed &b)
+QList<AnimalsBreedListModel::DetailRow> AnimalsBreedListModel::detailRows(const Breed &b)
 {
     QList<DetailRow> rows;
     const auto text = [&rows](const char *label, const std::optional<QString> &value) {
@@ -106,7 +106,7 @@ QList<BreedListModel::DetailRow> BreedListModel::detailRows(const Breed &b)
     return rows;
 }
 
-void BreedListModel::_read(const Farm *)
+void AnimalsBreedListModel::_read(const Farm *)
 {
     QList<Breed> breeds = farmState()->repositories().breeds.getAll();
     QStringList codes;
@@ -121,13 +121,13 @@ void BreedListModel::_read(const Farm *)
     emit chipsChanged();
 }
 
-void BreedListModel::_retranslate()
+void AnimalsBreedListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     emit chipsChanged();
 }
 
-void BreedListModel::_applyFilter()
+void AnimalsBreedListModel::_applyFilter()
 {
     _shown.clear();
     const bool chickens = showFilters();
@@ -138,7 +138,7 @@ void BreedListModel::_applyFilter()
     }
 }
 
-QVariantList BreedListModel::speciesChips() const
+QVariantList AnimalsBreedListModel::speciesChips() const
 {
     QVariantList chips;
     for (const QString &code : _speciesCodes)
@@ -146,7 +146,7 @@ QVariantList BreedListModel::speciesChips() const
     return chips;
 }
 
-QVariantList BreedListModel::filterChips() const
+QVariantList AnimalsBreedListModel::filterChips() const
 {
     QVariantList chips;
     for (const FilterEntry &entry : filterEntries)
@@ -154,7 +154,7 @@ QVariantList BreedListModel::filterChips() const
     return chips;
 }
 
-void BreedListModel::setSpecies(const QString &code)
+void AnimalsBreedListModel::setSpecies(const QString &code)
 {
     if (code.isEmpty() || (code == _species && _filter == QLatin1String("all")))
         return;
@@ -169,7 +169,7 @@ void BreedListModel::setSpecies(const QString &code)
         emit countChanged();
 }
 
-void BreedListModel::setFilter(const QString &code)
+void AnimalsBreedListModel::setFilter(const QString &code)
 {
     if (code == _filter || !filterCodes().contains(code))
         return;
@@ -183,7 +183,7 @@ void BreedListModel::setFilter(const QString &code)
         emit countChanged();
 }
 
-QList<Breed> BreedListModel::shownBreeds() const
+QList<Breed> AnimalsBreedListModel::shownBreeds() const
 {
     QList<Breed> shown;
     for (qsizetype i : _shown)
@@ -191,12 +191,12 @@ QList<Breed> BreedListModel::shownBreeds() const
     return shown;
 }
 
-int BreedListModel::rowCount(const QModelIndex &parent) const
+int AnimalsBreedListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_shown.size());
 }
 
-QVariant BreedListModel::data(const QModelIndex &index, int role) const
+QVariant AnimalsBreedListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -224,7 +224,7 @@ QVariant BreedListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> BreedListModel::roleNames() const
+QHash<int, QByteArray> AnimalsBreedListModel::roleNames() const
 {
     return {{BreedIdRole, "breedId"}, {NameRole, "name"}, {SummaryRole, "summary"}, {RowsRole, "detailRows"}};
 }

@@ -8,7 +8,7 @@
 
 /// The breed database tab: the catalogue one species at a time, chickens narrowed further by one
 /// of the quick filters, each breed with the rows its expanded card lists. It only reads.
-class BreedListModel : public FarmListModel
+class AnimalsBreedListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +35,7 @@ public:
         std::optional<int> rating;
     };
 
-    explicit BreedListModel(QObject *parent = nullptr);
+    explicit AnimalsBreedListModel(QObject *parent = nullptr);
 
     /// The filter codes in their order: all, bestTemperament, strongEggProduction, coldHardy,
     /// familyFriendly, dualPurpose.

@@ -38,7 +38,7 @@ QList<ChoiceListModel::Choice> statusChoices()
 
 } // namespace
 
-AnimalEditor::AnimalEditor(QObject *parent)
+AnimalsEditor::AnimalsEditor(QObject *parent)
     : FarmEditor(parent)
     , _species(speciesChoices(), QStringLiteral("chicken"), this)
     , _sex(sexChoices(), QString(), this)
@@ -46,32 +46,32 @@ AnimalEditor::AnimalEditor(QObject *parent)
     , _acquisition(QDate(1990, 1, 1), QDate::currentDate().addDays(1), QT_TR_NOOP("Not set"), this)
     , _status(statusChoices(), QStringLiteral("active"), this)
 {
-    connect(&_species, &ChoiceField::changed, this, &AnimalEditor::_speciesChosen);
+    connect(&_species, &ChoiceField::changed, this, &AnimalsEditor::_speciesChosen);
 }
 
-void AnimalEditor::_retranslate()
+void AnimalsEditor::_retranslate()
 {
     emit titleChanged();
     emit breedOptionsChanged();
 }
 
-QString AnimalEditor::title() const
+QString AnimalsEditor::title() const
 {
     return isNew() ? ::tr("Add Animal") : ::tr("Edit Animal");
 }
 
-QString AnimalEditor::removalMessage() const
+QString AnimalsEditor::removalMessage() const
 {
     return trf("Delete \"{0}\" and its health records?", _editing ? _editing->name : QString());
 }
 
-void AnimalEditor::openNew()
+void AnimalsEditor::openNew()
 {
     const Farm *farm = _farm();
     _open(std::nullopt, farm ? farm->id : QString());
 }
 
-void AnimalEditor::openAnimal(const QVariantMap &record)
+void AnimalsEditor::openAnimal(const QVariantMap &record)
 {
     if (record.isEmpty())
         return;
@@ -79,7 +79,7 @@ void AnimalEditor::openAnimal(const QVariantMap &record)
     _open(animal, animal.farm_id);
 }
 
-void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
+void AnimalsEditor::_open(std::optional<Animal> animal, QString farmId)
 {
     _editing = std::move(animal);
     _farmId = std::move(farmId);
@@ -120,7 +120,7 @@ void AnimalEditor::_open(std::optional<Animal> animal, QString farmId)
     emit notesTextChanged();
 }
 
-void AnimalEditor::_loadBreeds()
+void AnimalsEditor::_loadBreeds()
 {
     QList<BreedChoice> breeds;
     const std::optional<QString> failure = failureOf(QT_TR_NOOP("The breeds could not be read: {0}"), [&] {
@@ -136,7 +136,7 @@ void AnimalEditor::_loadBreeds()
         emit errorOccurred(*failure);
 }
 
-void AnimalEditor::_speciesChosen()
+void AnimalsEditor::_speciesChosen()
 {
     // Opening the form reads the breeds once it has set every field.
     if (_opening)
@@ -145,7 +145,7 @@ void AnimalEditor::_speciesChosen()
     _loadBreeds();
 }
 
-QVariantList AnimalEditor::breedOptions() const
+QVariantList AnimalsEditor::breedOptions() const
 {
     QVariantList options{QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("label"), ::tr("Not specified")}}};
     for (const BreedChoice &breed : _breeds)
@@ -153,7 +153,7 @@ QVariantList AnimalEditor::breedOptions() const
     return options;
 }
 
-int AnimalEditor::breedIndex() const
+int AnimalsEditor::breedIndex() const
 {
     if (!_breedId)
         return 0;
@@ -163,7 +163,7 @@ int AnimalEditor::breedIndex() const
     return -1;
 }
 
-void AnimalEditor::setBreedIndex(int row)
+void AnimalsEditor::setBreedIndex(int row)
 {
     if (row < 0 || row > _breeds.size() || row == breedIndex())
         return;
@@ -171,7 +171,7 @@ void AnimalEditor::setBreedIndex(int row)
     emit breedChanged();
 }
 
-std::optional<Animal> AnimalEditor::edited()
+std::optional<Animal> AnimalsEditor::edited()
 {
     const std::optional<QString> name = trimmedOrNone(_name);
     if (!name) {
@@ -229,7 +229,7 @@ std::optional<Animal> AnimalEditor::edited()
     return a;
 }
 
-bool AnimalEditor::save()
+bool AnimalsEditor::save()
 {
     if (!farmState() || _farmId.isEmpty())
         return false;
@@ -240,7 +240,7 @@ bool AnimalEditor::save()
                   [&] { farmState()->repositories().animals.upsert(*animal); });
 }
 
-bool AnimalEditor::remove()
+bool AnimalsEditor::remove()
 {
     if (!farmState() || !_editing)
         return false;

@@ -16,7 +16,7 @@
 /// breeds of its species (or typed, for a species without any). Opened with `openNew` or
 /// `openAnimal`; `save` stores it and `remove` deletes it (with its health log). A failed save
 /// keeps everything typed.
-class AnimalEditor : public FarmEditor
+class AnimalsEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,7 +62,7 @@ public:
     static constexpr double maxPrice = 1'000'000'000;
     static constexpr double maxWeightKg = 10'000;
 
-    explicit AnimalEditor(QObject *parent = nullptr);
+    explicit AnimalsEditor(QObject *parent = nullptr);
 
     bool isNew() const { return !_editing.has_value(); }
     QString title() const;
@@ -88,7 +88,7 @@ public:
 
     /// Prepares the form for a new animal of the current farm.
     Q_INVOKABLE void openNew();
-    /// Prepares the form for a stored animal, given as its columns (`AnimalListModel::recordAt`).
+    /// Prepares the form for a stored animal, given as its columns (`AnimalsListModel::recordAt`).
     Q_INVOKABLE void openAnimal(const QVariantMap &record);
     /// Stores the animal; false (with `errorText`) when the name is empty, a number is impossible
     /// or storing failed.

@@ -19,13 +19,13 @@ QList<ChoiceListModel::Choice> typeChoices()
 
 } // namespace
 
-HealthRecordEditor::HealthRecordEditor(QObject *parent)
+AnimalsHealthEditor::AnimalsHealthEditor(QObject *parent)
     : FarmEditor(parent)
     , _type(typeChoices(), QStringLiteral("note"), this)
 {
 }
 
-bool HealthRecordEditor::openFor(const QString &animalId, const QString &farmId)
+bool AnimalsHealthEditor::openFor(const QString &animalId, const QString &farmId)
 {
     if (animalId.isEmpty())
         return _refuse(QT_TR_NOOP("Save this animal first, then add health records."));
@@ -40,7 +40,7 @@ bool HealthRecordEditor::openFor(const QString &animalId, const QString &farmId)
     return true;
 }
 
-bool HealthRecordEditor::save()
+bool AnimalsHealthEditor::save()
 {
     if (!farmState() || _animalId.isEmpty())
         return false;

@@ -6,7 +6,7 @@
 
 /// The "Add Health Record" dialog: the type, a description and an optional cost of a new record
 /// in a stored animal's health log, dated at the moment it is saved.
-class HealthRecordEditor : public FarmEditor
+class AnimalsHealthEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ class HealthRecordEditor : public FarmEditor
 public:
     static constexpr double maxCost = 1'000'000'000;
 
-    explicit HealthRecordEditor(QObject *parent = nullptr);
+    explicit AnimalsHealthEditor(QObject *parent = nullptr);
 
     ChoiceField *typeField() { return &_type; }
 

@@ -6,12 +6,12 @@
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
-HealthRecordListModel::HealthRecordListModel(QObject *parent)
+AnimalsHealthListModel::AnimalsHealthListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void HealthRecordListModel::setAnimalId(const QString &id)
+void AnimalsHealthListModel::setAnimalId(const QString &id)
 {
     if (id == _animalId)
         return;
@@ -19,7 +19,7 @@ void HealthRecordListModel::setAnimalId(const QString &id)
     emit animalIdChanged();
 }
 
-void HealthRecordListModel::_read(const Farm *)
+void AnimalsHealthListModel::_read(const Farm *)
 {
     QList<HealthRecord> records;
     if (!_animalId.isEmpty())
@@ -27,7 +27,7 @@ void HealthRecordListModel::_read(const Farm *)
     _resetRows([&] { _records = std::move(records); });
 }
 
-QString HealthRecordListModel::subtitle(const HealthRecord &record)
+QString AnimalsHealthListModel::subtitle(const HealthRecord &record)
 {
     QStringList parts{FarmFormat::date(record.date), codeLabel(record.type)};
     if (record.cost)
@@ -35,7 +35,7 @@ QString HealthRecordListModel::subtitle(const HealthRecord &record)
     return parts.join(QStringLiteral(" · "));
 }
 
-bool HealthRecordListModel::deleteRecord(int row)
+bool AnimalsHealthListModel::deleteRecord(int row)
 {
     if (!farmState() || row < 0 || row >= _records.size())
         return false;
@@ -47,12 +47,12 @@ bool HealthRecordListModel::deleteRecord(int row)
     return true;
 }
 
-int HealthRecordListModel::rowCount(const QModelIndex &parent) const
+int AnimalsHealthListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_records.size());
 }
 
-QVariant HealthRecordListModel::data(const QModelIndex &index, int role) const
+QVariant AnimalsHealthListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -72,7 +72,7 @@ QVariant HealthRecordListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> HealthRecordListModel::roleNames() const
+QHash<int, QByteArray> AnimalsHealthListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"}, {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {IsSampleRole, "isSample"}};
 }

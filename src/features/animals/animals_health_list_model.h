@@ -5,8 +5,8 @@
 #include "ui/farm_list_model.h"
 
 /// The health log of one stored animal, newest first. Records are added through
-/// `HealthRecordEditor`; with no animal the log is empty.
-class HealthRecordListModel : public FarmListModel
+/// `AnimalsHealthEditor`; with no animal the log is empty.
+class AnimalsHealthListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +16,7 @@ class HealthRecordListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, TitleRole, SubtitleRole, IsSampleRole };
 
-    explicit HealthRecordListModel(QObject *parent = nullptr);
+    explicit AnimalsHealthListModel(QObject *parent = nullptr);
 
     QString animalId() const { return _animalId; }
     void setAnimalId(const QString &id);

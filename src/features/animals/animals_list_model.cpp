@@ -6,12 +6,12 @@
 #include "l10n/code_labels.h"
 #include "l10n/l10n.h"
 
-AnimalListModel::AnimalListModel(QObject *parent)
+AnimalsListModel::AnimalsListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void AnimalListModel::_read(const Farm *farm)
+void AnimalsListModel::_read(const Farm *farm)
 {
     QList<Animal> animals;
     QHash<QString, QString> breedNames;
@@ -40,13 +40,13 @@ void AnimalListModel::_read(const Farm *farm)
     emit speciesChanged();
 }
 
-void AnimalListModel::_retranslate()
+void AnimalsListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     emit speciesChanged();
 }
 
-void AnimalListModel::setSpeciesFilter(const QString &code)
+void AnimalsListModel::setSpeciesFilter(const QString &code)
 {
     if (code == _filter || (!code.isEmpty() && !_species.contains(code)))
         return;
@@ -60,7 +60,7 @@ void AnimalListModel::setSpeciesFilter(const QString &code)
         emit countChanged();
 }
 
-void AnimalListModel::_applyFilter()
+void AnimalsListModel::_applyFilter()
 {
     _shown.clear();
     for (qsizetype i = 0; i < _animals.size(); ++i)
@@ -68,7 +68,7 @@ void AnimalListModel::_applyFilter()
             _shown.append(i);
 }
 
-QVariantList AnimalListModel::speciesChips() const
+QVariantList AnimalsListModel::speciesChips() const
 {
     QVariantList chips{QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("label"), ::tr("All")}}};
     for (const QString &code : _species)
@@ -76,7 +76,7 @@ QVariantList AnimalListModel::speciesChips() const
     return chips;
 }
 
-QString AnimalListModel::subtitle(const Animal &animal, const QHash<QString, QString> &breedNames)
+QString AnimalsListModel::subtitle(const Animal &animal, const QHash<QString, QString> &breedNames)
 {
     QStringList parts{AnimalSpecies::label(animal.species)};
     if (animal.is_group && animal.group_count)
@@ -88,7 +88,7 @@ QString AnimalListModel::subtitle(const Animal &animal, const QHash<QString, QSt
     return parts.join(QStringLiteral(" · "));
 }
 
-QString AnimalListModel::avatarIcon(const QString &species)
+QString AnimalsListModel::avatarIcon(const QString &species)
 {
     if (species == QLatin1String("chicken") || species == QLatin1String("duck") || species == QLatin1String("turkey"))
         return QStringLiteral("egg");
@@ -97,22 +97,22 @@ QString AnimalListModel::avatarIcon(const QString &species)
     return QStringLiteral("pets");
 }
 
-bool AnimalListModel::avatarOutlined(const QString &species)
+bool AnimalsListModel::avatarOutlined(const QString &species)
 {
     return species != QLatin1String("pig") && species != QLatin1String("bee");
 }
 
-QVariantMap AnimalListModel::recordAt(int row) const
+QVariantMap AnimalsListModel::recordAt(int row) const
 {
     return row >= 0 && row < _shown.size() ? _animals[_shown[row]].toMap() : QVariantMap();
 }
 
-int AnimalListModel::rowCount(const QModelIndex &parent) const
+int AnimalsListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_shown.size());
 }
 
-QVariant AnimalListModel::data(const QModelIndex &index, int role) const
+QVariant AnimalsListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -138,7 +138,7 @@ QVariant AnimalListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> AnimalListModel::roleNames() const
+QHash<int, QByteArray> AnimalsListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},     {NameRole, "name"},
             {SubtitleRole, "subtitle"},     {SpeciesRole, "species"},

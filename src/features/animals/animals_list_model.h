@@ -10,8 +10,8 @@
 
 /// The herd list: the farm's animals and groups by name, narrowed to one species by the species
 /// chips, each row with its avatar symbol, title and subtitle. The catalogue's breed names come
-/// with every load. Animals are added and edited through `AnimalEditor`.
-class AnimalListModel : public FarmListModel
+/// with every load. Animals are added and edited through `AnimalsEditor`.
+class AnimalsListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,7 @@ class AnimalListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, NameRole, SubtitleRole, SpeciesRole, AvatarIconRole, AvatarOutlinedRole, IsSampleRole };
 
-    explicit AnimalListModel(QObject *parent = nullptr);
+    explicit AnimalsListModel(QObject *parent = nullptr);
 
     QString speciesFilter() const { return _filter; }
     void setSpeciesFilter(const QString &code);

@@ -10,7 +10,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property ChoreEditor editor
+    required property CalendarChoreEditor editor
 
     objectName: "choreDialog"
     title: qsTr("Add Chore")

@@ -21,7 +21,7 @@ RecordListPage {
     emptyTitle: qsTr("No chores")
     emptyMessage: qsTr("Add family chores like collecting eggs or checking water.")
 
-    ChoreListModel {
+    CalendarChoreListModel {
         id: chores
         objectName: "choreModel"
         farmState: FarmState
@@ -29,7 +29,7 @@ RecordListPage {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    ChoreEditor {
+    CalendarChoreEditor {
         id: choreEditor
         farmState: FarmState
         localeController: LocaleController

@@ -13,7 +13,7 @@ const QString normalPriority = QStringLiteral("normal");
 
 } // namespace
 
-ChoreEditor::ChoreEditor(QObject *parent)
+CalendarChoreEditor::CalendarChoreEditor(QObject *parent)
     : FarmEditor(parent)
     , _repeat({{noRepeat, QStringLiteral(QT_TR_NOOP("One-time"))},
                 {QStringLiteral("daily"), QStringLiteral(QT_TR_NOOP("Daily"))},
@@ -28,18 +28,18 @@ ChoreEditor::ChoreEditor(QObject *parent)
 {
 }
 
-void ChoreEditor::_retranslate()
+void CalendarChoreEditor::_retranslate()
 {
     emit personOptionsChanged();
 }
 
-QStringList ChoreEditor::personOptions() const
+QStringList CalendarChoreEditor::personOptions() const
 {
     // Names are shown as typed; only the first entry is a text of the program.
     return QStringList{::tr("Unassigned")} + _members;
 }
 
-void ChoreEditor::setPersonIndex(int row)
+void CalendarChoreEditor::setPersonIndex(int row)
 {
     if (row < 0 || row > _members.size() || row == _personIndex)
         return;
@@ -47,7 +47,7 @@ void ChoreEditor::setPersonIndex(int row)
     emit personChanged();
 }
 
-void ChoreEditor::openNew()
+void CalendarChoreEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
@@ -74,7 +74,7 @@ void ChoreEditor::openNew()
     emit personChanged();
 }
 
-bool ChoreEditor::save()
+bool CalendarChoreEditor::save()
 {
     const QString title = _title.trimmed();
     if (title.isEmpty())

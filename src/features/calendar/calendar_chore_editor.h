@@ -13,7 +13,7 @@
 
 /// The add chore dialog: the chore, whom it is assigned to, how often it repeats, its priority
 /// and an optional due date. Opened with `openNew`, stored with `save`.
-class ChoreEditor : public FarmEditor
+class CalendarChoreEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +31,7 @@ class ChoreEditor : public FarmEditor
     Q_PROPERTY(DayField *dueDateField READ dueDateField CONSTANT)
 
 public:
-    explicit ChoreEditor(QObject *parent = nullptr);
+    explicit CalendarChoreEditor(QObject *parent = nullptr);
 
     QStringList personOptions() const;
     int personIndex() const { return _personIndex; }

@@ -6,12 +6,12 @@
 #include "l10n/code_labels.h"
 #include "utils/formatters.h"
 
-ChoreListModel::ChoreListModel(QObject *parent)
+CalendarChoreListModel::CalendarChoreListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void ChoreListModel::_read(const Farm *farm)
+void CalendarChoreListModel::_read(const Farm *farm)
 {
     // Completed chores are read only while they are shown: on a farm of many years they are most
     // of the rows, and the first load would spend its time on rows nobody sees.
@@ -25,7 +25,7 @@ void ChoreListModel::_read(const Farm *farm)
     });
 }
 
-void ChoreListModel::_applyFilter()
+void CalendarChoreListModel::_applyFilter()
 {
     _shown.clear();
     for (qsizetype i = 0; i < _tasks.size(); ++i)
@@ -33,7 +33,7 @@ void ChoreListModel::_applyFilter()
             _shown.append(i);
 }
 
-void ChoreListModel::setShowCompleted(bool show)
+void CalendarChoreListModel::setShowCompleted(bool show)
 {
     if (show == _showCompleted)
         return;
@@ -54,7 +54,7 @@ void ChoreListModel::setShowCompleted(bool show)
         emit countChanged();
 }
 
-QString ChoreListModel::subtitleFor(const FarmTask &task)
+QString CalendarChoreListModel::subtitleFor(const FarmTask &task)
 {
     QStringList parts;
     if (task.person && !task.person->isEmpty())
@@ -67,7 +67,7 @@ QString ChoreListModel::subtitleFor(const FarmTask &task)
     return parts.join(QStringLiteral(" · "));
 }
 
-const FarmTask *ChoreListModel::_find(const QString &id) const
+const FarmTask *CalendarChoreListModel::_find(const QString &id) const
 {
     for (const FarmTask &task : _tasks)
         if (task.id == id)
@@ -75,13 +75,13 @@ const FarmTask *ChoreListModel::_find(const QString &id) const
     return nullptr;
 }
 
-void ChoreListModel::_changed()
+void CalendarChoreListModel::_changed()
 {
     load();
     emit farmState()->recordsChanged();
 }
 
-bool ChoreListModel::toggle(const QString &id)
+bool CalendarChoreListModel::toggle(const QString &id)
 {
     const FarmTask *task = _find(id);
     if (!farmState() || !task)
@@ -94,7 +94,7 @@ bool ChoreListModel::toggle(const QString &id)
     return true;
 }
 
-bool ChoreListModel::deleteChore(const QString &id)
+bool CalendarChoreListModel::deleteChore(const QString &id)
 {
     if (!farmState() || !_find(id))
         return false;
@@ -105,12 +105,12 @@ bool ChoreListModel::deleteChore(const QString &id)
     return true;
 }
 
-int ChoreListModel::rowCount(const QModelIndex &parent) const
+int CalendarChoreListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_shown.size());
 }
 
-QVariant ChoreListModel::data(const QModelIndex &index, int role) const
+QVariant CalendarChoreListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -132,7 +132,7 @@ QVariant ChoreListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> ChoreListModel::roleNames() const
+QHash<int, QByteArray> CalendarChoreListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},
             {TitleRole, "title"},

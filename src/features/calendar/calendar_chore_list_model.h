@@ -7,8 +7,8 @@
 /// The chores tab's rows: the farm's chores as the repository orders them (dated ones first,
 /// earliest due first, then undated), without the completed ones unless `showCompleted` is set.
 /// A chore is ticked off or on with `toggle` and deleted at once with `deleteChore`; chores are
-/// added through `ChoreEditor`.
-class ChoreListModel : public FarmListModel
+/// added through `CalendarChoreEditor`.
+class CalendarChoreListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ class ChoreListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, TitleRole, SubtitleRole, CompletedRole, IsSampleRole };
 
-    explicit ChoreListModel(QObject *parent = nullptr);
+    explicit CalendarChoreListModel(QObject *parent = nullptr);
 
     /// Every chore of the farm, shown or not, in list order.
     const QList<FarmTask> &tasks() const { return _tasks; }

@@ -14,7 +14,7 @@ FarmScreen {
     objectName: "cropDetailScreen"
 
     /// The crop shown, as its stored columns.
-    property alias crop: detail.crop
+    property alias crop: cropDetail.crop
 
     /// The user asked to edit the crop shown (`record`: its stored columns).
     signal editRequested(var record)
@@ -23,20 +23,28 @@ FarmScreen {
 
     /// The crop form saved the crop: show the stored version.
     function cropEdited() {
-        detail.refreshCrop()
+        cropDetail.refreshCrop()
     }
 
-    title: detail.title
+    title: cropDetail.title
 
-    CropPlantingListModel {
-        id: detail
-        objectName: "cropPlantingListModel"
+    CropsDetailScreenModel {
+        id: cropDetail
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    CropPlantingEditor {
+    CropsPlantingListModel {
+        id: detail
+        objectName: "cropPlantingListModel"
+        cropId: cropDetail.cropId
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+    }
+
+    CropsPlantingEditor {
         id: plantingEditor
         farmState: FarmState
         localeController: LocaleController
@@ -44,7 +52,7 @@ FarmScreen {
         onSaved: detail.load()
     }
 
-    CropHarvestEditor {
+    CropsHarvestEditor {
         id: harvestEditor
         farmState: FarmState
         localeController: LocaleController
@@ -62,7 +70,7 @@ FarmScreen {
             iconName: "edit"
             iconColor: FarmTheme.text
             toolTip: qsTr("Edit")
-            onClicked: root.editRequested(detail.crop)
+            onClicked: root.editRequested(cropDetail.crop)
         },
         FarmIconButton {
             objectName: "deleteCropButton"
@@ -71,9 +79,9 @@ FarmScreen {
             toolTip: qsTr("Delete")
             onClicked: FarmDialogs.confirm(root, {
                 title: qsTr("Delete Crop"),
-                message: detail.deletionMessage
+                message: cropDetail.deletionMessage
             }, confirmed => {
-                if (confirmed && detail.deleteCrop())
+                if (confirmed && cropDetail.deleteCrop())
                     root.closeRequested()
             })
         }
@@ -103,7 +111,7 @@ FarmScreen {
                     spacing: 6
 
                     Repeater {
-                        model: detail.growingLines
+                        model: cropDetail.growingLines
 
                         delegate: Text {
                             id: line
@@ -141,7 +149,7 @@ FarmScreen {
                 harvestDialog.open()
             }
             onEditRequested: {
-                plantingEditor.openPlanting(detail.crop, detail.plantingAt(planting.index))
+                plantingEditor.openPlanting(cropDetail.crop, detail.plantingAt(planting.index))
                 plantingDialog.open()
             }
             onDeleteRequested: FarmDialogs.confirm(root, {
@@ -163,7 +171,7 @@ FarmScreen {
         objectName: "newPlantingButton"
         text: qsTr("New Planting")
         onClicked: {
-            plantingEditor.openNew(detail.crop)
+            plantingEditor.openNew(cropDetail.crop)
             plantingDialog.open()
         }
     }

@@ -11,7 +11,7 @@ FormPage {
     id: root
     objectName: "cropForm"
 
-    required property CropEditor editor
+    required property CropsEditor editor
 
     /// The form is done: `saved` after a save, false when the user went back.
     signal finished(bool saved)

@@ -11,7 +11,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property CropHarvestEditor editor
+    required property CropsHarvestEditor editor
 
     objectName: "harvestDialog"
     title: root.editor.title

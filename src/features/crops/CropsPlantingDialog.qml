@@ -10,7 +10,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property CropPlantingEditor editor
+    required property CropsPlantingEditor editor
 
     objectName: "plantingDialog"
     title: root.editor.title

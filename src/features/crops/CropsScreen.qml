@@ -42,7 +42,7 @@ Item {
             crops.load()
     }
 
-    CropListModel {
+    CropsListModel {
         id: crops
         objectName: "cropListModel"
         farmState: FarmState
@@ -50,7 +50,7 @@ Item {
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    CropEditor {
+    CropsEditor {
         id: cropEditor
         farmState: FarmState
         localeController: LocaleController

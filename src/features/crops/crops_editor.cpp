@@ -23,7 +23,7 @@ const QString defaultCategory = QStringLiteral("vegetable");
 
 } // namespace
 
-BoundedNumber CropEditor::readMaturityDays(const QString &text)
+BoundedNumber CropsEditor::readMaturityDays(const QString &text)
 {
     BoundedNumber days = readBoundedWholeNumber(text, 0, maxMaturityDays);
     // A number no crop can take ("1e308", "inf") is told as out of range, not as a fraction.
@@ -34,30 +34,30 @@ BoundedNumber CropEditor::readMaturityDays(const QString &text)
     return days;
 }
 
-CropEditor::CropEditor(QObject *parent)
+CropsEditor::CropsEditor(QObject *parent)
     : FarmEditor(parent)
     , _category(categoryChoices(), QString(), this)
 {
     openNew();
 }
 
-void CropEditor::_retranslate()
+void CropsEditor::_retranslate()
 {
     emit titleChanged();
 }
 
-QString CropEditor::title() const
+QString CropsEditor::title() const
 {
     return isNew() ? ::tr("Add Crop") : ::tr("Edit Crop");
 }
 
-void CropEditor::openNew()
+void CropsEditor::openNew()
 {
     const Farm *farm = _farm();
     _open(std::nullopt, farm ? farm->id : QString());
 }
 
-void CropEditor::openCrop(const QVariantMap &record)
+void CropsEditor::openCrop(const QVariantMap &record)
 {
     if (record.isEmpty())
         return;
@@ -65,24 +65,24 @@ void CropEditor::openCrop(const QVariantMap &record)
     _open(crop, crop.farm_id);
 }
 
-std::vector<std::pair<QString *, void (CropEditor::*)()>> CropEditor::_texts()
+std::vector<std::pair<QString *, void (CropsEditor::*)()>> CropsEditor::_texts()
 {
-    return {{&_name, &CropEditor::nameChanged},
-            {&_plantingPeriod, &CropEditor::plantingPeriodChanged},
-            {&_harvestPeriod, &CropEditor::harvestPeriodChanged},
-            {&_soilPreference, &CropEditor::soilPreferenceChanged},
-            {&_sunRequirement, &CropEditor::sunRequirementChanged},
-            {&_waterRequirement, &CropEditor::waterRequirementChanged},
-            {&_spacing, &CropEditor::spacingChanged},
-            {&_maturityDays, &CropEditor::maturityDaysChanged},
-            {&_companions, &CropEditor::companionsChanged},
-            {&_rotationNotes, &CropEditor::rotationNotesChanged},
-            {&_commonProblems, &CropEditor::commonProblemsChanged},
-            {&_storageInfo, &CropEditor::storageInfoChanged},
-            {&_notes, &CropEditor::notesChanged}};
+    return {{&_name, &CropsEditor::nameChanged},
+            {&_plantingPeriod, &CropsEditor::plantingPeriodChanged},
+            {&_harvestPeriod, &CropsEditor::harvestPeriodChanged},
+            {&_soilPreference, &CropsEditor::soilPreferenceChanged},
+            {&_sunRequirement, &CropsEditor::sunRequirementChanged},
+            {&_waterRequirement, &CropsEditor::waterRequirementChanged},
+            {&_spacing, &CropsEditor::spacingChanged},
+            {&_maturityDays, &CropsEditor::maturityDaysChanged},
+            {&_companions, &CropsEditor::companionsChanged},
+            {&_rotationNotes, &CropsEditor::rotationNotesChanged},
+            {&_commonProblems, &CropsEditor::commonProblemsChanged},
+            {&_storageInfo, &CropsEditor::storageInfoChanged},
+            {&_notes, &CropsEditor::notesChanged}};
 }
 
-void CropEditor::_open(std::optional<Crop> crop, QString farmId)
+void CropsEditor::_open(std::optional<Crop> crop, QString farmId)
 {
     _editing = std::move(crop);
     _farmId = std::move(farmId);
@@ -110,7 +110,7 @@ void CropEditor::_open(std::optional<Crop> crop, QString farmId)
         emit(this->*changed)();
 }
 
-Crop CropEditor::edited() const
+Crop CropsEditor::edited() const
 {
     Crop crop;
     crop.id = _editing ? _editing->id : _newId;
@@ -134,7 +134,7 @@ Crop CropEditor::edited() const
     return crop;
 }
 
-bool CropEditor::save()
+bool CropsEditor::save()
 {
     if (_name.trimmed().isEmpty())
         return _refuse(QT_TR_NOOP("Enter a crop name."));

@@ -13,7 +13,7 @@
 /// The crop form: a crop's name, category and growing notes. Opened with `openNew` or `openCrop`,
 /// stored with `save`. Every text is stored trimmed, or absent when nothing is left; a crop that is
 /// edited keeps its id, farm and sample flag, so its plantings and harvests stay with it.
-class CropEditor : public FarmEditor
+class CropsEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +48,7 @@ public:
     /// fraction, a number beyond the range) is refused.
     static BoundedNumber readMaturityDays(const QString &text);
 
-    explicit CropEditor(QObject *parent = nullptr);
+    explicit CropsEditor(QObject *parent = nullptr);
 
     ChoiceField *categoryField() { return &_category; }
     bool isNew() const { return !_editing.has_value(); }
@@ -91,7 +91,7 @@ protected:
 private:
     void _open(std::optional<Crop> crop, QString farmId);
     /// Every field with its change signal, in form order.
-    std::vector<std::pair<QString *, void (CropEditor::*)()>> _texts();
+    std::vector<std::pair<QString *, void (CropsEditor::*)()>> _texts();
 
     // The crop being edited (none for a new one), the farm it belongs to, and the id a new crop
     // gets (kept across failed saves, so a retry cannot store it twice).

@@ -15,7 +15,7 @@ const QString defaultUnit = QStringLiteral("lb");
 
 } // namespace
 
-CropHarvestEditor::Reading CropHarvestEditor::readQuantity(const QString &text, double &value)
+CropsHarvestEditor::Reading CropsHarvestEditor::readQuantity(const QString &text, double &value)
 {
     const BoundedNumber read = readBoundedNumber(text, std::numeric_limits<double>::lowest(), maxQuantity);
     value = read.value.value_or(0);
@@ -24,23 +24,23 @@ CropHarvestEditor::Reading CropHarvestEditor::readQuantity(const QString &text, 
     return value > 0 ? Reading::Store : Reading::Ignore;
 }
 
-CropHarvestEditor::CropHarvestEditor(QObject *parent)
+CropsHarvestEditor::CropsHarvestEditor(QObject *parent)
     : FarmEditor(parent)
     , _unit(defaultUnit)
 {
 }
 
-QString CropHarvestEditor::title() const
+QString CropsHarvestEditor::title() const
 {
     return _editing ? ::tr("Edit Harvest") : ::tr("Record Harvest");
 }
 
-void CropHarvestEditor::openFor(const QVariantMap &planting)
+void CropsHarvestEditor::openFor(const QVariantMap &planting)
 {
     _open(planting, std::nullopt);
 }
 
-void CropHarvestEditor::openHarvest(const QVariantMap &planting, const QVariantMap &harvest)
+void CropsHarvestEditor::openHarvest(const QVariantMap &planting, const QVariantMap &harvest)
 {
     std::optional<Harvest> stored;
     try {
@@ -52,7 +52,7 @@ void CropHarvestEditor::openHarvest(const QVariantMap &planting, const QVariantM
     _open(planting, std::move(stored));
 }
 
-void CropHarvestEditor::_open(const QVariantMap &planting, std::optional<Harvest> harvest)
+void CropsHarvestEditor::_open(const QVariantMap &planting, std::optional<Harvest> harvest)
 {
     _planting = planting.isEmpty() ? std::nullopt : std::optional<Planting>(Planting::fromMap(planting));
     _editing = std::move(harvest);
@@ -64,7 +64,7 @@ void CropHarvestEditor::_open(const QVariantMap &planting, std::optional<Harvest
     emit unitChanged();
 }
 
-bool CropHarvestEditor::save()
+bool CropsHarvestEditor::save()
 {
     double quantity = 0;
     switch (readQuantity(_quantity, quantity)) {

@@ -11,7 +11,7 @@
 /// The harvest dialog: a quantity and its unit for one planting. Storing a new harvest marks the
 /// planting "harvested"; its earlier harvests stay. A stored harvest opens with its own values
 /// and keeps its date, notes and sample mark when saved again.
-class CropHarvestEditor : public FarmEditor
+class CropsHarvestEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ public:
     /// blanks around it ignored. `value` receives the number read (0 when there is none).
     static Reading readQuantity(const QString &text, double &value);
 
-    explicit CropHarvestEditor(QObject *parent = nullptr);
+    explicit CropsHarvestEditor(QObject *parent = nullptr);
 
     QString title() const;
 

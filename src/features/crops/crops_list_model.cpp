@@ -17,13 +17,13 @@ QList<ChoiceListModel::Choice> categoryChoices()
 
 } // namespace
 
-CropListModel::CropListModel(QObject *parent)
+CropsListModel::CropsListModel(QObject *parent)
     : FarmListModel(parent)
     , _categories(categoryChoices())
 {
 }
 
-void CropListModel::_read(const Farm *farm)
+void CropsListModel::_read(const Farm *farm)
 {
     QList<Crop> crops;
     if (farm)
@@ -35,13 +35,13 @@ void CropListModel::_read(const Farm *farm)
         emit totalCountChanged();
 }
 
-void CropListModel::_retranslate()
+void CropsListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     _categories.retranslate();
 }
 
-QList<Crop> CropListModel::_filtered() const
+QList<Crop> CropsListModel::_filtered() const
 {
     if (_filter.isEmpty())
         return _all;
@@ -52,7 +52,7 @@ QList<Crop> CropListModel::_filtered() const
     return out;
 }
 
-void CropListModel::setFilter(const QString &category)
+void CropsListModel::setFilter(const QString &category)
 {
     if (category == _filter)
         return;
@@ -64,7 +64,7 @@ void CropListModel::setFilter(const QString &category)
         emit countChanged();
 }
 
-QString CropListModel::subtitle(const Crop &crop)
+QString CropsListModel::subtitle(const Crop &crop)
 {
     QString text = CropCategory::label(crop.category);
     if (crop.planting_period && !crop.planting_period->isEmpty())
@@ -72,17 +72,17 @@ QString CropListModel::subtitle(const Crop &crop)
     return text;
 }
 
-QVariantMap CropListModel::recordAt(int row) const
+QVariantMap CropsListModel::recordAt(int row) const
 {
     return row >= 0 && row < _shown.size() ? _shown[row].toMap() : QVariantMap();
 }
 
-int CropListModel::rowCount(const QModelIndex &parent) const
+int CropsListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_shown.size());
 }
 
-QVariant CropListModel::data(const QModelIndex &index, int role) const
+QVariant CropsListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -104,7 +104,7 @@ QVariant CropListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> CropListModel::roleNames() const
+QHash<int, QByteArray> CropsListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},
             {NameRole, "name"},

@@ -8,9 +8,9 @@
 #include <QVariantMap>
 
 /// The crops screen's rows: the farm's crops by name, narrowed to one category while a filter is
-/// set. The filter survives reloads. Crops are added through `CropEditor` and opened on the detail
+/// set. The filter survives reloads. Crops are added through `CropsEditor` and opened on the detail
 /// screen, which a row hands its record to (`recordAt`).
-class CropListModel : public FarmListModel
+class CropsListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,7 +24,7 @@ class CropListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, NameRole, CategoryRole, SubtitleRole, IsSampleRole };
 
-    explicit CropListModel(QObject *parent = nullptr);
+    explicit CropsListModel(QObject *parent = nullptr);
 
     ChoiceListModel *categoryOptions() { return &_categories; }
     QString filter() const { return _filter; }

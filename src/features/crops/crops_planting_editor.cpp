@@ -8,19 +8,19 @@
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
 
-CropPlantingEditor::CropPlantingEditor(QObject *parent)
+CropsPlantingEditor::CropsPlantingEditor(QObject *parent)
     : FarmEditor(parent)
     , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
 {
     _date.set(LocalDateTime::now());
 }
 
-std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDateTime &planted,
+std::optional<LocalDateTime> CropsPlantingEditor::expectedHarvest(const LocalDateTime &planted,
                                                                  std::optional<int> maturityDays)
 {
     // A stored count the form would refuse (written by hand or by an older program) sets no date
     // rather than one centuries away.
-    if (!maturityDays || *maturityDays < 0 || *maturityDays > CropEditor::maxMaturityDays)
+    if (!maturityDays || *maturityDays < 0 || *maturityDays > CropsEditor::maxMaturityDays)
         return std::nullopt;
     // Calendar days at the same time of day: counting 24-hour periods instead would put a
     // planting made at midnight before a change back from summer time on the day before.
@@ -32,17 +32,17 @@ std::optional<LocalDateTime> CropPlantingEditor::expectedHarvest(const LocalDate
     return expected;
 }
 
-QString CropPlantingEditor::title() const
+QString CropsPlantingEditor::title() const
 {
     return _editing ? ::tr("Edit Planting") : ::tr("New Planting");
 }
 
-void CropPlantingEditor::openNew(const QVariantMap &crop)
+void CropsPlantingEditor::openNew(const QVariantMap &crop)
 {
     openPlanting(crop, {});
 }
 
-void CropPlantingEditor::openPlanting(const QVariantMap &crop, const QVariantMap &planting)
+void CropsPlantingEditor::openPlanting(const QVariantMap &crop, const QVariantMap &planting)
 {
     _crop = crop.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(crop));
     _editing.reset();
@@ -59,7 +59,7 @@ void CropPlantingEditor::openPlanting(const QVariantMap &crop, const QVariantMap
     emit quantityChanged();
 }
 
-bool CropPlantingEditor::save()
+bool CropsPlantingEditor::save()
 {
     if (!farmState() || !_crop)
         return false;

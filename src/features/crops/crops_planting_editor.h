@@ -14,7 +14,7 @@
 /// The planting dialog: the day planted and a free description of the amount. A planting of a
 /// crop with days to maturity expects its harvest that many days after planting. A stored
 /// planting opens with its own values and keeps its status, area, notes and sample mark.
-class CropPlantingEditor : public FarmEditor
+class CropsPlantingEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,7 @@ class CropPlantingEditor : public FarmEditor
     Q_PROPERTY(QString quantity MEMBER _quantity NOTIFY quantityChanged)
 
 public:
-    explicit CropPlantingEditor(QObject *parent = nullptr);
+    explicit CropsPlantingEditor(QObject *parent = nullptr);
 
     DayField *dateField() { return &_date; }
     /// The moment the planting will be stored with.

@@ -9,34 +9,28 @@
 
 #include <cmath>
 
-CropPlantingListModel::CropPlantingListModel(QObject *parent)
+CropsPlantingListModel::CropsPlantingListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void CropPlantingListModel::setCrop(const QVariantMap &record)
+void CropsPlantingListModel::setCropId(const QString &id)
 {
-    _showCrop(record.isEmpty() ? std::nullopt : std::optional<Crop>(Crop::fromMap(record)));
-}
-
-void CropPlantingListModel::_showCrop(std::optional<Crop> crop)
-{
-    if (crop == _crop)
+    if (id == _cropId)
         return;
-    _crop = std::move(crop);
-    emit cropChanged();
-    emit cropTextsChanged();
+    _cropId = id;
+    emit cropIdChanged();
 }
 
-void CropPlantingListModel::_read(const Farm *)
+void CropsPlantingListModel::_read(const Farm *farm)
 {
     QList<Planting> plantings;
     QHash<QString, QList<Harvest>> harvests;
-    if (_crop) {
+    if (farm && !_cropId.isEmpty()) {
         const CropRepository &crops = farmState()->repositories().crops;
-        plantings = crops.getPlantings(_crop->farm_id, _crop->id);
+        plantings = crops.getPlantings(farm->id, _cropId);
         // One read for the harvests of every planting; each keeps the newest-first order.
-        for (Harvest &harvest : crops.getCropHarvests(_crop->farm_id, _crop->id))
+        for (Harvest &harvest : crops.getCropHarvests(farm->id, _cropId))
             harvests[harvest.planting_id].append(std::move(harvest));
     }
     _resetRows([&] {
@@ -45,51 +39,12 @@ void CropPlantingListModel::_read(const Farm *)
     });
 }
 
-void CropPlantingListModel::_retranslate()
-{
-    FarmListModel::_retranslate();
-    emit cropTextsChanged();
-}
-
-QStringList CropPlantingListModel::growingLines() const
-{
-    return _crop ? growingLines(*_crop) : QStringList();
-}
-
-QStringList CropPlantingListModel::growingLines(const Crop &crop)
-{
-    QStringList lines;
-    const auto add = [&lines](const char *line, const std::optional<QString> &value) {
-        if (value && !value->isEmpty())
-            lines << trf(QString::fromUtf8(line), *value);
-    };
-    add(QT_TR_NOOP("Plant: {0}"), crop.planting_period);
-    add(QT_TR_NOOP("Harvest: {0}"), crop.harvest_period);
-    add(QT_TR_NOOP("Soil: {0}"), crop.soil_preference);
-    add(QT_TR_NOOP("Sun: {0}"), crop.sun_requirement);
-    add(QT_TR_NOOP("Water: {0}"), crop.water_requirement);
-    add(QT_TR_NOOP("Spacing: {0}"), crop.spacing);
-    if (crop.maturity_days)
-        lines << trf("Maturity: {0} days", *crop.maturity_days);
-    add(QT_TR_NOOP("Companions: {0}"), crop.companions);
-    add(QT_TR_NOOP("Rotation: {0}"), crop.rotation_notes);
-    add(QT_TR_NOOP("Common Problems: {0}"), crop.common_problems);
-    add(QT_TR_NOOP("Storage: {0}"), crop.storage_info);
-    add(QT_TR_NOOP("Notes: {0}"), crop.notes);
-    return lines;
-}
-
-QString CropPlantingListModel::deletionMessage() const
-{
-    return trf("Delete \"{0}\" and its planting/harvest history?", title());
-}
-
-QString CropPlantingListModel::plantingTitle(const Planting &planting)
+QString CropsPlantingListModel::plantingTitle(const Planting &planting)
 {
     return trf("Planted {0}", FarmFormat::date(planting.planted_date));
 }
 
-QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
+QString CropsPlantingListModel::plantingSubtitle(const Planting &planting)
 {
     QStringList parts;
     if (planting.quantity && !planting.quantity->isEmpty())
@@ -100,18 +55,18 @@ QString CropPlantingListModel::plantingSubtitle(const Planting &planting)
     return parts.join(QStringLiteral(" · "));
 }
 
-QString CropPlantingListModel::harvestLine(const Harvest &harvest)
+QString CropsPlantingListModel::harvestLine(const Harvest &harvest)
 {
     return trf("Harvested {0} {1} on {2}", FarmFormat::shortestDecimal(harvest.quantity), harvest.unit,
                FarmFormat::date(harvest.harvest_date));
 }
 
-QVariantMap CropPlantingListModel::plantingAt(int row) const
+QVariantMap CropsPlantingListModel::plantingAt(int row) const
 {
     return row >= 0 && row < _plantings.size() ? _plantings[row].toMap() : QVariantMap();
 }
 
-QVariantMap CropPlantingListModel::harvestAt(int row, const QString &harvestId) const
+QVariantMap CropsPlantingListModel::harvestAt(int row, const QString &harvestId) const
 {
     if (row < 0 || row >= _plantings.size())
         return {};
@@ -121,14 +76,14 @@ QVariantMap CropPlantingListModel::harvestAt(int row, const QString &harvestId) 
     return {};
 }
 
-QString CropPlantingListModel::plantingDeletionMessage(int row) const
+QString CropsPlantingListModel::plantingDeletionMessage(int row) const
 {
     if (row < 0 || row >= _plantings.size())
         return {};
     return trf("Delete the planting of {0} and its harvests?", FarmFormat::date(_plantings[row].planted_date));
 }
 
-bool CropPlantingListModel::deletePlanting(int row)
+bool CropsPlantingListModel::deletePlanting(int row)
 {
     if (!farmState() || row < 0 || row >= _plantings.size())
         return false;
@@ -140,7 +95,7 @@ bool CropPlantingListModel::deletePlanting(int row)
     return true;
 }
 
-bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
+bool CropsPlantingListModel::deleteHarvest(int row, const QString &harvestId)
 {
     if (!farmState() || harvestAt(row, harvestId).isEmpty())
         return false;
@@ -151,36 +106,12 @@ bool CropPlantingListModel::deleteHarvest(int row, const QString &harvestId)
     return true;
 }
 
-bool CropPlantingListModel::refreshCrop()
-{
-    if (!farmState() || !_crop)
-        return false;
-    std::optional<Crop> stored;
-    const QString id = _crop->id;
-    if (!_attempt(QT_TR_NOOP("Your farm records could not be read: {0}"),
-                  [&] { stored = farmState()->repositories().crops.getById(id); }))
-        return false;
-    if (!stored)
-        return false;
-    _showCrop(std::move(stored));
-    return true;
-}
-
-bool CropPlantingListModel::deleteCrop()
-{
-    if (!farmState() || !_crop)
-        return false;
-    const QString id = _crop->id;
-    return _attemptDeletion(QT_TR_NOOP("The crop could not be deleted: {0}"), trf("“{0}” deleted.", _crop->name),
-                            [&] { return farmState()->repositories().crops.remove(id); });
-}
-
-int CropPlantingListModel::rowCount(const QModelIndex &parent) const
+int CropsPlantingListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_plantings.size());
 }
 
-QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
+QVariant CropsPlantingListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -226,7 +157,7 @@ QVariant CropPlantingListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> CropPlantingListModel::roleNames() const
+QHash<int, QByteArray> CropsPlantingListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},
             {TitleRole, "title"},

@@ -7,26 +7,17 @@
 #include <QHash>
 #include <QVariantMap>
 
-#include <optional>
-
-/// The crop detail screen: the crop shown with its growing notes, and its plantings newest first,
-/// each with its own harvests newest first. Plantings and harvests are added and corrected through
-/// `CropPlantingEditor` and `CropHarvestEditor` and deleted here (a planting with its harvests; a
-/// planting that loses its last harvest is growing again), with an undo offer; the crop is edited
-/// through `CropEditor`, after which `refreshCrop` shows the stored version.
-class CropPlantingListModel : public FarmListModel
+/// The plantings of one crop on the crop detail screen, newest first, each with its own harvests
+/// newest first. Plantings and harvests are added and corrected through `CropsPlantingEditor` and
+/// `CropsHarvestEditor` and deleted here (a planting with its harvests; a planting that loses its
+/// last harvest is growing again), with an undo offer. The crop itself is the screen's
+/// (`CropsDetailScreenModel`).
+class CropsPlantingListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The crop shown, as its stored columns. Setting it shows that crop; its plantings are read
-    /// on the next `load`.
-    Q_PROPERTY(QVariantMap crop READ crop WRITE setCrop NOTIFY cropChanged)
-    /// The crop's name, the screen's title.
-    Q_PROPERTY(QString title READ title NOTIFY cropChanged)
-    /// The growing card: one line per stored growing note, values as stored.
-    Q_PROPERTY(QStringList growingLines READ growingLines NOTIFY cropTextsChanged)
-    /// The question asked before the crop is deleted.
-    Q_PROPERTY(QString deletionMessage READ deletionMessage NOTIFY cropTextsChanged)
+    /// The id of the crop whose plantings are listed; they are read on the next `load`.
+    Q_PROPERTY(QString cropId READ cropId WRITE setCropId NOTIFY cropIdChanged)
 
 public:
     enum Role {
@@ -47,20 +38,14 @@ public:
         DeleteNameRole
     };
 
-    explicit CropPlantingListModel(QObject *parent = nullptr);
+    explicit CropsPlantingListModel(QObject *parent = nullptr);
 
-    QVariantMap crop() const { return _crop ? _crop->toMap() : QVariantMap(); }
-    void setCrop(const QVariantMap &record);
-    const std::optional<Crop> &shownCrop() const { return _crop; }
-    QString title() const { return _crop ? _crop->name : QString(); }
-    QStringList growingLines() const;
-    QString deletionMessage() const;
+    QString cropId() const { return _cropId; }
+    void setCropId(const QString &id);
     const QList<Planting> &plantings() const { return _plantings; }
     /// The harvests of a planting, newest first.
     QList<Harvest> harvestsOf(const QString &plantingId) const { return _harvests.value(plantingId); }
 
-    /// The growing card's lines of a crop, in their fixed order.
-    static QStringList growingLines(const Crop &crop);
     /// A planting card's title, subtitle and harvest lines.
     static QString plantingTitle(const Planting &planting);
     static QString plantingSubtitle(const Planting &planting);
@@ -79,29 +64,19 @@ public:
     /// Deletes the harvest `harvestId` of the planting at `row` and reloads; false (with
     /// `errorText`) when that failed.
     Q_INVOKABLE bool deleteHarvest(int row, const QString &harvestId);
-    /// Reads the crop again after it was edited and shows it; a crop that is gone, or a failed
-    /// read, leaves the shown one as it is. Plantings are not read again. Gives whether it was
-    /// replaced.
-    Q_INVOKABLE bool refreshCrop();
-    /// Deletes the crop with its plantings and harvests; false (with `errorText`) when that failed.
-    Q_INVOKABLE bool deleteCrop();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
-    void cropChanged();
-    void cropTextsChanged();
+    void cropIdChanged();
 
 protected:
     void _read(const Farm *farm) override;
-    void _retranslate() override;
 
 private:
-    void _showCrop(std::optional<Crop> crop);
-
-    std::optional<Crop> _crop;
+    QString _cropId;
     QList<Planting> _plantings;
     QHash<QString, QList<Harvest>> _harvests;
 };

@@ -11,7 +11,7 @@ FarmCard {
     objectName: "alertsCard"
     visible: root.dashboard.weatherAlerts.length > 0
 
-    required property DashboardModel dashboard
+    required property DashboardScreenModel dashboard
 
     background: Rectangle {
         radius: FarmTheme.cardRadius

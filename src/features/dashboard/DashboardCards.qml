@@ -12,7 +12,7 @@ import Tillory
 RefreshableListView {
     id: page
 
-    required property DashboardModel dashboard
+    required property DashboardScreenModel dashboard
 
     objectName: "dashboardList"
     topMargin: 16

@@ -9,7 +9,7 @@ import Tillory
 ColumnLayout {
     id: view
 
-    required property DashboardModel dashboard
+    required property DashboardScreenModel dashboard
 
     objectName: "dashboardErrorView"
     spacing: 16

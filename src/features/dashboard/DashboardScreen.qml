@@ -13,7 +13,7 @@ FarmScreen {
 
     title: dashboardModel.title
 
-    DashboardModel {
+    DashboardScreenModel {
         id: dashboardModel
         objectName: "dashboardModel"
         farmState: FarmState

@@ -10,7 +10,7 @@ Item {
     id: root
     objectName: "statGrid"
 
-    required property DashboardModel dashboard
+    required property DashboardScreenModel dashboard
     /// The width the column breakpoints are measured against.
     property real availableWidth: root.width
 

@@ -12,7 +12,7 @@ FarmCard {
     id: root
     objectName: "weatherCard"
 
-    required property DashboardModel dashboard
+    required property DashboardScreenModel dashboard
 
     readonly property bool waiting: root.dashboard.weatherLoading && !root.dashboard.weatherAvailable
 

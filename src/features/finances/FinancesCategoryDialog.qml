@@ -13,12 +13,14 @@ FarmDialog {
 
     /// "income" or "expense".
     required property string kind
-    // What the name dialog is asked for: -1 a new category, else the row being renamed.
-    property int _renaming: -1
 
+    // The name dialog asks for a new category's name (row -1) or a new name for the row's.
     function _askName(row: int) {
-        root._renaming = row
-        nameDialog.ask(row < 0 ? "" : categories.nameAt(row))
+        if (row < 0)
+            categoryEditor.openNew()
+        else
+            categoryEditor.openCategory(categories.categoryAt(row))
+        nameDialog.ask(categoryEditor.name)
     }
 
     function _delete(row: int) {
@@ -52,6 +54,15 @@ FarmDialog {
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(content, message)
+    }
+
+    FinancesCategoryEditor {
+        id: categoryEditor
+        kind: root.kind
+        farmState: FarmState
+        localeController: LocaleController
+        onErrorOccurred: message => FarmDialogs.showSnackBar(content, message)
+        onSaved: categories.load()
     }
 
     header: Label {
@@ -161,10 +172,8 @@ FarmDialog {
         id: nameDialog
         objectName: "categoryNameDialog"
         onNamed: name => {
-            if (root._renaming < 0)
-                categories.addCategory(name)
-            else
-                categories.renameCategory(root._renaming, name)
+            categoryEditor.name = name
+            categoryEditor.save()
         }
     }
 }

@@ -25,7 +25,7 @@ Item {
     }
     Component.onCompleted: overview.loadSoon()
 
-    FinancesOverviewModel {
+    FinancesOverviewScreenModel {
         id: overview
         objectName: "financesOverviewModel"
         farmState: FarmState

@@ -33,8 +33,8 @@ RecordListPage {
         id: productEditor
         farmState: FarmState
         localeController: LocaleController
-        list: pricing
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
+        onSaved: pricing.load()
     }
 
     header: ColumnLayout {
@@ -68,7 +68,7 @@ RecordListPage {
         columnX: root.columnX
         columnWidth: root.columnWidth
         onEditRequested: {
-            productEditor.openEntry(entry.index)
+            productEditor.openEntry(entry.index, pricing.entryAt(entry.index))
             productDialog.open()
         }
         onDeleteRequested: pricing.deleteEntry(entry.index)

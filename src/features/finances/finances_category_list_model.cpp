@@ -3,7 +3,6 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
-#include "utils/id_gen.h"
 
 FinancesCategoryListModel::FinancesCategoryListModel(QObject *parent)
     : FarmListModel(parent)
@@ -43,52 +42,9 @@ QString FinancesCategoryListModel::nameAt(int row) const
     return row >= 0 && row < _categories.size() ? _categories[row].name : QString();
 }
 
-void FinancesCategoryListModel::_refuseDuplicate()
+QVariantMap FinancesCategoryListModel::categoryAt(int row) const
 {
-    emit errorOccurred(::tr("That category already exists."));
-}
-
-bool FinancesCategoryListModel::addCategory(const QString &name)
-{
-    const Farm *farm = _farm();
-    const QString trimmed = name.trimmed();
-    if (!farm || trimmed.isEmpty())
-        return false;
-    const FinanceRepository &finance = farmState()->repositories().finance;
-    const QString farmId = farm->id;
-    bool taken = false;
-    const bool added = _attempt(QT_TR_NOOP("The category could not be added: {0}"), [&] {
-        // Built-in names count in the language shown too: "Pienso" is "Feed" to a Spanish eye.
-        const QString lower = trimmed.toLower();
-        for (const QString &existing : finance.getCategories(farmId, _kind)) {
-            if (existing.toLower() == lower || ::tr(existing).toLower() == lower) {
-                taken = true;
-                return;
-            }
-        }
-        finance.addCustomCategory(newId(), farmId, _kind, trimmed);
-    });
-    if (taken)
-        _refuseDuplicate();
-    if (!added || taken)
-        return false;
-    load();
-    return true;
-}
-
-bool FinancesCategoryListModel::renameCategory(int row, const QString &name)
-{
-    if (!farmState() || row < 0 || row >= _categories.size() || name.trimmed().isEmpty())
-        return false;
-    const FinanceCategory category = _categories[row];
-    bool renamed = false;
-    const bool ran = _attempt(QT_TR_NOOP("The category could not be renamed: {0}"), [&] {
-        renamed = farmState()->repositories().finance.renameCustomCategory(category, name);
-    });
-    if (ran && !renamed)
-        _refuseDuplicate();
-    load();
-    return ran && renamed;
+    return row >= 0 && row < _categories.size() ? _categories[row].toMap() : QVariantMap();
 }
 
 QString FinancesCategoryListModel::deletionQuestion(int row)

@@ -5,9 +5,8 @@
 #include "ui/farm_list_model.h"
 
 /// The category manager of one ledger: the farm's own categories of the kind, by name without
-/// regard to case, and adding, renaming and deleting them. Built-in categories are not listed.
-/// A name that is blank once trimmed is ignored; one already taken gives the snack-bar message
-/// "That category already exists." through `errorOccurred` and changes nothing.
+/// regard to case, and deleting them. Built-in categories are not listed. Categories are added
+/// and renamed through `FinancesCategoryEditor`.
 class FinancesCategoryListModel : public FarmListModel
 {
     Q_OBJECT
@@ -29,13 +28,8 @@ public:
 
     /// The stored name at `row`; empty outside the list.
     Q_INVOKABLE QString nameAt(int row) const;
-    /// Adds a category unless the name is blank or matches, without regard to case, a name the
-    /// ledger offers or such a name's translated label. Gives whether one was added.
-    Q_INVOKABLE bool addCategory(const QString &name);
-    /// Renames the category at `row`, moving its records with it; a change of letter case alone
-    /// is allowed, a name another category of the kind has is refused. Gives whether the category
-    /// now has that name.
-    Q_INVOKABLE bool renameCategory(int row, const QString &name);
+    /// The category at `row` as its stored columns, for the name dialog; empty outside the list.
+    Q_INVOKABLE QVariantMap categoryAt(int row) const;
     /// The question asked before deleting the category at `row`, with the number of records that
     /// will move to "Other" when there are any. Empty outside the list or when counting failed.
     Q_INVOKABLE QString deletionQuestion(int row);
@@ -55,8 +49,6 @@ protected:
     void _retranslate() override;
 
 private:
-    void _refuseDuplicate();
-
     QString _kind = QStringLiteral("expense");
     QList<FinanceCategory> _categories;
 };

@@ -10,36 +10,6 @@
 #include <cmath>
 #include <limits>
 
-FinancesEggsChartPoints::FinancesEggsChartPoints(const FinancesEggsListModel &eggs)
-    : _eggs(eggs)
-{
-}
-
-int FinancesEggsChartPoints::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : _eggs.countedRecords();
-}
-
-int FinancesEggsChartPoints::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
-
-QVariant FinancesEggsChartPoints::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    // The position, not the date, so that days without a record leave no gap.
-    return index.column() == 0 ? double(index.row()) : double(_eggs.records()[index.row()].collected);
-}
-
-void FinancesEggsChartPoints::reset(const std::function<void()> &replace)
-{
-    beginResetModel();
-    replace();
-    endResetModel();
-}
-
 FinancesEggsListModel::FinancesEggsListModel(QObject *parent)
     : FarmListModel(parent)
     , _clock(&LocalDateTime::now)

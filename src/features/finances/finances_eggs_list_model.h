@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/feed_egg_models.h"
+#include "features/finances/finances_eggs_chart_points.h"
 #include "ui/farm_list_model.h"
 #include "utils/local_date_time.h"
 
@@ -9,28 +10,6 @@
 #include <QVariantMap>
 
 #include <functional>
-
-class FinancesEggsListModel;
-
-/// The egg chart's points as a two-column table for the chart's model mapper: the position of
-/// each record in time order (0, 1, 2, …) and its eggs collected.
-class FinancesEggsChartPoints : public QAbstractTableModel
-{
-    Q_OBJECT
-
-public:
-    explicit FinancesEggsChartPoints(const FinancesEggsListModel &eggs);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-    /// Brackets a replacement of the records.
-    void reset(const std::function<void()> &replace);
-
-private:
-    const FinancesEggsListModel &_eggs;
-};
 
 /// The egg log's rows and figures: the farm's records of the last 30 days (30 × 24 hours back
 /// from the load), oldest first, with the 30-day total, the average per day (always over 30

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/finances/finances_pricing_editor.h"
 
+#include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/typed_input.h"
 
@@ -16,14 +17,6 @@ constexpr const char *outOfRange = QT_TR_NOOP("{0}: that number is out of range.
 FinancesPricingEditor::FinancesPricingEditor(QObject *parent)
     : FarmEditor(parent)
 {
-}
-
-void FinancesPricingEditor::setList(FinancesPricingListModel *list)
-{
-    if (_list == list)
-        return;
-    _list = list;
-    emit listChanged();
 }
 
 QString FinancesPricingEditor::title() const
@@ -59,12 +52,16 @@ void FinancesPricingEditor::openNew()
     _open(-1, PriceEntry{}, QStringLiteral("30"));
 }
 
-void FinancesPricingEditor::openEntry(int row)
+void FinancesPricingEditor::openEntry(int row, const QVariantMap &entry)
 {
-    if (!_list || row < 0 || row >= _list->entries().size())
+    if (row < 0 || entry.isEmpty())
         return;
-    const PriceEntry &entry = _list->entries()[row];
-    _open(row, entry, editableNumber(entry.markupPercent));
+    const QVariant override = entry.value(QStringLiteral("overridePrice"));
+    const PriceEntry opened{entry.value(QStringLiteral("product")).toString(),
+                            entry.value(QStringLiteral("productionCost")).toDouble(),
+                            entry.value(QStringLiteral("markupPercent")).toDouble(),
+                            override.isValid() ? std::optional<double>(override.toDouble()) : std::nullopt};
+    _open(row, opened, editableNumber(opened.markupPercent));
 }
 
 void FinancesPricingEditor::_open(int row, const PriceEntry &entry, const QString &markupText)
@@ -87,7 +84,7 @@ void FinancesPricingEditor::_open(int row, const PriceEntry &entry, const QStrin
 
 bool FinancesPricingEditor::save()
 {
-    if (!_list || !farmState())
+    if (!farmState())
         return false;
     const QString product = _productText.trimmed();
     if (product.isEmpty()) {
@@ -108,6 +105,18 @@ bool FinancesPricingEditor::save()
     _setInputError(nullptr);
     // An empty field counts as 0, or as no own price.
     const PriceEntry entry{product, cost.value.value_or(0), markup.value.value_or(0), override.value};
-    return _store(QT_TR_NOOP("The price list could not be saved: {0}"),
-                  [&] { _targetRow = _list->putEntry(_targetRow, entry); });
+    return _store(QT_TR_NOOP("The price list could not be saved: {0}"), [&] {
+        // The list as stored (or the first list, when nothing is yet), with the product in its
+        // place or after the others.
+        const SettingsRepository &settings = farmState()->repositories().settings;
+        const QString &key = FinancesPricingListModel::settingsKey;
+        QList<PriceEntry> entries = FinancesPricingListModel::entriesOf(settings.get(key));
+        const int row = _targetRow >= 0 && _targetRow < entries.size() ? _targetRow : int(entries.size());
+        if (row < entries.size())
+            entries[row] = entry;
+        else
+            entries.append(entry);
+        settings.set(key, FinancesPricingListModel::encode(entries));
+        _targetRow = row;
+    });
 }

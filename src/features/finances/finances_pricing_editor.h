@@ -4,20 +4,18 @@
 #include "features/finances/finances_pricing_list_model.h"
 #include "ui/farm_editor.h"
 
-#include <QPointer>
+#include <QVariantMap>
 
 /// The product dialog of the price list: a product's name, production cost, markup and optional
 /// own price, as typed. Opened with `openNew` or `openEntry`; `save` puts the product into the
-/// list, which stores itself whole; one opening puts in one product, however often Save is
-/// pressed. An empty cost or markup counts as 0 and an empty override as none; an empty name,
+/// stored list (the list as the price list tab reads it) and stores it whole; one opening puts in
+/// one product, however often Save is pressed. An empty cost or markup counts as 0 and an empty override as none; an empty name,
 /// text that is no number and numbers no field can hold ("inf", "1e308") are refused with
 /// `inputError`, and the dialog keeps what was typed.
 class FinancesPricingEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The list the product goes into.
-    Q_PROPERTY(FinancesPricingListModel *list READ list WRITE setList NOTIFY listChanged REQUIRED)
     Q_PROPERTY(bool isNew READ isNew NOTIFY opened)
     /// "Add Product" or "Edit Product".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
@@ -31,23 +29,20 @@ class FinancesPricingEditor : public FarmEditor
 public:
     explicit FinancesPricingEditor(QObject *parent = nullptr);
 
-    FinancesPricingListModel *list() const { return _list; }
-    void setList(FinancesPricingListModel *list);
     bool isNew() const { return _row < 0; }
     QString title() const;
     QString inputError() const;
 
     /// Prepares the dialog for a new product: every field empty but the markup, "30".
     Q_INVOKABLE void openNew();
-    /// Prepares the dialog for the product at `row` of the list, its numbers in their shortest
-    /// form ("3.5", "40.0").
-    Q_INVOKABLE void openEntry(int row);
-    /// Puts the product into the list; false when it was refused (`inputError`) or could not be
-    /// stored (`errorText`).
+    /// Prepares the dialog for `entry` (as `FinancesPricingListModel::entryAt` gives it), the
+    /// product at `row` of the list, its numbers in their shortest form ("3.5", "40.0").
+    Q_INVOKABLE void openEntry(int row, const QVariantMap &entry);
+    /// Puts the product into the stored list; false when it was refused (`inputError`) or could
+    /// not be stored (`errorText`).
     Q_INVOKABLE bool save();
 
 signals:
-    void listChanged();
     void opened();
     void titleChanged();
     void productTextChanged();
@@ -63,7 +58,6 @@ private:
     void _open(int row, const PriceEntry &entry, const QString &markupText);
     void _setInputError(const char *text, const char *field = nullptr);
 
-    QPointer<FinancesPricingListModel> _list;
     int _row = -1;
     // The row this opening writes: `_row`, or once a new product is stored its new row, so that a
     // second Save replaces it instead of adding it again.

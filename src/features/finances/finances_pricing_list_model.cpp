@@ -81,6 +81,16 @@ QString FinancesPricingListModel::encode(const QList<PriceEntry> &entries)
     return QString::fromStdString(array.dump());
 }
 
+QList<PriceEntry> FinancesPricingListModel::firstList()
+{
+    return {{::tr("Eggs (dozen)"), 3.5, 40, std::nullopt}};
+}
+
+QList<PriceEntry> FinancesPricingListModel::entriesOf(const std::optional<QString> &stored)
+{
+    return stored ? decode(*stored).entries : firstList();
+}
+
 FinancesPricingListModel::FinancesPricingListModel(QObject *parent)
     : FarmListModel(parent)
 {
@@ -108,7 +118,7 @@ void FinancesPricingListModel::_read(const Farm *)
     if (!stored) {
         // The first visit: one product to start from, named in the language of the moment, and
         // stored at once so that later visits find it (or the empty list the user leaves).
-        const QList<PriceEntry> first{{::tr("Eggs (dozen)"), 3.5, 40, std::nullopt}};
+        const QList<PriceEntry> first = firstList();
         _resetRows([&] { _entries = first; });
         _setUnreadable(false);
         _attempt(QT_TR_NOOP("The price list could not be saved: {0}"), [&] { _store(first); });
@@ -130,28 +140,17 @@ void FinancesPricingListModel::_store(const QList<PriceEntry> &entries) const
     farmState()->repositories().settings.set(settingsKey, encode(entries));
 }
 
-int FinancesPricingListModel::putEntry(int row, const PriceEntry &entry)
+QVariantMap FinancesPricingListModel::entryAt(int row) const
 {
-    const bool replace = row >= 0 && row < _entries.size();
-    QList<PriceEntry> next = _entries;
-    if (replace)
-        next[row] = entry;
-    else
-        next.append(entry);
-    // Stored first: when that fails, what is shown is still what is stored.
-    _store(next);
-    _setUnreadable(false);
-    if (replace) {
-        _entries[row] = entry;
-        emit dataChanged(index(row), index(row));
-        return row;
-    }
-    const int added = int(_entries.size());
-    beginInsertRows({}, added, added);
-    _entries.append(entry);
-    endInsertRows();
-    emit countChanged();
-    return added;
+    if (row < 0 || row >= _entries.size())
+        return {};
+    const PriceEntry &entry = _entries[row];
+    QVariantMap map{{QStringLiteral("product"), entry.product},
+                    {QStringLiteral("productionCost"), entry.productionCost},
+                    {QStringLiteral("markupPercent"), entry.markupPercent}};
+    if (entry.overridePrice)
+        map.insert(QStringLiteral("overridePrice"), *entry.overridePrice);
+    return map;
 }
 
 bool FinancesPricingListModel::deleteEntry(int row)

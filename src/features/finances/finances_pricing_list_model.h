@@ -3,6 +3,8 @@
 
 #include "ui/farm_list_model.h"
 
+#include <QVariantMap>
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -37,7 +39,8 @@ struct PriceEntry
 
 /// The price list tab's rows: the products in the user's order, each with its cost, markup,
 /// suggested price and the price in use. The list belongs to the installation, not to a farm,
-/// and is stored whole, as one JSON text, after every change. The first visit creates and stores
+/// and is stored whole, as one JSON text, after every change (products are added and corrected
+/// through `FinancesPricingEditor`). The first visit creates and stores
 /// one default product; a stored list that cannot be read (in full) is shown as far as it can be,
 /// with a message, and left as stored until the user changes the list.
 class FinancesPricingListModel : public FarmListModel
@@ -69,16 +72,21 @@ public:
     };
     static Decoded decode(const QString &stored);
     static QString encode(const QList<PriceEntry> &entries);
+    /// The list before anything is stored: one product to start from, named in the language of
+    /// the moment.
+    static QList<PriceEntry> firstList();
+    /// The entries the list holds as stored: what `stored` holds as far as it can be read, or the
+    /// first list when nothing is stored.
+    static QList<PriceEntry> entriesOf(const std::optional<QString> &stored);
 
     explicit FinancesPricingListModel(QObject *parent = nullptr);
 
     const QList<PriceEntry> &entries() const { return _entries; }
     QString readProblem() const;
 
-    /// Replaces the entry at `row`, or appends `entry` when `row` is outside the list, and stores
-    /// the whole list; gives the row the entry is in. Throws when storing failed; the list is then
-    /// as it was.
-    int putEntry(int row, const PriceEntry &entry);
+    /// The entry at `row` for the product dialog: "product", "productionCost", "markupPercent"
+    /// and "overridePrice" (absent when there is none); empty outside the list.
+    Q_INVOKABLE QVariantMap entryAt(int row) const;
     /// Removes the entry at `row` at once and stores the list; false (with `errorText`, and the
     /// entry still listed) when storing failed.
     Q_INVOKABLE bool deleteEntry(int row);

@@ -13,7 +13,7 @@ Page {
     id: root
     objectName: "onboardingFlow"
 
-    OnboardingModel {
+    OnboardingScreenModel {
         id: wizard
         farmState: FarmState
         localeController: LocaleController

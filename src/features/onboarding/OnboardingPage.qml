@@ -10,7 +10,7 @@ import Tillory
 Flickable {
     id: root
 
-    required property OnboardingModel wizard
+    required property OnboardingScreenModel wizard
     /// The step's heading.
     property string heading
     default property alias content: column.data

@@ -10,7 +10,7 @@ import Tillory
 Flickable {
     id: root
 
-    required property OnboardingModel wizard
+    required property OnboardingScreenModel wizard
 
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 48)

@@ -9,7 +9,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property LandAreaEditor editor
+    required property PropertyLandEditor editor
 
     objectName: "areaDialog"
     title: root.editor.title

@@ -18,14 +18,20 @@ RecordListPage {
     emptyTitle: qsTr("No family members yet")
     emptyMessage: qsTr("Add family members to assign farm chores to them.")
 
-    FamilyListModel {
+    PropertyFamilyListModel {
         id: family
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    FamilyMemberEditor {
+    PropertyFamilyScreenModel {
+        id: profile
+        farmState: FarmState
+        localeController: LocaleController
+    }
+
+    PropertyMemberEditor {
         id: memberEditor
         farmState: FarmState
         localeController: LocaleController
@@ -47,7 +53,7 @@ RecordListPage {
                     objectName: "profileFarmName"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: family.farmName
+                    text: profile.farmName
                     font: FarmTheme.titleLargeFont
                     color: FarmTheme.text
                     wrapMode: Text.Wrap
@@ -56,8 +62,8 @@ RecordListPage {
                     objectName: "profileLocation"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    visible: family.locationLine.length > 0
-                    text: family.locationLine
+                    visible: profile.locationLine.length > 0
+                    text: profile.locationLine
                     font: FarmTheme.bodyMediumFont
                     color: FarmTheme.mutedText
                     wrapMode: Text.Wrap
@@ -66,7 +72,7 @@ RecordListPage {
                     objectName: "profileAcreage"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: family.acreageText
+                    text: profile.acreageText
                     font: FarmTheme.bodyMediumFont
                     color: FarmTheme.mutedText
                 }
@@ -74,11 +80,11 @@ RecordListPage {
                     objectName: "profileGoals"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    visible: family.goalChips.length > 0
+                    visible: profile.goalChips.length > 0
                     spacing: 8
 
                     Repeater {
-                        model: family.goalChips
+                        model: profile.goalChips
 
                         delegate: ChoiceChip {
                             id: goal

@@ -18,14 +18,14 @@ RecordListPage {
     emptyTitle: qsTr("No land allocated yet")
     emptyMessage: qsTr("Add areas like pasture, garden or barn to plan your property.")
 
-    LandListModel {
+    PropertyLandListModel {
         id: land
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    LandAreaEditor {
+    PropertyLandEditor {
         id: areaEditor
         farmState: FarmState
         localeController: LocaleController

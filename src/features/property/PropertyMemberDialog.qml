@@ -9,7 +9,7 @@ import Tillory
 FormDialog {
     id: root
 
-    required property FamilyMemberEditor editor
+    required property PropertyMemberEditor editor
 
     objectName: "memberDialog"
     title: qsTr("Add Family Member")

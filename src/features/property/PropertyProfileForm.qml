@@ -23,7 +23,7 @@ FormPage {
 
     title: qsTr("Farm Profile")
 
-    FarmProfileEditor {
+    PropertyProfileEditor {
         id: profile
         farmState: FarmState
         localeController: LocaleController

@@ -11,7 +11,7 @@ RecordListPage {
     objectName: "soilTab"
 
     /// The editor the soil test form works with.
-    readonly property SoilTestEditor testEditor: editor
+    readonly property PropertySoilTestEditor testEditor: editor
 
     /// The user asked for the soil test form (its fields are already reset).
     signal addTestRequested()
@@ -24,14 +24,14 @@ RecordListPage {
     emptyTitle: qsTr("No soil tests recorded")
     emptyMessage: qsTr("Record lab or DIY soil test results to guide amendments and crop choices.")
 
-    SoilTestListModel {
+    PropertySoilListModel {
         id: soil
         farmState: FarmState
         localeController: LocaleController
         onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
     }
 
-    SoilTestEditor {
+    PropertySoilTestEditor {
         id: editor
         farmState: FarmState
         localeController: LocaleController

@@ -11,7 +11,7 @@ FormPage {
     id: root
     objectName: "soilTestForm"
 
-    required property SoilTestEditor editor
+    required property PropertySoilTestEditor editor
 
     /// The form is done (saved or left); its owner takes it away.
     signal closeRequested()

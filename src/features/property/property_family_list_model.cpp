@@ -3,62 +3,21 @@
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
-#include "utils/formatters.h"
 
-FamilyListModel::FamilyListModel(QObject *parent)
+PropertyFamilyListModel::PropertyFamilyListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void FamilyListModel::_read(const Farm *farm)
+void PropertyFamilyListModel::_read(const Farm *farm)
 {
     QList<FamilyMember> members;
     if (farm)
         members = farmState()->repositories().farms.getFamilyMembers(farm->id);
-    _resetRows([&] {
-        _members = std::move(members);
-        _shown = farm ? std::optional<Farm>(*farm) : std::nullopt;
-    });
-    emit profileChanged();
+    _resetRows([&] { _members = std::move(members); });
 }
 
-void FamilyListModel::_retranslate()
-{
-    // Names are shown as typed; only the profile card holds translated texts.
-    emit profileChanged();
-}
-
-QString FamilyListModel::farmName() const
-{
-    return _shown ? _shown->name : QString();
-}
-
-QString FamilyListModel::locationLine() const
-{
-    if (!_shown)
-        return {};
-    QStringList parts;
-    for (const std::optional<QString> &part : {_shown->location_label, _shown->region, _shown->country})
-        if (part && !part->isEmpty())
-            parts.append(*part);
-    return parts.join(QStringLiteral(", "));
-}
-
-QString FamilyListModel::acreageText() const
-{
-    return _shown ? trf("{0} total", FarmFormat::acres(_shown->total_acres)) : QString();
-}
-
-QStringList FamilyListModel::goalChips() const
-{
-    QStringList chips;
-    if (_shown)
-        for (const QString &goal : _shown->goals_json)
-            chips.append(L10n::translate(goal));
-    return chips;
-}
-
-QString FamilyListModel::initial(const QString &name)
+QString PropertyFamilyListModel::initial(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("?");
@@ -67,7 +26,7 @@ QString FamilyListModel::initial(const QString &name)
     return name.left(length).toUpper();
 }
 
-bool FamilyListModel::removeMember(int row)
+bool PropertyFamilyListModel::removeMember(int row)
 {
     if (!farmState() || row < 0 || row >= _members.size())
         return false;
@@ -80,12 +39,12 @@ bool FamilyListModel::removeMember(int row)
     return removed;
 }
 
-int FamilyListModel::rowCount(const QModelIndex &parent) const
+int PropertyFamilyListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_members.size());
 }
 
-QVariant FamilyListModel::data(const QModelIndex &index, int role) const
+QVariant PropertyFamilyListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -105,7 +64,7 @@ QVariant FamilyListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> FamilyListModel::roleNames() const
+QHash<int, QByteArray> PropertyFamilyListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"}, {NameRole, "name"}, {InitialRole, "initial"}, {IsSampleRole, "isSample"}};
 }

@@ -19,29 +19,29 @@ QList<ChoiceListModel::Choice> categoryChoices()
 
 } // namespace
 
-LandAreaEditor::LandAreaEditor(QObject *parent)
+PropertyLandEditor::PropertyLandEditor(QObject *parent)
     : FarmEditor(parent)
     , _category(categoryChoices(), QString(), this)
 {
 }
 
-void LandAreaEditor::_retranslate()
+void PropertyLandEditor::_retranslate()
 {
     emit titleChanged();
 }
 
-QString LandAreaEditor::title() const
+QString PropertyLandEditor::title() const
 {
     return isNew() ? ::tr("Add Land Area") : ::tr("Edit Land Area");
 }
 
-void LandAreaEditor::openNew()
+void PropertyLandEditor::openNew()
 {
     const Farm *farm = _farm();
     _open(std::nullopt, farm ? farm->id : QString());
 }
 
-void LandAreaEditor::openArea(const QVariantMap &record)
+void PropertyLandEditor::openArea(const QVariantMap &record)
 {
     if (record.isEmpty())
         return;
@@ -49,7 +49,7 @@ void LandAreaEditor::openArea(const QVariantMap &record)
     _open(area, area.farm_id);
 }
 
-void LandAreaEditor::_open(std::optional<PropertyArea> area, QString farmId)
+void PropertyLandEditor::_open(std::optional<PropertyArea> area, QString farmId)
 {
     _editing = std::move(area);
     _farmId = std::move(farmId);
@@ -63,7 +63,7 @@ void LandAreaEditor::_open(std::optional<PropertyArea> area, QString farmId)
     emit notesTextChanged();
 }
 
-bool LandAreaEditor::save()
+bool PropertyLandEditor::save()
 {
     if (!farmState() || _farmId.isEmpty())
         return false;

@@ -10,7 +10,7 @@
 
 /// The add/edit land area dialog: its category, acres and notes. Opened with `openNew` or
 /// `openArea`, stored with `save`.
-class LandAreaEditor : public FarmEditor
+class PropertyLandEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,7 +24,7 @@ class LandAreaEditor : public FarmEditor
     Q_PROPERTY(QString notesText MEMBER _notesText NOTIFY notesTextChanged)
 
 public:
-    explicit LandAreaEditor(QObject *parent = nullptr);
+    explicit PropertyLandEditor(QObject *parent = nullptr);
 
     ChoiceField *categoryField() { return &_category; }
     bool isNew() const { return !_editing.has_value(); }
@@ -33,7 +33,7 @@ public:
 
     /// Prepares the dialog for a new area of the current farm ("house", no acres, no notes).
     Q_INVOKABLE void openNew();
-    /// Prepares the dialog for a stored area, given as its columns (`LandListModel::recordAt`).
+    /// Prepares the dialog for a stored area, given as its columns (`PropertyLandListModel::recordAt`).
     Q_INVOKABLE void openArea(const QVariantMap &record);
     /// Stores the dialog's area; false (with `errorText`) when storing failed.
     Q_INVOKABLE bool save();

@@ -15,12 +15,12 @@ constexpr double availableLimit = 999'999;
 
 } // namespace
 
-LandListModel::LandListModel(QObject *parent)
+PropertyLandListModel::PropertyLandListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void LandListModel::_read(const Farm *farm)
+void PropertyLandListModel::_read(const Farm *farm)
 {
     QList<PropertyArea> areas;
     if (farm)
@@ -32,13 +32,13 @@ void LandListModel::_read(const Farm *farm)
     emit summaryChanged();
 }
 
-void LandListModel::_retranslate()
+void PropertyLandListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     emit summaryChanged();
 }
 
-double LandListModel::usedAcres() const
+double PropertyLandListModel::usedAcres() const
 {
     double used = 0;
     for (const PropertyArea &area : _areas)
@@ -50,50 +50,50 @@ double LandListModel::usedAcres() const
     return used;
 }
 
-double LandListModel::availableAcres() const
+double PropertyLandListModel::availableAcres() const
 {
     return std::clamp(_total - usedAcres(), -availableLimit, availableLimit);
 }
 
-double LandListModel::barFraction() const
+double PropertyLandListModel::barFraction() const
 {
     return _total > 0 ? std::clamp(usedAcres() / _total, 0.0, 1.0) : 0.0;
 }
 
-QString LandListModel::totalText() const
+QString PropertyLandListModel::totalText() const
 {
     return trf("Total Property: {0}", FarmFormat::acres(_total));
 }
 
-QString LandListModel::usedText() const
+QString PropertyLandListModel::usedText() const
 {
     return trf("USED: {0}", FarmFormat::acres(usedAcres()));
 }
 
-QString LandListModel::availableText() const
+QString PropertyLandListModel::availableText() const
 {
     return trf("AVAILABLE: {0}", FarmFormat::acres(availableAcres()));
 }
 
-QString LandListModel::warningText() const
+QString PropertyLandListModel::warningText() const
 {
     return overAllocated() ? ::tr("You have allocated more land than your total acreage. Adjust an area below.")
                            : QString();
 }
 
-QVariantMap LandListModel::recordAt(int row) const
+QVariantMap PropertyLandListModel::recordAt(int row) const
 {
     return row >= 0 && row < _areas.size() ? _areas[row].toMap() : QVariantMap();
 }
 
-QString LandListModel::removalMessage(int row) const
+QString PropertyLandListModel::removalMessage(int row) const
 {
     if (row < 0 || row >= _areas.size())
         return {};
     return trf("Remove \"{0}\" from your land plan?", LandUseCategory::label(_areas[row].category));
 }
 
-bool LandListModel::deleteArea(int row)
+bool PropertyLandListModel::deleteArea(int row)
 {
     if (!farmState() || row < 0 || row >= _areas.size())
         return false;
@@ -105,12 +105,12 @@ bool LandListModel::deleteArea(int row)
     return removed;
 }
 
-int LandListModel::rowCount(const QModelIndex &parent) const
+int PropertyLandListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_areas.size());
 }
 
-QVariant LandListModel::data(const QModelIndex &index, int role) const
+QVariant PropertyLandListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -136,7 +136,7 @@ QVariant LandListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> LandListModel::roleNames() const
+QHash<int, QByteArray> PropertyLandListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"}, {CategoryRole, "category"}, {LabelRole, "label"},
             {NotesRole, "notes"},       {AcresRole, "acres"},       {AcresTextRole, "acresText"},

@@ -6,8 +6,8 @@
 #include <QVariantMap>
 
 /// The land tab's rows: the farm's land areas in storage order, and the summary card comparing
-/// the allocated acres with the farm's total. Areas are added and edited through `LandAreaEditor`.
-class LandListModel : public FarmListModel
+/// the allocated acres with the farm's total. Areas are added and edited through `PropertyLandEditor`.
+class PropertyLandListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,7 +36,7 @@ public:
         IsSampleRole
     };
 
-    explicit LandListModel(QObject *parent = nullptr);
+    explicit PropertyLandListModel(QObject *parent = nullptr);
 
     const QList<PropertyArea> &areas() const { return _areas; }
     double totalAcres() const { return _total; }

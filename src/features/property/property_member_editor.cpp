@@ -4,13 +4,13 @@
 #include "data/repositories/app_repositories.h"
 #include "utils/id_gen.h"
 
-FamilyMemberEditor::FamilyMemberEditor(QObject *parent)
+PropertyMemberEditor::PropertyMemberEditor(QObject *parent)
     : FarmEditor(parent)
     , _newId(newId())
 {
 }
 
-void FamilyMemberEditor::openNew()
+void PropertyMemberEditor::openNew()
 {
     // A new opening adds a new member; until then a second Save writes the same one again.
     _newId = newId();
@@ -20,7 +20,7 @@ void FamilyMemberEditor::openNew()
     emit nameChanged();
 }
 
-bool FamilyMemberEditor::save()
+bool PropertyMemberEditor::save()
 {
     const QString name = _name.trimmed();
     const Farm *farm = _farm();

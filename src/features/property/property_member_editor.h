@@ -4,14 +4,14 @@
 #include "ui/farm_editor.h"
 
 /// The add family member dialog: one name.
-class FamilyMemberEditor : public FarmEditor
+class PropertyMemberEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER _name NOTIFY nameChanged)
 
 public:
-    explicit FamilyMemberEditor(QObject *parent = nullptr);
+    explicit PropertyMemberEditor(QObject *parent = nullptr);
 
     /// Empties the name field.
     Q_INVOKABLE void openNew();

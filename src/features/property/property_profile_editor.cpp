@@ -3,13 +3,13 @@
 
 #include "utils/typed_input.h"
 
-FarmProfileEditor::FarmProfileEditor(QObject *parent)
+PropertyProfileEditor::PropertyProfileEditor(QObject *parent)
     : FarmEditor(parent)
     , _fields(QT_TR_NOOP("I don't know"))
 {
 }
 
-void FarmProfileEditor::load()
+void PropertyProfileEditor::load()
 {
     if (!farmState() || !farmState()->farm())
         return;
@@ -26,7 +26,7 @@ void FarmProfileEditor::load()
         emit loadingChanged();
 }
 
-Farm FarmProfileEditor::edited() const
+Farm PropertyProfileEditor::edited() const
 {
     if (!_farm)
         return {};
@@ -37,7 +37,7 @@ Farm FarmProfileEditor::edited() const
                            _creek, _pond, _well, _municipalWater, _irrigation);
 }
 
-bool FarmProfileEditor::save()
+bool PropertyProfileEditor::save()
 {
     if (!farmState() || !_farm)
         return false;

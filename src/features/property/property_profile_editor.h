@@ -9,7 +9,7 @@
 /// The farm profile form: its fields are filled once from the current farm (`load`), and `save`
 /// stores them through the farm state, which every screen showing the farm follows. An emptied
 /// name and an unreadable acreage keep the farm's previous values.
-class FarmProfileEditor : public FarmEditor
+class PropertyProfileEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ class FarmProfileEditor : public FarmEditor
     Q_PROPERTY(bool hasIrrigation MEMBER _irrigation NOTIFY waterChanged)
 
 public:
-    explicit FarmProfileEditor(QObject *parent = nullptr);
+    explicit PropertyProfileEditor(QObject *parent = nullptr);
 
     bool loading() const { return !_farm.has_value(); }
     FarmFields *fields() { return &_fields; }

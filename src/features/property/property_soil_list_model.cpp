@@ -17,12 +17,12 @@ QString orDash(const std::optional<QString> &value)
 
 } // namespace
 
-SoilTestListModel::SoilTestListModel(QObject *parent)
+PropertySoilListModel::PropertySoilListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-void SoilTestListModel::_read(const Farm *farm)
+void PropertySoilListModel::_read(const Farm *farm)
 {
     QList<SoilTest> tests;
     if (farm)
@@ -34,13 +34,13 @@ void SoilTestListModel::_read(const Farm *farm)
     emit textsChanged();
 }
 
-void SoilTestListModel::_retranslate()
+void PropertySoilListModel::_retranslate()
 {
     FarmListModel::_retranslate();
     emit textsChanged();
 }
 
-QString SoilTestListModel::knownSoilText() const
+QString PropertySoilListModel::knownSoilText() const
 {
     if (!_farmSoilType || *_farmSoilType == u"unknown")
         return ::tr("You haven't set a soil type yet. A simple jar or squeeze test can give a rough idea, but a lab "
@@ -48,12 +48,12 @@ QString SoilTestListModel::knownSoilText() const
     return codeLabel(*_farmSoilType);
 }
 
-QString SoilTestListModel::guidanceTitle()
+QString PropertySoilListModel::guidanceTitle()
 {
     return ::tr("Soil Management Basics");
 }
 
-QString SoilTestListModel::guidanceText()
+QString PropertySoilListModel::guidanceText()
 {
     return ::tr("• Compost and manure build organic matter and feed soil biology over time.\n"
                 "• Cover crops and crop rotation reduce erosion and break pest/disease cycles.\n"
@@ -65,25 +65,25 @@ QString SoilTestListModel::guidanceText()
                 "growing — over-fertilizing wastes money and can harm waterways.");
 }
 
-QString SoilTestListModel::title(const SoilTest &test)
+QString PropertySoilListModel::title(const SoilTest &test)
 {
     const QString soil = test.soil_type ? codeLabel(*test.soil_type) : ::tr("Soil test");
     return FarmFormat::date(test.test_date) + QStringLiteral(" · ") + soil;
 }
 
-QString SoilTestListModel::subtitle(const SoilTest &test)
+QString PropertySoilListModel::subtitle(const SoilTest &test)
 {
     const QString ph = test.ph ? FarmFormat::decimal(*test.ph, 1) : dash;
     return trf("pH {0} · N {1} · P {2} · K {3}", ph, orDash(test.nitrogen), orDash(test.phosphorus),
                orDash(test.potassium));
 }
 
-int SoilTestListModel::rowCount(const QModelIndex &parent) const
+int PropertySoilListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_tests.size());
 }
 
-QVariant SoilTestListModel::data(const QModelIndex &index, int role) const
+QVariant PropertySoilListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -105,7 +105,7 @@ QVariant SoilTestListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> SoilTestListModel::roleNames() const
+QHash<int, QByteArray> PropertySoilListModel::roleNames() const
 {
     return {{RecordIdRole, "recordId"},
             {TitleRole, "title"},

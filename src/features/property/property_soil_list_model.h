@@ -5,8 +5,8 @@
 #include "ui/farm_list_model.h"
 
 /// The soil tab's rows: the farm's soil tests newest first, with the farm's known soil type and
-/// the fixed guidance card. New tests are entered through `SoilTestEditor`.
-class SoilTestListModel : public FarmListModel
+/// the fixed guidance card. New tests are entered through `PropertySoilTestEditor`.
+class PropertySoilListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ class SoilTestListModel : public FarmListModel
 public:
     enum Role { RecordIdRole = Qt::UserRole + 1, TitleRole, SubtitleRole, SoilTypeRole, IsSampleRole };
 
-    explicit SoilTestListModel(QObject *parent = nullptr);
+    explicit PropertySoilListModel(QObject *parent = nullptr);
 
     const QList<SoilTest> &tests() const { return _tests; }
     QString knownSoilText() const;

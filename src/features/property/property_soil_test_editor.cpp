@@ -5,7 +5,7 @@
 #include "utils/id_gen.h"
 #include "utils/typed_input.h"
 
-SoilTestEditor::SoilTestEditor(QObject *parent)
+PropertySoilTestEditor::PropertySoilTestEditor(QObject *parent)
     : FarmEditor(parent)
     , _date(QDate(2000, 1, 1), QDate(2100, 1, 1), nullptr, this)
     , _soilType(ChoiceListModel::soilTypes(QT_TR_NOOP("I don't know")), QStringLiteral("loam"), this)
@@ -13,7 +13,7 @@ SoilTestEditor::SoilTestEditor(QObject *parent)
     openNew();
 }
 
-void SoilTestEditor::openNew()
+void PropertySoilTestEditor::openNew()
 {
     const Farm *farm = _farm();
     _farmId = farm ? farm->id : QString();
@@ -30,7 +30,7 @@ void SoilTestEditor::openNew()
     emit notesChanged();
 }
 
-bool SoilTestEditor::save()
+bool PropertySoilTestEditor::save()
 {
     const Farm *current = _farm();
     const QString farmId = !_farmId.isEmpty() ? _farmId : current ? current->id : QString();

@@ -10,7 +10,7 @@
 
 /// The soil test form: a new test's day, soil type, pH, organic matter, N, P, K and notes.
 /// Opened with `openNew`, stored with `save`; a failed save keeps everything typed.
-class SoilTestEditor : public FarmEditor
+class PropertySoilTestEditor : public FarmEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,7 @@ class SoilTestEditor : public FarmEditor
     Q_PROPERTY(QString notes MEMBER _notes NOTIFY notesChanged)
 
 public:
-    explicit SoilTestEditor(QObject *parent = nullptr);
+    explicit PropertySoilTestEditor(QObject *parent = nullptr);
 
     DayField *dateField() { return &_date; }
     ChoiceField *soilTypeField() { return &_soilType; }

@@ -13,7 +13,7 @@ FarmScreen {
 
     title: qsTr("About & Legal")
 
-    SettingsAboutModel {
+    SettingsAboutScreenModel {
         id: about
     }
 

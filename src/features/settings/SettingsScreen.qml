@@ -25,6 +25,7 @@ FarmScreen {
         unitsController: UnitsController
         themeController: ThemeController
         onMessage: text => FarmDialogs.showSnackBar(root, text)
+        onErrorOccurred: message => FarmDialogs.showSnackBar(root, message)
         onRestoreConfirmationNeeded: FarmDialogs.confirm(root, {
             title: qsTr("Confirm Restore"),
             message: settings.restoreQuestion,

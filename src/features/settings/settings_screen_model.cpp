@@ -5,7 +5,6 @@
 #include "l10n/l10n.h"
 #include "services/backup_json.h"
 #include "services/backup_service.h"
-#include "services/error_text.h"
 #include "services/finance_csv.h"
 #include "ui/file_picker.h"
 #include "utils/app_version.h"
@@ -13,14 +12,7 @@
 
 #include <QTimer>
 
-#include <exception>
-
 namespace {
-
-QString reasonOf(const std::exception &e)
-{
-    return errorSentence(e);
-}
 
 /// A member of the backup as the confirmation shows it: a text as stored, anything else (a
 /// number, or null when it is missing) in its JSON form.
@@ -46,7 +38,7 @@ QStringList backupFilters()
 } // namespace
 
 SettingsScreenModel::SettingsScreenModel(QObject *parent)
-    : QObject(parent)
+    : FarmScreenModel(parent)
     , _unitOptions(new ChoiceListModel({{QStringLiteral("imperial"), QStringLiteral("Imperial")},
                                         {QStringLiteral("metric"), QStringLiteral("Metric")}},
                                        this))
@@ -60,21 +52,9 @@ SettingsScreenModel::SettingsScreenModel(QObject *parent)
 
 SettingsScreenModel::~SettingsScreenModel() = default;
 
-void SettingsScreenModel::setFarmState(FarmState *state)
+void SettingsScreenModel::_farmChanged()
 {
-    if (!rebindSource(this, _farmState, state, &FarmState::changed, &SettingsScreenModel::profileChanged))
-        return;
-    _service.reset();
-    emit farmStateChanged();
     emit profileChanged();
-}
-
-void SettingsScreenModel::setLocaleController(LocaleController *locale)
-{
-    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &SettingsScreenModel::_retranslate))
-        return;
-    emit localeControllerChanged();
-    _retranslate();
 }
 
 void SettingsScreenModel::setUnitsController(UnitsController *units)
@@ -100,19 +80,19 @@ void SettingsScreenModel::setClock(Clock clock)
 
 bool SettingsScreenModel::hasFarm() const
 {
-    return _farmState && _farmState->hasFarm();
+    return farmState() && farmState()->hasFarm();
 }
 
 QString SettingsScreenModel::profileTitle() const
 {
-    return hasFarm() ? _farmState->farm()->name : ::tr("Farm Profile");
+    return hasFarm() ? farmState()->farm()->name : ::tr("Farm Profile");
 }
 
 QString SettingsScreenModel::profileSubtitle() const
 {
     if (!hasFarm())
         return ::tr("Not set");
-    const Farm &farm = *_farmState->farm();
+    const Farm &farm = *farmState()->farm();
     QStringList parts;
     for (const std::optional<QString> &part : {farm.location_label, farm.region})
         if (part && !part->isEmpty())
@@ -181,22 +161,21 @@ void SettingsScreenModel::loadVersion()
 
 BackupService &SettingsScreenModel::_backupService()
 {
-    if (!_service)
-        _service = std::make_unique<BackupService>(_farmState->repositories().db, appVersionName());
+    // One service per farm state: a screen given another state backs up that state's file.
+    if (!_service || _serviceState != farmState()) {
+        _service = std::make_unique<BackupService>(farmState()->repositories().db, appVersionName());
+        _serviceState = farmState();
+    }
     return *_service;
 }
 
 void SettingsScreenModel::backup()
 {
-    if (!_farmState)
+    if (!farmState())
         return;
     BackupFile file;
-    try {
-        file = _backupService().buildBackup(_now());
-    } catch (const std::exception &e) {
-        emit message(trf("Backup failed: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("Backup failed: {0}"), [&] { file = _backupService().buildBackup(_now()); }))
         return;
-    }
     FileDialogOptions options;
     options.title = ::tr("Save Tillory backup");
     options.suggestedName = file.suggestedName;
@@ -208,19 +187,15 @@ void SettingsScreenModel::backup()
         }
         // The file is written whether or not it existed: the dialog has asked before replacing it.
         // The farm's own files are never replaced.
-        try {
-            _backupService().saveFile(*path, bytes);
-        } catch (const std::exception &e) {
-            emit message(trf("Backup failed: {0}", reasonOf(e)));
+        if (!_attempt(QT_TR_NOOP("Backup failed: {0}"), [&] { _backupService().saveFile(*path, bytes); }))
             return;
-        }
         emit message(::tr("Backup saved."));
     });
 }
 
 void SettingsScreenModel::chooseRestoreFile()
 {
-    if (!_farmState)
+    if (!farmState())
         return;
     FileDialogOptions options;
     options.title = ::tr("Restore Farm");
@@ -233,24 +208,20 @@ void SettingsScreenModel::chooseRestoreFile()
 
 void SettingsScreenModel::checkRestoreFile(const QString &path)
 {
-    if (!_farmState)
+    if (!farmState())
         return;
     std::optional<nlohmann::ordered_json> backup = BackupService::validateBackupFile(path);
     if (!backup) {
-        emit message(::tr("This file is not a valid Tillory backup."));
+        _refuse(QT_TR_NOOP("This file is not a valid Tillory backup."));
         return;
     }
     if (BackupService::isFromNewerVersion(*backup)) {
-        emit message(::tr("This backup was made by a newer version of Tillory."));
+        _refuse(QT_TR_NOOP("This backup was made by a newer version of Tillory."));
         return;
     }
     // Refused here, before the user is asked and before the safety copy, when it cannot work.
-    try {
-        _backupService().checkRestorable(*backup);
-    } catch (const std::exception &e) {
-        emit message(trf("Restore failed: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("Restore failed: {0}"), [&] { _backupService().checkRestorable(*backup); }))
         return;
-    }
     _restoreQuestion = trf("Backup from {0} for farm \"{1}\". This will replace your current data. A safety "
                            "backup will be saved first.",
                            shownMember(*backup, "backup_date"), shownMember(*backup, "farm_name"));
@@ -265,24 +236,18 @@ void SettingsScreenModel::cancelRestore()
 
 void SettingsScreenModel::restoreChosen()
 {
-    if (!_farmState || !_pendingRestore)
+    if (!farmState() || !_pendingRestore)
         return;
     const nlohmann::ordered_json backup = std::move(*_pendingRestore);
     _pendingRestore.reset();
-    try {
-        _backupService().createSafetyBackup(_now());
-        _backupService().restoreFrom(backup);
-    } catch (const std::exception &e) {
-        emit message(trf("Restore failed: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("Restore failed: {0}"), [&] {
+            _backupService().createSafetyBackup(_now());
+            _backupService().restoreFrom(backup);
+        }))
         return;
-    }
     // Every screen and the start-up gate follow the restored farm (or its absence).
-    try {
-        _farmState->bootstrap();
-    } catch (const std::exception &e) {
-        emit message(trf("Restore failed: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("Restore failed: {0}"), [&] { farmState()->bootstrap(); }))
         return;
-    }
     emit message(::tr("Farm data restored."));
 }
 
@@ -291,16 +256,14 @@ void SettingsScreenModel::exportCsv()
     if (!hasFarm())
         return;
     QByteArray bytes;
-    try {
-        const AppRepositories &repos = _farmState->repositories();
-        const QString farmId = _farmState->farm()->id;
-        const QList<Income> income = repos.finance.getIncome(farmId);
-        const QList<Expense> expenses = repos.finance.getExpenses(farmId);
-        bytes = financeCsv(income, expenses).toUtf8();
-    } catch (const std::exception &e) {
-        emit message(trf("Export failed: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("Export failed: {0}"), [&] {
+            const AppRepositories &repos = farmState()->repositories();
+            const QString farmId = farmState()->farm()->id;
+            const QList<Income> income = repos.finance.getIncome(farmId);
+            const QList<Expense> expenses = repos.finance.getExpenses(farmId);
+            bytes = financeCsv(income, expenses).toUtf8();
+        }))
         return;
-    }
     FileDialogOptions options;
     options.title = ::tr("Export CSV");
     options.suggestedName = QString::fromLatin1(financeCsvFileName);
@@ -310,27 +273,20 @@ void SettingsScreenModel::exportCsv()
             emit message(::tr("Export cancelled."));
             return;
         }
-        try {
-            _backupService().saveFile(*path, bytes);
-        } catch (const std::exception &e) {
-            emit message(trf("Export failed: {0}", reasonOf(e)));
+        if (!_attempt(QT_TR_NOOP("Export failed: {0}"), [&] { _backupService().saveFile(*path, bytes); }))
             return;
-        }
         emit message(::tr("CSV exported."));
     });
 }
 
 void SettingsScreenModel::deleteSampleData()
 {
-    if (!_farmState)
+    if (!farmState())
         return;
     SampleDeletion result;
-    try {
-        result = _farmState->deleteSampleData();
-    } catch (const std::exception &e) {
-        emit message(trf("The sample data could not be deleted: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("The sample data could not be deleted: {0}"),
+                  [&] { result = farmState()->deleteSampleData(); }))
         return;
-    }
     // Sample records that the user's own records use stay, now as the user's: the message says so.
     if (result.kept == 0)
         emit message(::tr("Sample data deleted."));
@@ -343,14 +299,10 @@ void SettingsScreenModel::deleteSampleData()
 
 void SettingsScreenModel::resetDemoData()
 {
-    if (!_farmState)
+    if (!farmState())
         return;
-    try {
-        _farmState->resetToDemoData();
-    } catch (const std::exception &e) {
-        emit message(trf("The demo farm could not be reloaded: {0}", reasonOf(e)));
+    if (!_attempt(QT_TR_NOOP("The demo farm could not be reloaded: {0}"), [&] { farmState()->resetToDemoData(); }))
         return;
-    }
     emit message(::tr("Demo data reloaded."));
 }
 

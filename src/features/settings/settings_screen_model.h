@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/core/farm_state.h"
-#include "app/core/locale_controller.h"
 #include "app/core/theme_controller.h"
 #include "app/core/units_controller.h"
 #include "ui/choice_list_model.h"
+#include "ui/farm_screen_model.h"
 #include "utils/local_date_time.h"
 
-#include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,14 +21,12 @@ class BackupService;
 /// appearance, the version line), the choices of its drop-downs, and the data actions behind
 /// its rows — backup, restore, the CSV export, deleting the sample data and resetting the demo
 /// farm. The confirmations are the screen's; each action reports its outcome as one snack-bar
-/// `message`. Answers of file dialogs that arrive after the screen closed are dropped.
-class SettingsScreenModel : public QObject
+/// message: `message` when it went through or was cancelled, `errorOccurred` (with `errorText`)
+/// when it failed. Answers of file dialogs that arrive after the screen closed are dropped.
+class SettingsScreenModel : public FarmScreenModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(FarmState *farmState READ farmState WRITE setFarmState NOTIFY farmStateChanged REQUIRED)
-    Q_PROPERTY(LocaleController *localeController READ localeController WRITE setLocaleController NOTIFY
-                   localeControllerChanged)
     Q_PROPERTY(UnitsController *unitsController READ unitsController WRITE setUnitsController NOTIFY
                    unitsControllerChanged)
     Q_PROPERTY(ThemeController *themeController READ themeController WRITE setThemeController NOTIFY
@@ -63,10 +58,6 @@ public:
     explicit SettingsScreenModel(QObject *parent = nullptr);
     ~SettingsScreenModel() override;
 
-    FarmState *farmState() const { return _farmState; }
-    void setFarmState(FarmState *state);
-    LocaleController *localeController() const { return _locale; }
-    void setLocaleController(LocaleController *locale);
     UnitsController *unitsController() const { return _units; }
     void setUnitsController(UnitsController *units);
     ThemeController *themeController() const { return _theme; }
@@ -116,8 +107,6 @@ public:
     Q_INVOKABLE void resetDemoData();
 
 signals:
-    void farmStateChanged();
-    void localeControllerChanged();
     void unitsControllerChanged();
     void themeControllerChanged();
     void profileChanged();
@@ -126,16 +115,17 @@ signals:
     void versionTextChanged();
     /// A chosen backup is valid; the screen asks `restoreQuestion` before restoreChosen().
     void restoreConfirmationNeeded();
-    /// A snack-bar message, already translated.
+    /// A snack-bar message, already translated: an action went through or was cancelled.
     void message(const QString &text);
 
+protected:
+    void _farmChanged() override;
+    void _retranslate() override;
+
 private:
-    void _retranslate();
     BackupService &_backupService();
     LocalDateTime _now() const { return _clock(); }
 
-    QPointer<FarmState> _farmState;
-    QPointer<LocaleController> _locale;
     QPointer<UnitsController> _units;
     QPointer<ThemeController> _theme;
     ChoiceListModel *_unitOptions;
@@ -144,5 +134,7 @@ private:
     QString _restoreQuestion;
     std::optional<nlohmann::ordered_json> _pendingRestore;
     std::unique_ptr<BackupService> _service;
+    // The farm state `_service` was made for.
+    QPointer<FarmState> _serviceState;
     Clock _clock;
 };

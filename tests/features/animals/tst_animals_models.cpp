@@ -9,7 +9,8 @@
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
 #include "data/models/animal_kinds.h"
-#include "features/animals/animals_advisor_model.h"
+#include "features/animals/animals_advisor_list_model.h"
+#include "features/animals/animals_advisor_screen_model.h"
 #include "features/animals/animals_breed_list_model.h"
 #include "features/animals/animals_editor.h"
 #include "features/animals/animals_health_editor.h"
@@ -167,7 +168,7 @@ private slots:
             a.breed_name_override = override;
         a.status = status;
         const QHash<QString, QString> breedNames{{QStringLiteral("b-berkshire"), QStringLiteral("Berkshire")}};
-        QTEST(AnimalListModel::subtitle(a, breedNames), "subtitle");
+        QTEST(AnimalsListModel::subtitle(a, breedNames), "subtitle");
     }
 
     void herdChipsAndFilter()
@@ -176,12 +177,12 @@ private slots:
         const QString berkshire = h.breedId(QStringLiteral("pig"), QStringLiteral("Berkshire"));
         h.add(QStringLiteral("Porkchop"), QStringLiteral("pig"), [&](Animal &a) { a.breed_id = berkshire; });
         h.add(QStringLiteral("Bacon"), QStringLiteral("pig"));
-        AnimalListModel herd;
+        AnimalsListModel herd;
         attach(herd, h);
         // One species: no chip row.
         QVERIFY(!herd.showSpeciesChips());
-        QCOMPARE(column(herd, AnimalListModel::NameRole), (QStringList{"Bacon", "Porkchop"}));
-        QCOMPARE(column(herd, AnimalListModel::SubtitleRole), (QStringList{"Pigs", "Pigs · Berkshire"}));
+        QCOMPARE(column(herd, AnimalsListModel::NameRole), (QStringList{"Bacon", "Porkchop"}));
+        QCOMPARE(column(herd, AnimalsListModel::SubtitleRole), (QStringList{"Pigs", "Pigs · Berkshire"}));
 
         h.add(QStringLiteral("Laying Flock"), QStringLiteral("chicken"));
         h.add(QStringLiteral("Apis"), QStringLiteral("bee"));
@@ -192,7 +193,7 @@ private slots:
 
         QSignalSpy counts(&herd, &FarmListModel::countChanged);
         herd.setSpeciesFilter(QStringLiteral("pig"));
-        QCOMPARE(column(herd, AnimalListModel::NameRole), (QStringList{"Bacon", "Porkchop"}));
+        QCOMPARE(column(herd, AnimalsListModel::NameRole), (QStringList{"Bacon", "Porkchop"}));
         QCOMPARE(counts.count(), 1);
         QCOMPARE(herd.recordAt(1).value(QStringLiteral("name")).toString(), QStringLiteral("Porkchop"));
         // The chips come from all animals, and the filter survives a reload.
@@ -207,7 +208,7 @@ private slots:
                 h.t.repos.animals.remove(a.id);
         herd.load();
         QCOMPARE(herd.speciesFilter(), QString());
-        QCOMPARE(column(herd, AnimalListModel::NameRole), (QStringList{"Apis", "Laying Flock"}));
+        QCOMPARE(column(herd, AnimalsListModel::NameRole), (QStringList{"Apis", "Laying Flock"}));
         herd.setSpeciesFilter(QStringLiteral("goat"));
         QCOMPARE(herd.speciesFilter(), QString());
     }
@@ -228,8 +229,8 @@ private slots:
     void avatars()
     {
         QFETCH(QString, species);
-        QTEST(AnimalListModel::avatarIcon(species), "icon");
-        QTEST(AnimalListModel::avatarOutlined(species), "outlined");
+        QTEST(AnimalsListModel::avatarIcon(species), "icon");
+        QTEST(AnimalsListModel::avatarOutlined(species), "outlined");
     }
 
     void formOpensWithStoredValues()
@@ -246,9 +247,9 @@ private slots:
             a.birth_date = at(2023, 5, 4, 10, 30);
             a.status = QStringLiteral("sold");
         });
-        AnimalListModel herd;
+        AnimalsListModel herd;
         attach(herd, h);
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         editor.openAnimal(herd.recordAt(0));
 
@@ -286,7 +287,7 @@ private slots:
     void speciesChangeClearsTheBreed()
     {
         Herd h;
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         editor.openNew();
         editor.setBreedIndex(2);
@@ -345,7 +346,7 @@ private slots:
         QFETCH(bool, group);
         QFETCH(QString, refusal);
         Herd h;
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         editor.openNew();
         QSignalSpy errors(&editor, &FarmEditor::errorOccurred);
@@ -381,7 +382,7 @@ private slots:
     void emptyNameIsRefused()
     {
         Herd h;
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         editor.openNew();
         editor.setProperty("name", QStringLiteral("   "));
@@ -413,9 +414,9 @@ private slots:
         feed.animal_id = stored.id;
         h.t.repos.finance.upsertExpense(feed);
 
-        AnimalListModel herd;
+        AnimalsListModel herd;
         attach(herd, h);
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         QSignalSpy saved(&editor, &FarmEditor::saved);
         editor.openAnimal(herd.recordAt(0));
@@ -456,9 +457,9 @@ private slots:
         QFETCH(bool, remove);
         Herd h;
         h.add(QStringLiteral("Bacon"), QStringLiteral("pig"));
-        AnimalListModel herd;
+        AnimalsListModel herd;
         attach(herd, h);
-        AnimalEditor editor;
+        AnimalsEditor editor;
         editor.setFarmState(&h.state);
         editor.openAnimal(herd.recordAt(0));
         editor.setProperty("name", QStringLiteral("Sir Bacon"));
@@ -476,10 +477,10 @@ private slots:
         Herd h;
         const Animal flock = h.add(QStringLiteral("Laying Flock"), QStringLiteral("chicken"));
         h.addHealth(flock, at(2024, 1, 10), QStringLiteral("Older check"));
-        HealthRecordListModel log;
+        AnimalsHealthListModel log;
         log.setAnimalId(flock.id);
         attach(log, h);
-        HealthRecordEditor editor;
+        AnimalsHealthEditor editor;
         editor.setFarmState(&h.state);
         QObject::connect(&editor, &FarmEditor::saved, &log, &FarmListModel::load);
 
@@ -502,14 +503,14 @@ private slots:
         editor.setProperty("costText", QStringLiteral("12.5"));
         QVERIFY(editor.save());
 
-        QCOMPARE(column(log, HealthRecordListModel::TitleRole), (QStringList{"Marek's booster", "Older check"}));
+        QCOMPARE(column(log, AnimalsHealthListModel::TitleRole), (QStringList{"Marek's booster", "Older check"}));
         const HealthRecord newest = log.records().first();
         QCOMPARE(newest.type, QStringLiteral("vaccination"));
         QCOMPARE(newest.cost, Opt(12.5));
         QCOMPARE(newest.date.date(), QDate::currentDate());
-        QCOMPARE(HealthRecordListModel::subtitle(newest),
+        QCOMPARE(AnimalsHealthListModel::subtitle(newest),
                  FarmFormat::date(newest.date) + QStringLiteral(" · Vaccination · $12.50"));
-        QCOMPARE(log.index(1).data(HealthRecordListModel::SubtitleRole).toString(),
+        QCOMPARE(log.index(1).data(AnimalsHealthListModel::SubtitleRole).toString(),
                  QStringLiteral("Jan 10, 2024 · Vet Visit"));
 
         // A comma in the cost is no number in English: refused, naming the field; an empty cost
@@ -554,7 +555,7 @@ private slots:
     {
         QFETCH(QString, filter);
         Herd h;
-        BreedListModel breeds;
+        AnimalsBreedListModel breeds;
         attach(breeds, h);
         breeds.setFilter(filter);
         QCOMPARE(breeds.filter(), filter);
@@ -592,13 +593,13 @@ private slots:
         b.egg_production_max = number;
         b.cold_tolerance = number;
         b.beginner_suitability = number;
-        QTEST(BreedListModel::passes(b, filter), "passes");
+        QTEST(AnimalsBreedListModel::passes(b, filter), "passes");
     }
 
     void breedSpeciesAndCards()
     {
         Herd h;
-        BreedListModel breeds;
+        AnimalsBreedListModel breeds;
         attach(breeds, h);
         QCOMPARE(chipLabels(breeds.speciesChips()),
                  (QStringList{"Bees", "Beef Cattle", "Chickens", "Dairy Cattle", "Ducks", "Goats", "Pigs", "Rabbits",
@@ -620,7 +621,7 @@ private slots:
         const Breed largeBlack = breeds.shownBreeds().at(5);
         QCOMPARE(largeBlack.name, QStringLiteral("Large Black"));
         QStringList labels;
-        for (const BreedListModel::DetailRow &row : BreedListModel::detailRows(largeBlack))
+        for (const AnimalsBreedListModel::DetailRow &row : AnimalsBreedListModel::detailRows(largeBlack))
             labels << row.label + QLatin1Char('=') + (row.rating ? QString::number(*row.rating) : row.text);
         QCOMPARE(labels, (QStringList{"Temperament=Very docile, calm", "Cold Tolerance=4", "Heat Tolerance=4",
                                       "Foraging Ability=5", "Confinement Tolerance=1",
@@ -633,14 +634,14 @@ private slots:
 
         // A chicken card starts with the egg range and shows its texts through the data lookup.
         breeds.setSpecies(QStringLiteral("chicken"));
-        const QList<BreedListModel::DetailRow> rows = BreedListModel::detailRows(breeds.shownBreeds().first());
+        const QList<AnimalsBreedListModel::DetailRow> rows = AnimalsBreedListModel::detailRows(breeds.shownBreeds().first());
         QCOMPARE(rows.first().text, QStringLiteral("250-300 eggs/year (typical range)"));
         L10n::setCurrentLanguage(QStringLiteral("es"));
-        const QList<BreedListModel::DetailRow> spanish = BreedListModel::detailRows(breeds.shownBreeds().first());
+        const QList<AnimalsBreedListModel::DetailRow> spanish = AnimalsBreedListModel::detailRows(breeds.shownBreeds().first());
         QCOMPARE(spanish.at(10).label, QStringLiteral("Doble propósito"));
         QCOMPARE(spanish.at(10).text, QStringLiteral("Sí"));
         QCOMPARE(spanish.at(1).text, L10n::translateData(QStringLiteral("Brown")));
-        QVERIFY(breeds.index(0).data(BreedListModel::RowsRole).toList().first().toMap()
+        QVERIFY(breeds.index(0).data(AnimalsBreedListModel::RowsRole).toList().first().toMap()
                     .value(QStringLiteral("styledText")).toString().startsWith(QStringLiteral("<b>Puesta anual:</b> ")));
     }
 
@@ -674,7 +675,7 @@ private slots:
         facts.pastureAcres = pasture;
         facts.waterAccess = water;
         facts.chickenAreaPlanned = chickenArea;
-        const QList<LivestockSuggestion> s = LivestockAdvisorModel::rate(facts, hours, fencing);
+        const QList<LivestockSuggestion> s = AnimalsAdvisorListModel::rate(facts, hours, fencing);
         QString fits;
         QStringList species;
         for (const LivestockSuggestion &one : s) {
@@ -711,33 +712,35 @@ private slots:
         area("buildings", 0.5);
         area("wooded", 1.3);
 
-        LivestockAdvisorModel advisor;
+        AnimalsAdvisorScreenModel answers;
+        AnimalsAdvisorListModel advisor;
+        advisor.setAnswers(&answers);
         attach(advisor, h);
         QCOMPARE(advisor.count(), 10);
         QCOMPARE(advisor.acreageLine(), QStringLiteral("Pasture: 2.0 ac · Wooded: 1.3 ac"));
         // Irrigation is no water access, and "buildings" no barn or pen.
         QCOMPARE(advisor.facilitiesLine(),
                  QStringLiteral("Water access: Not set · Chicken area planned: No · Barn/pen area: No"));
-        QCOMPARE(advisor.index(1).data(LivestockAdvisorModel::BadgeTextRole).toString(), QStringLiteral("Possible"));
-        QCOMPARE(advisor.index(5).data(LivestockAdvisorModel::FitRole).toString(), QStringLiteral("not_recommended"));
+        QCOMPARE(advisor.index(1).data(AnimalsAdvisorListModel::BadgeTextRole).toString(), QStringLiteral("Possible"));
+        QCOMPARE(advisor.index(5).data(AnimalsAdvisorListModel::FitRole).toString(), QStringLiteral("not_recommended"));
 
         area("rotational_paddock", 1.0);
         area("barn", 0.1);
         advisor.load();
         QCOMPARE(advisor.facts().pastureAcres, 3.0);
         QVERIFY(advisor.facts().barnOrPen);
-        QCOMPARE(advisor.index(5).data(LivestockAdvisorModel::BadgeTextRole).toString(), QStringLiteral("Possible"));
-        QCOMPARE(advisor.index(6).data(LivestockAdvisorModel::BadgeTextRole).toString(),
+        QCOMPARE(advisor.index(5).data(AnimalsAdvisorListModel::BadgeTextRole).toString(), QStringLiteral("Possible"));
+        QCOMPARE(advisor.index(6).data(AnimalsAdvisorListModel::BadgeTextRole).toString(),
                  QStringLiteral("Not Recommended Yet"));
 
         // The answers rate again at once, in place.
         QSignalSpy changed(&advisor, &QAbstractItemModel::dataChanged);
-        advisor.setLabourFromSlider(9.5);
-        QCOMPARE(advisor.labourHours(), 10);
-        QCOMPARE(advisor.labourText(), QStringLiteral("10 hrs"));
-        QCOMPARE(advisor.index(6).data(LivestockAdvisorModel::FitRole).toString(), QStringLiteral("possible"));
-        advisor.setSturdyFencing(false);
-        QCOMPARE(advisor.index(2).data(LivestockAdvisorModel::FitRole).toString(), QStringLiteral("possible"));
+        answers.setLabourFromSlider(9.5);
+        QCOMPARE(answers.labourHours(), 10);
+        QCOMPARE(answers.labourText(), QStringLiteral("10 hrs"));
+        QCOMPARE(advisor.index(6).data(AnimalsAdvisorListModel::FitRole).toString(), QStringLiteral("possible"));
+        answers.setSturdyFencing(false);
+        QCOMPARE(advisor.index(2).data(AnimalsAdvisorListModel::FitRole).toString(), QStringLiteral("possible"));
         QCOMPARE(changed.count(), 2);
 
         L10n::setCurrentLanguage(QStringLiteral("de"));
@@ -760,7 +763,7 @@ private slots:
     void sliderHours()
     {
         QFETCH(double, slider);
-        QTEST(LivestockAdvisorModel::wholeHours(slider), "hours");
+        QTEST(AnimalsAdvisorScreenModel::wholeHours(slider), "hours");
     }
 };
 

@@ -60,12 +60,12 @@ struct Calendar : FarmFixture
             texts << model.index(row, 0).data(role).toString();
         return texts;
     }
-    QStringList choreTitles() const { return column(chores, ChoreListModel::TitleRole); }
+    QStringList choreTitles() const { return column(chores, CalendarChoreListModel::TitleRole); }
     QList<FarmTask> storedChores() const { return t.repos.taskCalendar.getTasks(farm().id); }
     QList<CalendarEvent> storedEvents() const { return t.repos.taskCalendar.getEvents(farm().id); }
 
-    ChoreListModel chores;
-    ChoreEditor choreEditor;
+    CalendarChoreListModel chores;
+    CalendarChoreEditor choreEditor;
     CalendarEventListModel events;
     CalendarEventEditor eventEditor;
     LocalDateTime clock = at(2026, 12, 13, 14, 35, 20, 250000);
@@ -96,8 +96,8 @@ private slots:
         c.chores.setShowCompleted(true);
         QCOMPARE(count.count(), 1);
         QCOMPARE(c.choreTitles(), (QStringList{"Due 2nd", "Done on the 3rd", "Due 5th", "Undated"}));
-        QVERIFY(c.chores.index(1).data(ChoreListModel::CompletedRole).toBool());
-        QVERIFY(!c.chores.index(0).data(ChoreListModel::CompletedRole).toBool());
+        QVERIFY(c.chores.index(1).data(CalendarChoreListModel::CompletedRole).toBool());
+        QVERIFY(!c.chores.index(0).data(CalendarChoreListModel::CompletedRole).toBool());
     }
 
     void choreSubtitle_data()
@@ -133,7 +133,7 @@ private slots:
         task.repeat_interval = repeat;
         task.due_date = due;
         task.priority = priority;
-        QTEST(ChoreListModel::subtitleFor(task), "subtitle");
+        QTEST(CalendarChoreListModel::subtitleFor(task), "subtitle");
     }
 
     void tickingChangesOnlyTheCompletedFlag()
@@ -268,7 +268,7 @@ private slots:
         member.name = QStringLiteral("Sally");
         c.t.repos.farms.upsertFamilyMember(member);
         c.chores.load();
-        QCOMPARE(c.chores.index(0).data(ChoreListModel::SubtitleRole).toString(),
+        QCOMPARE(c.chores.index(0).data(CalendarChoreListModel::SubtitleRole).toString(),
                  QStringLiteral("Sarah · ") + FarmFormat::date(QDate(2026, 12, 20)) + QStringLiteral(" · Normal"));
 
         // Opening again starts over.

@@ -6,6 +6,7 @@
 #include "support/farm_fixture.h"
 
 #include "app/core/farm_state.h"
+#include "features/crops/crops_detail_screen_model.h"
 #include "features/crops/crops_editor.h"
 #include "features/crops/crops_harvest_editor.h"
 #include "features/crops/crops_list_model.h"
@@ -63,10 +64,10 @@ void attach(FarmListModel &model, Garden &g)
 }
 
 /// The crop detail of `crop`, loaded.
-void openDetail(CropPlantingListModel &detail, Garden &g, const Crop &crop)
+void openDetail(CropsPlantingListModel &detail, Garden &g, const Crop &crop)
 {
     attach(detail, g);
-    detail.setCrop(crop.toMap());
+    detail.setCropId(crop.id);
     detail.load();
 }
 
@@ -78,9 +79,9 @@ QStringList column(const QAbstractItemModel &model, int role)
     return out;
 }
 
-QStringList harvestLinesAt(const CropPlantingListModel &detail, int row)
+QStringList harvestLinesAt(const CropsPlantingListModel &detail, int row)
 {
-    return detail.index(row).data(CropPlantingListModel::HarvestLinesRole).toStringList();
+    return detail.index(row).data(CropsPlantingListModel::HarvestLinesRole).toStringList();
 }
 
 } // namespace
@@ -125,11 +126,11 @@ private slots:
         L10n::setCurrentLanguage(language);
         Garden g;
         g.addCrop(QStringLiteral("Rye"), category, plantingPeriod);
-        CropListModel crops;
+        CropsListModel crops;
         attach(crops, g);
         crops.load();
         QCOMPARE(crops.count(), 1);
-        QTEST(crops.index(0).data(CropListModel::SubtitleRole).toString(), "subtitle");
+        QTEST(crops.index(0).data(CropsListModel::SubtitleRole).toString(), "subtitle");
     }
 
     void filterNarrowsTheListAndSurvivesReloads()
@@ -138,13 +139,13 @@ private slots:
         g.addCrop(QStringLiteral("Thyme"), QStringLiteral("herb"), {}, {}, true);
         g.addCrop(QStringLiteral("Barley"), QStringLiteral("grain"));
         g.addCrop(QStringLiteral("Basil"), QStringLiteral("herb"));
-        CropListModel crops;
+        CropsListModel crops;
         QVERIFY(crops.loading());
         attach(crops, g);
         crops.load();
         QVERIFY(!crops.loading());
-        QCOMPARE(column(crops, CropListModel::NameRole), (QStringList{"Barley", "Basil", "Thyme"}));
-        QCOMPARE(column(crops, CropListModel::IsSampleRole), (QStringList{"false", "false", "true"}));
+        QCOMPARE(column(crops, CropsListModel::NameRole), (QStringList{"Barley", "Basil", "Thyme"}));
+        QCOMPARE(column(crops, CropsListModel::IsSampleRole), (QStringList{"false", "false", "true"}));
         QCOMPARE(crops.categoryOptions()->count(), 7);
         QCOMPARE(crops.categoryOptions()->labelOf(QStringLiteral("pasture")), QStringLiteral("Pasture Crop"));
 
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(counts.count(), 1);
 
         crops.setFilter(QStringLiteral("herb"));
-        QCOMPARE(column(crops, CropListModel::NameRole), (QStringList{"Basil", "Thyme"}));
+        QCOMPARE(column(crops, CropsListModel::NameRole), (QStringList{"Basil", "Thyme"}));
         QCOMPARE(crops.recordAt(1).value(QStringLiteral("name")).toString(), QStringLiteral("Thyme"));
         QVERIFY(crops.recordAt(2).isEmpty());
 
@@ -163,11 +164,11 @@ private slots:
         g.addCrop(QStringLiteral("Chives"), QStringLiteral("herb"));
         crops.load();
         QCOMPARE(crops.filter(), QStringLiteral("herb"));
-        QCOMPARE(column(crops, CropListModel::NameRole), (QStringList{"Basil", "Chives", "Thyme"}));
+        QCOMPARE(column(crops, CropsListModel::NameRole), (QStringList{"Basil", "Chives", "Thyme"}));
 
         // A category outside the seven is listed only under "All".
         crops.setFilter(QString());
-        QCOMPARE(column(crops, CropListModel::NameRole), (QStringList{"Barley", "Basil", "Chives", "Thyme"}));
+        QCOMPARE(column(crops, CropsListModel::NameRole), (QStringList{"Barley", "Basil", "Chives", "Thyme"}));
     }
 
     void cropFormReadsWhatWasTyped_data()
@@ -208,7 +209,7 @@ private slots:
         QFETCH(QString, maturity);
         QFETCH(bool, saves);
         Garden g;
-        CropEditor form;
+        CropsEditor form;
         form.setFarmState(&g.state);
         form.openNew();
         QVERIFY(form.isNew());
@@ -227,7 +228,7 @@ private slots:
         const QList<Crop> stored = g.t.repos.crops.getAll(g.farm().id);
         if (!saves) {
             QVERIFY(stored.isEmpty());
-            const bool impossible = CropEditor::readMaturityDays(maturity).outOfRange;
+            const bool impossible = CropsEditor::readMaturityDays(maturity).outOfRange;
             QCOMPARE(form.errorText(), name.trimmed().isEmpty() ? QStringLiteral("Enter a crop name.")
                                        : impossible ? QStringLiteral("Days to maturity must be a whole number from 0 to 3650.")
                                                     : QStringLiteral("Days to Maturity: enter a whole number."));
@@ -262,7 +263,7 @@ private slots:
         g.addHarvest(first, at(2025, 8, 10), 4, QStringLiteral("lb"));
         g.addHarvest(second, at(2026, 8, 12), 6, QStringLiteral("lb"));
 
-        CropEditor form;
+        CropsEditor form;
         form.setFarmState(&g.state);
         form.openCrop(tomato.toMap());
         QVERIFY(!form.isNew());
@@ -310,12 +311,12 @@ private slots:
                                   "Sun: Full sun",          "Water: 1 in/week",       "Spacing: 3-4 in",
                                   "Maturity: 55 days",      "Companions: Corn",       "Rotation: Before squash",
                                   "Common Problems: Bean beetles", "Storage: Freezes well", "Notes: Succession sow"};
-        QCOMPARE(CropPlantingListModel::growingLines(crop), english);
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop), english);
 
         // The templates follow the language; the values are shown as stored.
         L10n::setCurrentLanguage(QStringLiteral("de"));
-        QCOMPARE(CropPlantingListModel::growingLines(crop).first(), QStringLiteral("Aussaat: Late May-June"));
-        QCOMPARE(CropPlantingListModel::growingLines(crop).at(6), QStringLiteral("Reife: 55 Tage"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop).first(), QStringLiteral("Aussaat: Late May-June"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(crop).at(6), QStringLiteral("Reife: 55 Tage"));
         L10n::setCurrentLanguage(QStringLiteral("en"));
 
         // Only stored values have a line; a crop without any has an empty card.
@@ -323,9 +324,9 @@ private slots:
         bare.planting_period = QString();
         bare.harvest_period.reset();
         bare.maturity_days.reset();
-        QCOMPARE(CropPlantingListModel::growingLines(bare).size(), 9);
-        QCOMPARE(CropPlantingListModel::growingLines(bare).first(), QStringLiteral("Soil: loam"));
-        QCOMPARE(CropPlantingListModel::growingLines(g.addCrop(QStringLiteral("Oats"), QStringLiteral("cover"))),
+        QCOMPARE(CropsDetailScreenModel::growingLines(bare).size(), 9);
+        QCOMPARE(CropsDetailScreenModel::growingLines(bare).first(), QStringLiteral("Soil: loam"));
+        QCOMPARE(CropsDetailScreenModel::growingLines(g.addCrop(QStringLiteral("Oats"), QStringLiteral("cover"))),
                  QStringList());
     }
 
@@ -361,10 +362,10 @@ private slots:
         QFETCH(QString, quantity);
         Garden g;
         const Crop crop = g.addCrop(QStringLiteral("Carrot"), QStringLiteral("vegetable"), {}, maturity);
-        CropPlantingListModel detail;
+        CropsPlantingListModel detail;
         openDetail(detail, g, crop);
         QCOMPARE(detail.count(), 0);
-        CropPlantingEditor dialog;
+        CropsPlantingEditor dialog;
         dialog.setFarmState(&g.state);
         QObject::connect(&dialog, &FarmEditor::saved, &detail, &FarmListModel::load);
 
@@ -389,10 +390,10 @@ private slots:
         QCOMPARE(stored.area_id, std::nullopt);
         QCOMPARE(stored.notes, std::nullopt);
         QVERIFY(!stored.is_sample);
-        QCOMPARE(detail.index(0).data(CropPlantingListModel::TitleRole).toString(),
+        QCOMPARE(detail.index(0).data(CropsPlantingListModel::TitleRole).toString(),
                  QStringLiteral("Planted ") + FarmFormat::date(planted));
-        QTEST(detail.index(0).data(CropPlantingListModel::SubtitleRole).toString(), "subtitle");
-        QVERIFY(detail.index(0).data(CropPlantingListModel::CanRecordHarvestRole).toBool());
+        QTEST(detail.index(0).data(CropsPlantingListModel::SubtitleRole).toString(), "subtitle");
+        QVERIFY(detail.index(0).data(CropsPlantingListModel::CanRecordHarvestRole).toBool());
     }
 
     void recordingAHarvest_data()
@@ -430,9 +431,9 @@ private slots:
         planting.notes = QStringLiteral("north bed");
         g.t.repos.crops.upsertPlanting(planting);
         const Harvest earlier = g.addHarvest(planting, at(2026, 7, 1), 3, QStringLiteral("each"));
-        CropPlantingListModel detail;
+        CropsPlantingListModel detail;
         openDetail(detail, g, crop);
-        CropHarvestEditor dialog;
+        CropsHarvestEditor dialog;
         dialog.setFarmState(&g.state);
         QObject::connect(&dialog, &FarmEditor::saved, &detail, &FarmListModel::load);
         QSignalSpy errors(&dialog, &FarmEditor::errorOccurred);
@@ -460,14 +461,14 @@ private slots:
         Planting expected = planting;
         expected.status = after.status;
         QCOMPARE(after, expected);
-        QCOMPARE(detail.index(0).data(CropPlantingListModel::CanRecordHarvestRole).toBool(), !stored);
+        QCOMPARE(detail.index(0).data(CropsPlantingListModel::CanRecordHarvestRole).toBool(), !stored);
         const QStringList lines = harvestLinesAt(detail, 0);
-        QCOMPARE(lines.last(), CropPlantingListModel::harvestLine(earlier));
+        QCOMPARE(lines.last(), CropsPlantingListModel::harvestLine(earlier));
         QCOMPARE(lines.last(), QStringLiteral("Harvested 3.0 each on Jul 1, 2026"));
         if (stored) {
             QCOMPARE(lines.size(), 2);
             QCOMPARE(lines.first(), line.arg(FarmFormat::date(QDate::currentDate())));
-            QCOMPARE(detail.index(0).data(CropPlantingListModel::SubtitleRole).toString(),
+            QCOMPARE(detail.index(0).data(CropsPlantingListModel::SubtitleRole).toString(),
                      QStringLiteral("6 hills · Harvested"));
         }
     }
@@ -486,17 +487,17 @@ private slots:
         g.addHarvest(onions, at(2026, 8, 1), 40, QStringLiteral("each"));
         g.addHarvest(spring, at(2026, 6, 28), 1, QStringLiteral("lb"));
 
-        CropPlantingListModel detail;
+        CropsPlantingListModel detail;
         openDetail(detail, g, crop);
-        QCOMPARE(column(detail, CropPlantingListModel::TitleRole),
+        QCOMPARE(column(detail, CropsPlantingListModel::TitleRole),
                  (QStringList{"Planted Jun 20, 2026", "Planted Apr 10, 2026"}));
         QCOMPARE(harvestLinesAt(detail, 0), QStringList{"Harvested 2.5 kg on Sep 15, 2026"});
         QCOMPARE(harvestLinesAt(detail, 1), (QStringList{"Harvested 12.0 lb on Jul 20, 2026",
                                                           "Harvested 10.0 lb on Jul 1, 2026",
                                                           "Harvested 1.0 lb on Jun 28, 2026"}));
-        QVERIFY(detail.index(0).data(CropPlantingListModel::CanRecordHarvestRole).toBool());
-        QVERIFY(!detail.index(1).data(CropPlantingListModel::CanRecordHarvestRole).toBool());
-        QCOMPARE(detail.index(1).data(CropPlantingListModel::SubtitleRole).toString(), QStringLiteral("Harvested"));
+        QVERIFY(detail.index(0).data(CropsPlantingListModel::CanRecordHarvestRole).toBool());
+        QVERIFY(!detail.index(1).data(CropsPlantingListModel::CanRecordHarvestRole).toBool());
+        QCOMPARE(detail.index(1).data(CropsPlantingListModel::SubtitleRole).toString(), QStringLiteral("Harvested"));
         QCOMPARE(detail.plantingAt(1).value(QStringLiteral("id")).toString(), spring.id);
         QVERIFY(detail.plantingAt(2).isEmpty());
     }
@@ -507,31 +508,34 @@ private slots:
         Crop crop = g.addCrop(QStringLiteral("Garlic"), QStringLiteral("vegetable"), QStringLiteral("October"));
         const Planting planting = g.addPlanting(crop, at(2025, 10, 15));
         g.addHarvest(planting, at(2026, 7, 1), 50, QStringLiteral("each"));
-        CropPlantingListModel detail;
+        CropsPlantingListModel detail;
         openDetail(detail, g, crop);
-        QCOMPARE(detail.title(), QStringLiteral("Garlic"));
-        QCOMPARE(detail.deletionMessage(), QStringLiteral("Delete \"Garlic\" and its planting/harvest history?"));
-        QSignalSpy cropChanged(&detail, &CropPlantingListModel::cropChanged);
+        CropsDetailScreenModel screen;
+        screen.setFarmState(&g.state);
+        screen.setCrop(crop.toMap());
+        QCOMPARE(screen.title(), QStringLiteral("Garlic"));
+        QCOMPARE(screen.deletionMessage(), QStringLiteral("Delete \"Garlic\" and its planting/harvest history?"));
+        QSignalSpy cropChanged(&screen, &CropsDetailScreenModel::cropChanged);
 
         // The form stored a new version: the title and the card follow, the plantings stay.
         crop.name = QStringLiteral("Hardneck Garlic");
         crop.planting_period.reset();
         g.t.repos.crops.upsert(crop);
         QSignalSpy reset(&detail, &QAbstractItemModel::modelReset);
-        QVERIFY(detail.refreshCrop());
+        QVERIFY(screen.refreshCrop());
         QCOMPARE(cropChanged.count(), 1);
         QCOMPARE(reset.count(), 0);
-        QCOMPARE(detail.title(), QStringLiteral("Hardneck Garlic"));
-        QCOMPARE(detail.growingLines(), QStringList());
+        QCOMPARE(screen.title(), QStringLiteral("Hardneck Garlic"));
+        QCOMPARE(screen.growingLines(), QStringList());
         QCOMPARE(detail.count(), 1);
 
-        QVERIFY(detail.deleteCrop());
+        QVERIFY(screen.deleteCrop());
         QCOMPARE(g.t.count("crops"), 0);
         QCOMPARE(g.t.count("plantings"), 0);
         QCOMPARE(g.t.count("harvests"), 0);
         // A crop that is gone keeps the shown one.
-        QVERIFY(!detail.refreshCrop());
-        QCOMPARE(detail.title(), QStringLiteral("Hardneck Garlic"));
+        QVERIFY(!screen.refreshCrop());
+        QCOMPARE(screen.title(), QStringLiteral("Hardneck Garlic"));
     }
 
     void failedWritesKeepTheInput()
@@ -539,18 +543,21 @@ private slots:
         Garden g;
         const Crop crop = g.addCrop(QStringLiteral("Leek"), QStringLiteral("vegetable"));
         const Planting planting = g.addPlanting(crop, at(2026, 4, 1));
-        CropPlantingListModel detail;
+        CropsPlantingListModel detail;
         openDetail(detail, g, crop);
+        CropsDetailScreenModel screen;
+        screen.setFarmState(&g.state);
+        screen.setCrop(crop.toMap());
 
-        CropEditor form;
+        CropsEditor form;
         form.setFarmState(&g.state);
         form.openNew();
         form.setProperty("name", QStringLiteral("Celery"));
         g.t.refuseWrites({QStringLiteral("crops")});
         QVERIFY(!form.save());
-        QVERIFY(!detail.deleteCrop());
+        QVERIFY(!screen.deleteCrop());
         QVERIFY(form.errorText().startsWith(QStringLiteral("The crop could not be saved: ") + TestDatabase::refusedWriteText));
-        QVERIFY(detail.errorText().startsWith(QStringLiteral("The crop could not be deleted: ") + TestDatabase::refusedWriteText));
+        QVERIFY(screen.errorText().startsWith(QStringLiteral("The crop could not be deleted: ") + TestDatabase::refusedWriteText));
         QCOMPARE(form.property("name").toString(), QStringLiteral("Celery"));
         g.t.allowWrites();
         // The retry stores the crop once.
@@ -558,7 +565,7 @@ private slots:
         QVERIFY(form.save());
         QCOMPARE(g.t.count("crops"), 2);
 
-        CropPlantingEditor plantingDialog;
+        CropsPlantingEditor plantingDialog;
         plantingDialog.setFarmState(&g.state);
         plantingDialog.openNew(crop.toMap());
         plantingDialog.setProperty("quantity", QStringLiteral("3 rows"));
@@ -572,7 +579,7 @@ private slots:
         QCOMPARE(g.t.count("plantings"), 2);
 
         // The harvest and the planting's new status are written together or not at all.
-        CropHarvestEditor harvestDialog;
+        CropsHarvestEditor harvestDialog;
         harvestDialog.setFarmState(&g.state);
         harvestDialog.openFor(planting.toMap());
         harvestDialog.setProperty("quantity", QStringLiteral("5"));

@@ -3,7 +3,7 @@
 // which chores and events it lists, the weather after the figures (from the cache, from a local
 // server that fails or stalls), a failed read, the grid's columns and a change of language.
 
-#include "features/dashboard/dashboard_model.h"
+#include "features/dashboard/dashboard_screen_model.h"
 #include "support/local_http_server.h"
 #include "support/farm_fixture.h"
 
@@ -113,7 +113,7 @@ struct Fixture : FarmFixture
     LocalDateTime now = at(2026, 6, 15, 10, 30);
     // Unless a test says otherwise, every weather query fails at once: no place is found.
     LocalHttpServer server{{200, R"({"results": []})"}};
-    std::unique_ptr<DashboardModel> model = std::make_unique<DashboardModel>();
+    std::unique_ptr<DashboardScreenModel> model = std::make_unique<DashboardScreenModel>();
 };
 
 template<class Model>
@@ -193,11 +193,11 @@ void TestDashboardModel::figuresCountFromTheirBounds()
     QCOMPARE(f.model->incomeText(), QStringLiteral("$99.50"));
 
     // The tiles show the same figures, in their fixed order.
-    DashboardStatModel *stats = f.model->stats();
-    QCOMPARE(column(stats, DashboardStatModel::LabelRole),
+    DashboardStatListModel *stats = f.model->stats();
+    QCOMPARE(column(stats, DashboardStatListModel::LabelRole),
              (QStringList{"Eggs Today", "Active Animals", "Low Stock Items", "Expenses This Month",
                           "Income This Month"}));
-    QCOMPARE(column(stats, DashboardStatModel::ValueRole),
+    QCOMPARE(column(stats, DashboardStatListModel::ValueRole),
              (QStringList{"14", "2", "0", "$1,234.50", "$99.50"}));
 }
 
@@ -286,11 +286,11 @@ void TestDashboardModel::lowStock()
 
     QCOMPARE(f.model->lowStockItems(), low ? 1 : 0);
     const QModelIndex tile = f.model->stats()->index(2);
-    QCOMPARE(tile.data(DashboardStatModel::ValueRole).toString(), low ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(tile.data(DashboardStatListModel::ValueRole).toString(), low ? QStringLiteral("1") : QStringLiteral("0"));
     // The warning accent marks the low-stock tile only, and only when something is low.
-    QCOMPARE(tile.data(DashboardStatModel::WarningRole).toBool(), low);
+    QCOMPARE(tile.data(DashboardStatListModel::WarningRole).toBool(), low);
     for (int row : {0, 1, 3, 4})
-        QVERIFY(!f.model->stats()->index(row).data(DashboardStatModel::WarningRole).toBool());
+        QVERIFY(!f.model->stats()->index(row).data(DashboardStatListModel::WarningRole).toBool());
 }
 
 void TestDashboardModel::saleRaisesIncomeWithoutIncomeRecords()
@@ -299,13 +299,13 @@ void TestDashboardModel::saleRaisesIncomeWithoutIncomeRecords()
     f.model->load();
     QCOMPARE(f.model->incomeText(), QStringLiteral("$0.00"));
 
-    QSignalSpy figures(f.model.get(), &DashboardModel::figuresChanged);
+    QSignalSpy figures(f.model.get(), &DashboardScreenModel::figuresChanged);
     f.addSale(at(2026, 6, 15, 8), 42.75);
     f.model->refresh();
     QCOMPARE(figures.count(), 1);
     QCOMPARE(f.model->incomeThisMonth(), 42.75);
     QCOMPARE(f.model->incomeText(), QStringLiteral("$42.75"));
-    QCOMPARE(f.model->stats()->index(4).data(DashboardStatModel::ValueRole).toString(), QStringLiteral("$42.75"));
+    QCOMPARE(f.model->stats()->index(4).data(DashboardStatListModel::ValueRole).toString(), QStringLiteral("$42.75"));
 }
 
 void TestDashboardModel::replacedFarmIsShownWithoutAPull()
@@ -368,8 +368,8 @@ void TestDashboardModel::chores()
         f.addChore(row);
     f.model->load();
 
-    DashboardChoreModel *list = f.model->chores();
-    QCOMPARE(column(list, DashboardChoreModel::TitleRole), shown);
+    DashboardChoreListModel *list = f.model->chores();
+    QCOMPARE(column(list, DashboardChoreListModel::TitleRole), shown);
     QCOMPARE(list->count(), shown.size());
 }
 
@@ -381,11 +381,11 @@ void TestDashboardModel::choreSubtitle()
     f.addChore({"Muck out", at(2026, 6, 15, 9)}, std::nullopt, QStringLiteral("weekly"));
     f.model->load();
 
-    DashboardChoreModel *list = f.model->chores();
-    QCOMPARE(column(list, DashboardChoreModel::SubtitleRole),
+    DashboardChoreListModel *list = f.model->chores();
+    QCOMPARE(column(list, DashboardChoreListModel::SubtitleRole),
              (QStringList{QStringLiteral("Sarah · Daily"), QStringLiteral("John"), QStringLiteral("Weekly")}));
-    QCOMPARE(list->index(0).data(DashboardChoreModel::DueTextRole).toString(), QStringLiteral("Jun 15, 2026"));
-    QCOMPARE(list->index(0).data(DashboardChoreModel::PriorityLabelRole).toString(), QStringLiteral("Normal"));
+    QCOMPARE(list->index(0).data(DashboardChoreListModel::DueTextRole).toString(), QStringLiteral("Jun 15, 2026"));
+    QCOMPARE(list->index(0).data(DashboardChoreListModel::PriorityLabelRole).toString(), QStringLiteral("Normal"));
 }
 
 void TestDashboardModel::eventsFromNowToTwoWeeksAhead()
@@ -398,16 +398,16 @@ void TestDashboardModel::eventsFromNowToTwoWeeksAhead()
     f.addEvent(QStringLiteral("A second too late"), f.now.addSecs(14 * 24 * 3600 + 1));
     f.model->load();
 
-    DashboardEventModel *list = f.model->events();
-    QCOMPARE(column(list, DashboardEventModel::TitleRole), (QStringList{"Right now", "Two weeks ahead"}));
-    QCOMPARE(column(list, DashboardEventModel::DateTextRole), (QStringList{"Jun 15, 2026", "Jun 29, 2026"}));
-    QCOMPARE(list->index(0).data(DashboardEventModel::CategoryLabelRole).toString(), QStringLiteral("Market"));
+    DashboardEventListModel *list = f.model->events();
+    QCOMPARE(column(list, DashboardEventListModel::TitleRole), (QStringList{"Right now", "Two weeks ahead"}));
+    QCOMPARE(column(list, DashboardEventListModel::DateTextRole), (QStringList{"Jun 15, 2026", "Jun 29, 2026"}));
+    QCOMPARE(list->index(0).data(DashboardEventListModel::CategoryLabelRole).toString(), QStringLiteral("Market"));
 
     // Seven events ahead: the first five, earliest first.
     for (int day = 7; day >= 1; --day)
         f.addEvent(QStringLiteral("Day %1").arg(day), f.now.addDays(day));
     f.model->refresh();
-    QCOMPARE(column(list, DashboardEventModel::TitleRole),
+    QCOMPARE(column(list, DashboardEventListModel::TitleRole),
              (QStringList{"Right now", "Day 1", "Day 2", "Day 3", "Day 4"}));
 }
 
@@ -434,7 +434,7 @@ void TestDashboardModel::freshCacheNeedsNoRequest()
              QStringList{"Possible frost tonight — review sensitive crops and cold-sensitive animals."});
 
     // A refresh keeps the screen: no loading state, and the last weather stays until the answer.
-    QSignalSpy loading(f.model.get(), &DashboardModel::loadingChanged);
+    QSignalSpy loading(f.model.get(), &DashboardScreenModel::loadingChanged);
     f.model->refresh();
     QVERIFY(f.model->weatherLoading());
     QVERIFY(f.model->weatherAvailable());
@@ -474,7 +474,7 @@ void TestDashboardModel::figuresDoNotWaitForAStalledWeather()
     f.addEggs(at(2026, 6, 15, 7), 3);
     f.addEvent(QStringLiteral("Farmers market"), at(2026, 6, 20, 8));
 
-    QSignalSpy loading(f.model.get(), &DashboardModel::loadingChanged);
+    QSignalSpy loading(f.model.get(), &DashboardScreenModel::loadingChanged);
     f.model->load();
     // Everything but the weather is in as load() returns.
     QVERIFY(!f.model->loading());
@@ -505,7 +505,7 @@ void TestDashboardModel::failedReadEndsLoadingWithAnError()
 
     // A table gone missing makes the inventory read fail.
     f.t.sqlite().exec("ALTER TABLE inventory_items RENAME TO inventory_items_away");
-    QSignalSpy errors(f.model.get(), &DashboardModel::loadErrorChanged);
+    QSignalSpy errors(f.model.get(), &DashboardScreenModel::loadErrorChanged);
     f.model->refresh();
     QVERIFY(!f.model->loading());
     QCOMPARE(errors.count(), 1);
@@ -526,11 +526,11 @@ void TestDashboardModel::failedReadEndsLoadingWithAnError()
 void TestDashboardModel::titleFollowsTheFarm()
 {
     FarmFixture f(std::nullopt);
-    DashboardModel model;
+    DashboardScreenModel model;
     model.setFarmState(&f.state);
     QCOMPARE(model.title(), QStringLiteral("Dashboard"));
 
-    QSignalSpy title(&model, &DashboardModel::titleChanged);
+    QSignalSpy title(&model, &DashboardScreenModel::titleChanged);
     Farm farm;
     farm.id = newId();
     farm.name = QStringLiteral("Willow Creek");
@@ -558,7 +558,7 @@ void TestDashboardModel::statColumns()
 {
     QFETCH(qreal, width);
     QFETCH(int, columns);
-    QCOMPARE(DashboardModel::statColumns(width), columns);
+    QCOMPARE(DashboardScreenModel::statColumns(width), columns);
 }
 
 void TestDashboardModel::statRowLength_data()
@@ -582,7 +582,7 @@ void TestDashboardModel::statRowLength()
     QFETCH(QList<int>, lengths);
     QList<int> got;
     for (int i = 0; i < count; ++i)
-        got << DashboardModel::statRowLength(i, count, columns);
+        got << DashboardScreenModel::statRowLength(i, count, columns);
     QCOMPARE(got, lengths);
 }
 
@@ -599,7 +599,7 @@ void TestDashboardModel::textsFollowTheLanguage()
     f.model->load();
     QVERIFY(f.waitForWeather());
 
-    QSignalSpy weather(f.model.get(), &DashboardModel::weatherChanged);
+    QSignalSpy weather(f.model.get(), &DashboardScreenModel::weatherChanged);
     QSignalSpy stats(f.model->stats(), &QAbstractItemModel::dataChanged);
     QSignalSpy chores(f.model->chores(), &QAbstractItemModel::dataChanged);
     QSignalSpy events(f.model->events(), &QAbstractItemModel::dataChanged);
@@ -616,10 +616,10 @@ void TestDashboardModel::textsFollowTheLanguage()
     QCOMPARE(f.model->weatherAlerts().value(0),
              L10n::translate(
                  QStringLiteral("Possible frost tonight — review sensitive crops and cold-sensitive animals.")));
-    QCOMPARE(f.model->events()->index(0).data(DashboardEventModel::DateTextRole).toString(),
+    QCOMPARE(f.model->events()->index(0).data(DashboardEventListModel::DateTextRole).toString(),
              FarmFormat::date(QDate(2026, 6, 18)));
     QVERIFY(FarmFormat::date(QDate(2026, 6, 18)) != QStringLiteral("Jun 18, 2026"));
-    QCOMPARE(f.model->chores()->index(0).data(DashboardChoreModel::SubtitleRole).toString(),
+    QCOMPARE(f.model->chores()->index(0).data(DashboardChoreListModel::SubtitleRole).toString(),
              L10n::translate(QStringLiteral("Daily")));
     QCOMPARE(f.model->title(), QStringLiteral("Maple Hollow"));
 }

@@ -8,7 +8,7 @@
 #include "support/screen_harness.h"
 
 #include "data/seed/demo_farm_seed.h"
-#include "features/dashboard/dashboard_model.h"
+#include "features/dashboard/dashboard_screen_model.h"
 #include "utils/id_gen.h"
 
 #include <QPointer>
@@ -46,7 +46,7 @@ const QString windAlert = QStringLiteral("Strong wind expected — secure loose 
 /// before its first load (which runs once the event loop turns).
 struct Dashboard : ScreenHarness
 {
-    QPointer<DashboardModel> model;
+    QPointer<DashboardScreenModel> model;
 
     /// Shows an empty window that will hold the screen, with F5 wired as the shell does.
     bool load(int width = 1000, int height = 900)
@@ -66,7 +66,7 @@ struct Dashboard : ScreenHarness
             return false;
         loader->setProperty("active", true);
         auto *screen = loader->property("item").value<QQuickItem *>();
-        model = screen ? screen->findChild<DashboardModel *>() : nullptr;
+        model = screen ? screen->findChild<DashboardScreenModel *>() : nullptr;
         if (!model)
             return false;
         watchModel(model->stats());

@@ -6,10 +6,11 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
+#include "features/finances/finances_category_editor.h"
 #include "features/finances/finances_category_list_model.h"
 #include "features/finances/finances_ledger_editor.h"
 #include "features/finances/finances_ledger_list_model.h"
-#include "features/finances/finances_overview_model.h"
+#include "features/finances/finances_overview_screen_model.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 #include "utils/id_gen.h"
@@ -151,7 +152,7 @@ private slots:
         QFETCH(Entries, entries);
         Books books;
         books.add(entries);
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         QVERIFY(overview.loading());
         overview.setFarmState(&books.state);
@@ -190,7 +191,7 @@ private slots:
         QFETCH(double, total);
         QFETCH(QList<double>, shares);
         QList<double> got;
-        for (const FinancesBreakdownRow &row : FinancesOverviewModel::breakdown(sums, total))
+        for (const FinancesBreakdownRow &row : FinancesOverviewScreenModel::breakdown(sums, total))
             got << row.share;
         QCOMPARE(got, shares);
     }
@@ -204,14 +205,14 @@ private slots:
         books.add({{'e', "Feed", 10, day}, {'e', "Futter", 5, day.addDays(1)}, {'e', "Fencing", 15, day},
                    {'i', "Eggs", 4, day}, {'s', {}, 6, day}});
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         overview.setLocaleController(&locale);
         overview.setFarmState(&books.state);
         overview.load();
         QCOMPARE(rowsOf(*overview.expenseBreakdown()), (Rows{"Fencing=15", "Feed=10", "Futter=5"}));
 
-        QSignalSpy figures(&overview, &FinancesOverviewModel::figuresChanged);
+        QSignalSpy figures(&overview, &FinancesOverviewScreenModel::figuresChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(figures.count(), 1);
         QCOMPARE(rowsOf(*overview.expenseBreakdown()), (Rows{"Futter=15", "Zäune=15"}));
@@ -563,9 +564,15 @@ private slots:
         categories.setKind(kind);
         attach(categories, books);
         QCOMPARE(categories.count(), 0);
-        QSignalSpy messages(&categories, &FarmListModel::errorOccurred);
+        FinancesCategoryEditor editor;
+        editor.setKind(kind);
+        editor.setFarmState(&books.state);
+        QObject::connect(&editor, &FarmEditor::saved, &categories, &FarmListModel::load);
+        QSignalSpy messages(&editor, &FarmEditor::errorOccurred);
 
-        QCOMPARE(categories.addCategory(typed), added);
+        editor.openNew();
+        editor.setProperty("name", typed);
+        QCOMPARE(editor.save(), added);
         QCOMPARE(categories.count(), added ? 1 : 0);
         QCOMPARE(messages.count(), refused ? 1 : 0);
         if (refused)
@@ -600,9 +607,15 @@ private slots:
         categories.setKind(QStringLiteral("income"));
         attach(categories, books);
         QCOMPARE(categories.title(), QStringLiteral("My Income Categories"));
-        QSignalSpy messages(&categories, &FarmListModel::errorOccurred);
+        FinancesCategoryEditor editor;
+        editor.setFarmState(&books.state);
+        QObject::connect(&editor, &FarmEditor::saved, &categories, &FarmListModel::load);
+        QSignalSpy messages(&editor, &FarmEditor::errorOccurred);
 
-        QCOMPARE(categories.renameCategory(0, newName), renamed);
+        editor.openCategory(categories.categoryAt(0));
+        QCOMPARE(editor.property("name").toString(), QStringLiteral("Goats"));
+        editor.setProperty("name", newName);
+        QCOMPARE(editor.save(), renamed);
         QStringList got;
         for (const FinanceCategory &c : categories.categories())
             got << c.name;
@@ -633,7 +646,7 @@ private slots:
         for (int i = 0; i < records; ++i)
             books.addExpense(QStringLiteral("Clothing"), 10 + i, LocalDateTime{2026, 3, 1 + i, 0, 0, 0, 0});
         books.addExpense(QStringLiteral("Feed"), 5, LocalDateTime{2026, 3, 9, 0, 0, 0, 0});
-        FinancesOverviewModel overview;
+        FinancesOverviewScreenModel overview;
         overview.setClock([] { return kNow; });
         overview.setFarmState(&books.state);
         overview.load();

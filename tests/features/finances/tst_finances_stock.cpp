@@ -242,7 +242,7 @@ private slots:
         attach(prices, s);
         FinancesPricingEditor editor;
         editor.setFarmState(&s.state);
-        editor.setList(&prices);
+        QObject::connect(&editor, &FarmEditor::saved, &prices, &FarmListModel::load);
 
         editor.openNew();
         QCOMPARE(editor.title(), QStringLiteral("Add Product"));
@@ -272,9 +272,9 @@ private slots:
         attach(prices, s);
         FinancesPricingEditor editor;
         editor.setFarmState(&s.state);
-        editor.setList(&prices);
+        QObject::connect(&editor, &FarmEditor::saved, &prices, &FarmListModel::load);
 
-        editor.openEntry(1);
+        editor.openEntry(1, prices.entryAt(1));
         QVERIFY(!editor.isNew());
         QCOMPARE(editor.title(), QStringLiteral("Edit Product"));
         QCOMPARE(editor.property("productText").toString(), QStringLiteral("B"));
@@ -354,7 +354,7 @@ private slots:
         QSignalSpy problemChanged(&prices, &FinancesPricingListModel::readProblemChanged);
         FinancesPricingEditor editor;
         editor.setFarmState(&s.state);
-        editor.setList(&prices);
+        QObject::connect(&editor, &FarmEditor::saved, &prices, &FarmListModel::load);
         editor.openNew();
         editor.setProperty("productText", QStringLiteral("New"));
         QVERIFY(editor.save());
@@ -378,7 +378,7 @@ private slots:
 
         FinancesPricingEditor editor;
         editor.setFarmState(&s.state);
-        editor.setList(&prices);
+        QObject::connect(&editor, &FarmEditor::saved, &prices, &FarmListModel::load);
         editor.openNew();
         editor.setProperty("productText", QStringLiteral("Honey"));
         editor.setProperty("costText", QStringLiteral("4"));

@@ -7,7 +7,7 @@
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
 #include "data/models/land_use_category.h"
-#include "features/onboarding/onboarding_model.h"
+#include "features/onboarding/onboarding_screen_model.h"
 #include "l10n/l10n.h"
 
 #include <QSignalSpy>
@@ -30,7 +30,7 @@ struct Wizard : FarmFixture
 
     QList<PropertyArea> areas() { return t.repos.farms.getAreas(model.buildFarm().id); }
 
-    OnboardingModel model;
+    OnboardingScreenModel model;
 };
 
 } // namespace
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, pasture);
         QFETCH(QString, wooded);
         Wizard w;
-        QSignalSpy changed(&w.model, &OnboardingModel::characteristicsChanged);
+        QSignalSpy changed(&w.model, &OnboardingScreenModel::characteristicsChanged);
         w.model.fields()->setProperty("acreageText", total);
         w.model.landUses()->setText(QStringLiteral("pasture"), pasture);
         w.model.landUses()->setText(QStringLiteral("wooded"), wooded);
@@ -218,7 +218,7 @@ private slots:
         // The language changes while the wizard is shown: the built texts follow at once.
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
         w.model.setLocaleController(&locale);
-        QSignalSpy sentences(&w.model, &OnboardingModel::characteristicsChanged);
+        QSignalSpy sentences(&w.model, &OnboardingScreenModel::characteristicsChanged);
         QSignalSpy labels(w.model.landUses(), &QAbstractItemModel::dataChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(sentences.count(), 1);
@@ -314,7 +314,7 @@ private slots:
         w.model.landUses()->setText(QStringLiteral("buildings"), QStringLiteral("2.5"));
         w.t.refuseWrites(refusal);
 
-        QSignalSpy busy(&w.model, &OnboardingModel::busyChanged);
+        QSignalSpy busy(&w.model, &OnboardingScreenModel::busyChanged);
         QVERIFY(!w.model.finish());
         QCOMPARE(busy.count(), 2);
         QVERIFY(!w.model.busy());

@@ -7,6 +7,7 @@
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
 #include "features/property/property_family_list_model.h"
+#include "features/property/property_family_screen_model.h"
 #include "features/property/property_land_editor.h"
 #include "features/property/property_land_list_model.h"
 #include "features/property/property_member_editor.h"
@@ -109,7 +110,7 @@ private slots:
         Property p(total);
         for (double acres : areas)
             p.addArea(QStringLiteral("pasture"), acres);
-        LandListModel land;
+        PropertyLandListModel land;
         QVERIFY(land.loading());
         attach(land, p);
 
@@ -128,35 +129,35 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("cattle_area"), 1.5);
         p.addArea(QStringLiteral("equipment"), 2);
-        LandListModel land;
-        LandAreaEditor editor;
+        PropertyLandListModel land;
+        PropertyLandEditor editor;
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
         land.setLocaleController(&locale);
         editor.setLocaleController(&locale);
         attach(land, p);
 
         const QModelIndex first = land.index(0);
-        QCOMPARE(first.data(LandListModel::LabelRole).toString(), QStringLiteral("Cattle"));
-        QCOMPARE(first.data(LandListModel::AcresTextRole).toString(), QStringLiteral("1.50 ac"));
+        QCOMPARE(first.data(PropertyLandListModel::LabelRole).toString(), QStringLiteral("Cattle"));
+        QCOMPARE(first.data(PropertyLandListModel::AcresTextRole).toString(), QStringLiteral("1.50 ac"));
         QCOMPARE(land.removalMessage(0), QStringLiteral("Remove \"Cattle\" from your land plan?"));
 
         QSignalSpy rows(&land, &QAbstractItemModel::dataChanged);
-        QSignalSpy summary(&land, &LandListModel::summaryChanged);
+        QSignalSpy summary(&land, &PropertyLandListModel::summaryChanged);
         QSignalSpy categories(editor.categoryField()->options(), &QAbstractItemModel::dataChanged);
         locale.setLanguage(QStringLiteral("de"));
         QCOMPARE(rows.count(), 1);
         QCOMPARE(summary.count(), 1);
         QCOMPARE(categories.count(), 1);
-        QCOMPARE(land.index(1).data(LandListModel::LabelRole).toString(), QStringLiteral("Geräte"));
+        QCOMPARE(land.index(1).data(PropertyLandListModel::LabelRole).toString(), QStringLiteral("Geräte"));
     }
 
     void areaOfAnotherCodeKeepsItUnlessChanged()
     {
         Property p;
         const PropertyArea stored = p.addArea(QStringLiteral("garden_crop"), 2, true);
-        LandListModel land;
+        PropertyLandListModel land;
         attach(land, p);
-        LandAreaEditor editor;
+        PropertyLandEditor editor;
         attach(editor, p, &land);
 
         editor.openArea(land.recordAt(0));
@@ -201,9 +202,9 @@ private slots:
         QFETCH(QString, acresText);
         QFETCH(QString, notesText);
         Property p;
-        LandListModel land;
+        PropertyLandListModel land;
         attach(land, p);
-        LandAreaEditor editor;
+        PropertyLandEditor editor;
         attach(editor, p, &land);
         editor.openNew();
         QVERIFY(editor.isNew());
@@ -228,9 +229,9 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("barn"), 1);
         p.addArea(QStringLiteral("water"), 1);
-        LandListModel land;
+        PropertyLandListModel land;
         attach(land, p);
-        QSignalSpy count(&land, &LandListModel::countChanged);
+        QSignalSpy count(&land, &PropertyLandListModel::countChanged);
         QVERIFY(land.deleteArea(0));
         QCOMPARE(count.count(), 1);
         QCOMPARE(land.count(), 1);
@@ -262,14 +263,14 @@ private slots:
         QFETCH(std::optional<QString>, n);
         Property p;
         p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2026, 3, 14, 9), soil, ph, n, n, n));
-        SoilTestListModel soilTab;
+        PropertySoilListModel soilTab;
         attach(soilTab, p);
 
         QCOMPARE(soilTab.count(), 1);
         const QModelIndex row = soilTab.index(0);
         QFETCH(QString, titleEnd);
-        QCOMPARE(row.data(SoilTestListModel::TitleRole).toString(), FarmFormat::date(QDate(2026, 3, 14)) + titleEnd);
-        QTEST(row.data(SoilTestListModel::SubtitleRole).toString(), "subtitle");
+        QCOMPARE(row.data(PropertySoilListModel::TitleRole).toString(), FarmFormat::date(QDate(2026, 3, 14)) + titleEnd);
+        QTEST(row.data(PropertySoilListModel::SubtitleRole).toString(), "subtitle");
     }
 
     void knownSoilText_data()
@@ -288,7 +289,7 @@ private slots:
         QFETCH(bool, advice);
         Property p;
         p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, {}, 5, soil, false, false, false, false, false));
-        SoilTestListModel soilTab;
+        PropertySoilListModel soilTab;
         attach(soilTab, p);
         QCOMPARE(soilTab.knownSoilText().startsWith(QStringLiteral("You haven't set a soil type yet.")), advice);
         if (!advice)
@@ -316,9 +317,9 @@ private slots:
         Property p;
         // An older test: the new one is listed before it.
         p.t.repos.crops.upsertSoilTest(soilTest(p.farm(), at(2020, 1, 1), {}, {}, {}, {}, {}));
-        SoilTestListModel soilTab;
+        PropertySoilListModel soilTab;
         attach(soilTab, p);
-        SoilTestEditor form;
+        PropertySoilTestEditor form;
         attach(form, p, &soilTab);
 
         form.openNew();
@@ -363,8 +364,8 @@ private slots:
         Property p(12.5);
         p.state.updateFarm(p.farm().copyWith(p.farm().name, country, region, location, 12.5, {}, false, false, false,
                                              false, false));
-        FamilyListModel family;
-        attach(family, p);
+        PropertyFamilyScreenModel family;
+        family.setFarmState(&p.state);
         QCOMPARE(family.farmName(), QStringLiteral("Cedar Flats"));
         QTEST(family.locationLine(), "line");
         QCOMPARE(family.acreageText(), QStringLiteral("12.50 ac total"));
@@ -374,12 +375,12 @@ private slots:
     {
         Property p;
         LocaleController locale(QStringLiteral("en"), [] { return QStringList{QStringLiteral("en-US")}; });
-        FamilyListModel family;
+        PropertyFamilyScreenModel family;
         family.setLocaleController(&locale);
-        attach(family, p);
+        family.setFarmState(&p.state);
         QCOMPARE(family.goalChips(), (QStringList{QStringLiteral("Pork"), QStringLiteral("Honey")}));
 
-        QSignalSpy profile(&family, &FamilyListModel::profileChanged);
+        QSignalSpy profile(&family, &PropertyFamilyScreenModel::profileChanged);
         locale.setLanguage(QStringLiteral("it"));
         QCOMPARE(profile.count(), 1);
         QCOMPARE(family.goalChips().value(1), QStringLiteral("Miele"));
@@ -393,9 +394,9 @@ private slots:
     void familyMembersAddAndRemove()
     {
         Property p;
-        FamilyListModel family;
+        PropertyFamilyListModel family;
         attach(family, p);
-        FamilyMemberEditor editor;
+        PropertyMemberEditor editor;
         attach(editor, p, &family);
 
         editor.openNew();
@@ -411,9 +412,9 @@ private slots:
         QCOMPARE(family.count(), 3);
         QCOMPARE(field(editor, "name"), QString());
         const QModelIndex first = family.index(0);
-        QCOMPARE(first.data(FamilyListModel::NameRole).toString(), QStringLiteral("émile"));
-        QCOMPARE(first.data(FamilyListModel::InitialRole).toString(), QStringLiteral("É"));
-        QCOMPARE(FamilyListModel::initial(QString()), QStringLiteral("?"));
+        QCOMPARE(first.data(PropertyFamilyListModel::NameRole).toString(), QStringLiteral("émile"));
+        QCOMPARE(first.data(PropertyFamilyListModel::InitialRole).toString(), QStringLiteral("É"));
+        QCOMPARE(PropertyFamilyListModel::initial(QString()), QStringLiteral("?"));
         const FamilyMember stored = family.members().first();
         QCOMPARE(stored.farm_id, p.farm().id);
         QCOMPARE(stored.color, std::nullopt);
@@ -422,7 +423,7 @@ private slots:
         QVERIFY(family.removeMember(0));
         QCOMPARE(family.count(), 2);
         QCOMPARE(p.t.count("family_members"), 2);
-        QCOMPARE(family.index(0).data(FamilyListModel::NameRole).toString(), QStringLiteral("Ana"));
+        QCOMPARE(family.index(0).data(PropertyFamilyListModel::NameRole).toString(), QStringLiteral("Ana"));
     }
 
     void profileFormKeepsOldValues_data()
@@ -456,7 +457,7 @@ private slots:
         p.state.updateFarm(p.farm().copyWith(p.farm().name, {}, {}, QStringLiteral("Millbrook"), 5,
                                              QStringLiteral("clay"), true, false, false, false, false));
         const Farm before = p.farm();
-        FarmProfileEditor form;
+        PropertyProfileEditor form;
         attach(form, p);
         QVERIFY(form.loading());
         form.load();
@@ -468,7 +469,7 @@ private slots:
         QVERIFY(form.property("hasCreek").toBool());
 
         // Every screen showing the farm follows the save.
-        LandListModel land;
+        PropertyLandListModel land;
         attach(land, p);
         fields.setProperty("name", name);
         fields.setProperty("acreageText", acreage);
@@ -522,21 +523,21 @@ private slots:
         if (expected.isEmpty())
             expected = tooLarge;
         if (form == QLatin1String("area")) {
-            auto *area = new LandAreaEditor;
+            auto *area = new PropertyLandEditor;
             editor.reset(area);
             attach(*area, p);
             area->openNew();
             area->setProperty("acresText", text);
             save = [area] { return area->save(); };
         } else if (form == QLatin1String("profile")) {
-            auto *profile = new FarmProfileEditor;
+            auto *profile = new PropertyProfileEditor;
             editor.reset(profile);
             attach(*profile, p);
             profile->load();
             profile->fields()->setProperty("acreageText", text);
             save = [profile] { return profile->save(); };
         } else {
-            auto *soil = new SoilTestEditor;
+            auto *soil = new PropertySoilTestEditor;
             editor.reset(soil);
             attach(*soil, p);
             soil->openNew();
@@ -562,11 +563,11 @@ private slots:
         Property p;
         p.addArea(QStringLiteral("barn"), 1);
 
-        LandListModel land;
+        PropertyLandListModel land;
         attach(land, p);
-        LandAreaEditor areaEditor;
+        PropertyLandEditor areaEditor;
         attach(areaEditor, p, &land);
-        QSignalSpy landError(&land, &LandListModel::errorOccurred);
+        QSignalSpy landError(&land, &PropertyLandListModel::errorOccurred);
         QSignalSpy areaError(&areaEditor, &FarmEditor::errorOccurred);
         QSignalSpy areaSaved(&areaEditor, &FarmEditor::saved);
         p.t.refuseWrites({QStringLiteral("property_areas")});
@@ -590,9 +591,9 @@ private slots:
         QCOMPARE(land.count(), 2);
         QCOMPARE(areaEditor.errorText(), QString());
 
-        SoilTestListModel soilTab;
+        PropertySoilListModel soilTab;
         attach(soilTab, p);
-        SoilTestEditor soilForm;
+        PropertySoilTestEditor soilForm;
         attach(soilForm, p, &soilTab);
         p.t.refuseWrites({QStringLiteral("soil_tests")});
         soilForm.openNew();
@@ -605,9 +606,9 @@ private slots:
         QVERIFY(soilForm.save());
         QCOMPARE(soilTab.count(), 1);
 
-        FamilyListModel family;
+        PropertyFamilyListModel family;
         attach(family, p);
-        FamilyMemberEditor memberEditor;
+        PropertyMemberEditor memberEditor;
         attach(memberEditor, p, &family);
         p.t.refuseWrites({QStringLiteral("family_members")});
         memberEditor.setProperty("name", QStringLiteral("Ruth"));
@@ -618,7 +619,7 @@ private slots:
         QVERIFY(memberEditor.save());
         QCOMPARE(family.count(), 1);
 
-        FarmProfileEditor form;
+        PropertyProfileEditor form;
         attach(form, p);
         form.load();
         QSignalSpy formError(&form, &FarmEditor::errorOccurred);

@@ -47,6 +47,7 @@ struct Settings
         model.setThemeController(env.app->themeController());
         model.setClock([] { return moment; });
         QObject::connect(&model, &SettingsScreenModel::message, [this](const QString &m) { messages << m; });
+        QObject::connect(&model, &FarmScreenModel::errorOccurred, [this](const QString &m) { messages << m; });
     }
     SQLite::Database &sqlite() { return env.database.sqlite(); }
     QString path(const QString &name) const { return QDir(env.database.documentsFolder()).filePath(name); }
@@ -490,11 +491,14 @@ private slots:
         s.env.database.allowWrites();
         QCOMPARE(s.messages.size(), 1);
         QVERIFY(s.messages.first().contains(TestDatabase::refusedWriteText));
+        // A failure is the model's error, told like every other model's; the success clears it.
+        QCOMPARE(s.model.errorText(), s.messages.first());
         QVERIFY(undo->available());
         QCOMPARE(withdrawn.count(), 0);
 
         act();
         QCOMPARE(s.messages.size(), 2);
+        QCOMPARE(s.model.errorText(), QString());
         QCOMPARE(withdrawn.count(), 1);
         QVERIFY(!undo->available());
         QVERIFY(!undo->undo());

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "data/models/farm_models.h"
+#include "features/animals/animals_advisor_screen_model.h"
 #include "ui/farm_list_model.h"
+
+#include <QPointer>
 
 /// What the livestock advisor knows about the farm, from its land areas and water sources.
 struct PropertyFacts
@@ -31,19 +34,15 @@ struct LivestockSuggestion
     QString reason;
 };
 
-/// The "Help Me Choose" tab: the farm's facts, the two answers of the user (family labour per day
-/// and sturdy fencing) and the ten species rated from them, one row each, always in the same
-/// order. Nothing is stored; the answers start from their defaults with every new tab.
-class LivestockAdvisorModel : public FarmListModel
+/// The "Help Me Choose" tab's ratings: the farm's facts, read from its land areas and water
+/// sources, and the ten species rated from them and the user's answers (`answers`), one row each,
+/// always in the same order. The rows follow every change of the answers.
+class AnimalsAdvisorListModel : public FarmListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// Whole hours of family labour per day, 0 to 16; 5 at first.
-    Q_PROPERTY(int labourHours READ labourHours WRITE setLabourHours NOTIFY answersChanged)
-    /// Sturdy fencing is (or will be) installed; on at first.
-    Q_PROPERTY(bool sturdyFencing READ sturdyFencing WRITE setSturdyFencing NOTIFY answersChanged)
-    /// "{0} hrs" with the labour hours.
-    Q_PROPERTY(QString labourText READ labourText NOTIFY answersChanged)
+    /// The user's answers the species are rated by; without them the defaults count.
+    Q_PROPERTY(AnimalsAdvisorScreenModel *answers READ answers WRITE setAnswers NOTIFY answersChanged)
     /// "Pasture: … ac · Wooded: … ac".
     Q_PROPERTY(QString acreageLine READ acreageLine NOTIFY factsChanged)
     /// "Water access: … · Chicken area planned: … · Barn/pen area: …".
@@ -52,26 +51,17 @@ class LivestockAdvisorModel : public FarmListModel
 public:
     enum Role { SpeciesRole = Qt::UserRole + 1, LabelRole, FitRole, BadgeTextRole, ReasonRole };
 
-    static constexpr int maxLabourHours = 16;
-
-    explicit LivestockAdvisorModel(QObject *parent = nullptr);
+    explicit AnimalsAdvisorListModel(QObject *parent = nullptr);
 
     /// The ten suggestions for the facts and answers, in their fixed order.
     static QList<LivestockSuggestion> rate(const PropertyFacts &facts, int labourHours, bool sturdyFencing);
-    /// A slider's value as stored: the nearest whole hour (halves away from zero) within 0..16.
-    static int wholeHours(double sliderValue);
     /// The badge text of a fit code.
     static QString badgeText(const QString &fit);
 
     const PropertyFacts &facts() const { return _facts; }
     const QList<LivestockSuggestion> &suggestions() const { return _suggestions; }
-    int labourHours() const { return _labour; }
-    void setLabourHours(int hours);
-    /// Stores the slider's value as whole hours and rates again.
-    Q_INVOKABLE void setLabourFromSlider(double value);
-    bool sturdyFencing() const { return _fencing; }
-    void setSturdyFencing(bool on);
-    QString labourText() const;
+    AnimalsAdvisorScreenModel *answers() const { return _answers; }
+    void setAnswers(AnimalsAdvisorScreenModel *answers);
     QString acreageLine() const;
     QString facilitiesLine() const;
 
@@ -89,9 +79,9 @@ protected:
 
 private:
     void _rate();
+    void _answersEdited();
 
     PropertyFacts _facts;
-    int _labour = 5;
-    bool _fencing = true;
+    QPointer<AnimalsAdvisorScreenModel> _answers;
     QList<LivestockSuggestion> _suggestions;
 };

@@ -19,7 +19,7 @@
 /// A failed `finish` or `skipToDemo` shows its error, ends `busy` and can simply be run again:
 /// the farm keeps one id for the wizard's whole life, each land use keeps one area id, and what a
 /// failed attempt already stored is updated in place, never stored twice.
-class OnboardingModel : public QObject
+class OnboardingScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -73,7 +73,7 @@ class OnboardingModel : public QObject
 public:
     static constexpr int stepCount() { return 5; }
 
-    explicit OnboardingModel(QObject *parent = nullptr);
+    explicit OnboardingScreenModel(QObject *parent = nullptr);
 
     FarmState *farmState() const { return _farmState; }
     void setFarmState(FarmState *state);

@@ -3,9 +3,9 @@
 
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
+#include "features/finances/finances_breakdown_list_model.h"
 #include "utils/local_date_time.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QPair>
 #include <QPointer>
@@ -18,50 +18,11 @@
 /// the records newest first.
 using FinancesCategorySums = QList<QPair<QString, double>>;
 
-/// One row of a category breakdown: the label shown, its amount and its share of the total.
-struct FinancesBreakdownRow
-{
-    QString label;
-    double amount = 0;
-    /// amount ÷ total within 0..1; 0 when the total is not positive.
-    double share = 0;
-
-    friend bool operator==(const FinancesBreakdownRow &, const FinancesBreakdownRow &) = default;
-};
-
-/// The rows of one category breakdown card, largest amount first.
-class FinancesBreakdownListModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A breakdown belongs to the finance overview.")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-
-public:
-    enum Role { LabelRole = Qt::UserRole + 1, AmountRole, AmountTextRole, ShareRole };
-
-    explicit FinancesBreakdownListModel(QObject *parent = nullptr);
-
-    const QList<FinancesBreakdownRow> &rows() const { return _rows; }
-    int count() const { return static_cast<int>(_rows.size()); }
-    void setRows(QList<FinancesBreakdownRow> rows);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<FinancesBreakdownRow> _rows;
-};
-
 /// The finance overview: the year's income (sales included), expenses and net result, and the
 /// two breakdowns by category. It only reads. `load` reads every record dated from 1 January of
 /// the current year at local midnight; the figures are replaced all at once when the reads worked.
 /// Labels follow the language of the locale controller.
-class FinancesOverviewModel : public QObject
+class FinancesOverviewScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -92,7 +53,7 @@ public:
     /// Gives the moment a load takes as "now".
     using Clock = std::function<LocalDateTime()>;
 
-    explicit FinancesOverviewModel(QObject *parent = nullptr);
+    explicit FinancesOverviewScreenModel(QObject *parent = nullptr);
 
     FarmState *farmState() const { return _farmState; }
     void setFarmState(FarmState *state);
@@ -159,7 +120,7 @@ private:
 };
 
 template<class Amounts>
-FinancesCategorySums FinancesOverviewModel::sumByCategory(const Amounts &amounts)
+FinancesCategorySums FinancesOverviewScreenModel::sumByCategory(const Amounts &amounts)
 {
     FinancesCategorySums sums;
     QHash<QString, qsizetype> at;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/onboarding/onboarding_model.h"
+#include "features/onboarding/onboarding_screen_model.h"
 
 #include "data/models/land_use_category.h"
 #include "data/repositories/app_repositories.h"
@@ -92,7 +92,7 @@ constexpr int characteristicsStep = 2;
 
 } // namespace
 
-OnboardingModel::OnboardingModel(QObject *parent)
+OnboardingScreenModel::OnboardingScreenModel(QObject *parent)
     : QObject(parent)
     , _fields(QT_TR_NOOP("I don't know my soil type"))
     , _landUses(landUseChoices())
@@ -106,12 +106,12 @@ OnboardingModel::OnboardingModel(QObject *parent)
         _areaIds.insert(code, newId());
     }
     _fields.setAcreageText(QStringLiteral("5"));
-    connect(&_landUses, &ChoiceListModel::textChanged, this, &OnboardingModel::characteristicsChanged);
-    connect(&_fields, &FarmFields::acreageTextChanged, this, &OnboardingModel::characteristicsChanged);
-    connect(_fields.soilTypeField(), &ChoiceField::changed, this, &OnboardingModel::soilNoteChanged);
+    connect(&_landUses, &ChoiceListModel::textChanged, this, &OnboardingScreenModel::characteristicsChanged);
+    connect(&_fields, &FarmFields::acreageTextChanged, this, &OnboardingScreenModel::characteristicsChanged);
+    connect(_fields.soilTypeField(), &ChoiceField::changed, this, &OnboardingScreenModel::soilNoteChanged);
 }
 
-void OnboardingModel::setFarmState(FarmState *state)
+void OnboardingScreenModel::setFarmState(FarmState *state)
 {
     if (_farmState == state)
         return;
@@ -119,13 +119,13 @@ void OnboardingModel::setFarmState(FarmState *state)
     emit farmStateChanged();
 }
 
-void OnboardingModel::setLocaleController(LocaleController *locale)
+void OnboardingScreenModel::setLocaleController(LocaleController *locale)
 {
-    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, &OnboardingModel::_retranslate))
+    if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, &OnboardingScreenModel::_retranslate))
         emit localeControllerChanged();
 }
 
-void OnboardingModel::_retranslate()
+void OnboardingScreenModel::_retranslate()
 {
     for (ChoiceListModel *list : {&_landUses, &_infrastructure, &_goals, &_animalInterests})
         list->retranslate();
@@ -134,17 +134,17 @@ void OnboardingModel::_retranslate()
     emit soilNoteChanged();
 }
 
-double OnboardingModel::acreage(const QString &code) const
+double OnboardingScreenModel::acreage(const QString &code) const
 {
     return readTypedNumber(_landUses.textOf(code)).value_or(0);
 }
 
-double OnboardingModel::totalAcres() const
+double OnboardingScreenModel::totalAcres() const
 {
     return readTypedNumber(_fields.acreageText()).value_or(5);
 }
 
-double OnboardingModel::allocatedAcres() const
+double OnboardingScreenModel::allocatedAcres() const
 {
     double sum = 0;
     for (const QString &code : LandUseCategory::broadCodes())
@@ -152,18 +152,18 @@ double OnboardingModel::allocatedAcres() const
     return sum;
 }
 
-QString OnboardingModel::totalSentence() const
+QString OnboardingScreenModel::totalSentence() const
 {
     return trf("Roughly how much of your {0} acres is:", FarmFormat::decimal(totalAcres(), 1));
 }
 
-QString OnboardingModel::allocatedSentence() const
+QString OnboardingScreenModel::allocatedSentence() const
 {
     return trf("Allocated: {0} ac of {1} ac", FarmFormat::decimal(allocatedAcres(), 1),
                FarmFormat::decimal(totalAcres(), 1));
 }
 
-QString OnboardingModel::soilNote() const
+QString OnboardingScreenModel::soilNote() const
 {
     if (_fields.soilType() != u"unknown")
         return {};
@@ -171,12 +171,12 @@ QString OnboardingModel::soilNote() const
                 "explains it. A lab soil test is the most reliable option and can be added any time.");
 }
 
-void OnboardingModel::setSellExcess(bool value)
+void OnboardingScreenModel::setSellExcess(bool value)
 {
-    assignField(this, _sellExcess, value, &OnboardingModel::sellExcessChanged);
+    assignField(this, _sellExcess, value, &OnboardingScreenModel::sellExcessChanged);
 }
 
-void OnboardingModel::next()
+void OnboardingScreenModel::next()
 {
     if (!_acreagesAllowed(_step))
         return;
@@ -186,7 +186,7 @@ void OnboardingModel::next()
         finish();
 }
 
-bool OnboardingModel::_acreagesAllowed(int step)
+bool OnboardingScreenModel::_acreagesAllowed(int step)
 {
     // The first acreage field that cannot be stored gives the message, naming it.
     constexpr const char *tooLarge = QT_TR_NOOP("Enter an acreage of at most 1,000,000 acres.");
@@ -209,33 +209,33 @@ bool OnboardingModel::_acreagesAllowed(int step)
     return false;
 }
 
-void OnboardingModel::back()
+void OnboardingScreenModel::back()
 {
     if (_step > 0)
         _setStep(_step - 1);
 }
 
-void OnboardingModel::_setStep(int step)
+void OnboardingScreenModel::_setStep(int step)
 {
-    assignField(this, _step, step, &OnboardingModel::stepChanged);
+    assignField(this, _step, step, &OnboardingScreenModel::stepChanged);
 }
 
-void OnboardingModel::_setBusy(bool busy)
+void OnboardingScreenModel::_setBusy(bool busy)
 {
-    assignField(this, _busy, busy, &OnboardingModel::busyChanged);
+    assignField(this, _busy, busy, &OnboardingScreenModel::busyChanged);
 }
 
-void OnboardingModel::_setError(const QString &text)
+void OnboardingScreenModel::_setError(const QString &text)
 {
-    assignField(this, _errorText, text, &OnboardingModel::errorTextChanged);
+    assignField(this, _errorText, text, &OnboardingScreenModel::errorTextChanged);
 }
 
-bool OnboardingModel::_flag(const char *code) const
+bool OnboardingScreenModel::_flag(const char *code) const
 {
     return _infrastructure.isSelected(QString::fromLatin1(code));
 }
 
-Farm OnboardingModel::buildFarm() const
+Farm OnboardingScreenModel::buildFarm() const
 {
     Farm farm;
     farm.id = _farmId;
@@ -260,7 +260,7 @@ Farm OnboardingModel::buildFarm() const
     return farm;
 }
 
-QList<PropertyArea> OnboardingModel::buildAreas(const QString &farmId) const
+QList<PropertyArea> OnboardingScreenModel::buildAreas(const QString &farmId) const
 {
     QList<PropertyArea> areas;
     for (const QString &code : LandUseCategory::broadCodes()) {
@@ -277,7 +277,7 @@ QList<PropertyArea> OnboardingModel::buildAreas(const QString &farmId) const
     return areas;
 }
 
-bool OnboardingModel::finish()
+bool OnboardingScreenModel::finish()
 {
     if (!_farmState || _busy || !_acreagesAllowed(stepCount() - 1))
         return false;
@@ -290,7 +290,7 @@ bool OnboardingModel::finish()
     // replace the wizard, and this model with it, before the land areas are stored.
     const Farm farm = buildFarm();
     const QList<PropertyArea> areas = buildAreas(farm.id);
-    const QPointer<OnboardingModel> self(this);
+    const QPointer<OnboardingScreenModel> self(this);
 
     try {
         // The farm becomes current, and the gate may replace the wizard, only once the farm and
@@ -307,7 +307,7 @@ bool OnboardingModel::finish()
     return true;
 }
 
-bool OnboardingModel::skipToDemo()
+bool OnboardingScreenModel::skipToDemo()
 {
     if (!_farmState || _busy)
         return false;
@@ -315,7 +315,7 @@ bool OnboardingModel::skipToDemo()
     _setBusy(true);
     FarmState *state = _farmState;
     const FarmRepository &farms = state->repositories().farms;
-    const QPointer<OnboardingModel> self(this);
+    const QPointer<OnboardingScreenModel> self(this);
 
     std::optional<QString> storedBefore;
     try {
@@ -347,7 +347,7 @@ bool OnboardingModel::skipToDemo()
     return true;
 }
 
-bool OnboardingModel::retry()
+bool OnboardingScreenModel::retry()
 {
     switch (_failed) {
     case Action::Finish:

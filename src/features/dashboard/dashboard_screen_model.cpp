@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/dashboard/dashboard_model.h"
+#include "features/dashboard/dashboard_screen_model.h"
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
@@ -56,7 +56,7 @@ DashboardData readDashboard(const AppRepositories &repos, const QString &farmId,
 
     // Open chores come dated first, earliest due first, then undated: overdue ones lead.
     for (FarmTask &task : repos.taskCalendar.getTasks(farmId, false)) {
-        if (data.chores.size() == DashboardModel::maxChores)
+        if (data.chores.size() == DashboardScreenModel::maxChores)
             break;
         if (!task.due_date || *task.due_date <= choresDueBy)
             data.chores.append(std::move(task));
@@ -64,9 +64,9 @@ DashboardData readDashboard(const AppRepositories &repos, const QString &farmId,
 
     // From the current moment, not from midnight: an event stored at today's midnight has passed.
     QList<CalendarEvent> events =
-        repos.taskCalendar.getEvents(farmId, now, now.addSecs(DashboardModel::eventWindowSeconds));
-    if (events.size() > DashboardModel::maxEvents)
-        events.resize(DashboardModel::maxEvents);
+        repos.taskCalendar.getEvents(farmId, now, now.addSecs(DashboardScreenModel::eventWindowSeconds));
+    if (events.size() > DashboardScreenModel::maxEvents)
+        events.resize(DashboardScreenModel::maxEvents);
     data.events = std::move(events);
     return data;
 }
@@ -81,7 +81,7 @@ QString wholeNumber(double value)
 
 } // namespace
 
-DashboardModel::DashboardModel(QObject *parent)
+DashboardScreenModel::DashboardScreenModel(QObject *parent)
     : QObject(parent)
     , _clock(&LocalDateTime::now)
     , _stats(this)
@@ -90,9 +90,9 @@ DashboardModel::DashboardModel(QObject *parent)
 {
 }
 
-DashboardModel::~DashboardModel() = default;
+DashboardScreenModel::~DashboardScreenModel() = default;
 
-void DashboardModel::setFarmState(FarmState *farmState)
+void DashboardScreenModel::setFarmState(FarmState *farmState)
 {
     // A replaced farm (demo reset, sample rows removed, a restore) is shown at once once the
     // screen has loaded, also while it is kept alive but hidden.
@@ -104,69 +104,69 @@ void DashboardModel::setFarmState(FarmState *farmState)
         return;
     // Records changed on another screen (a chore ticked off, a supply used up) show at once.
     if (_farmState)
-        connect(_farmState, &FarmState::recordsChanged, this, &DashboardModel::_followRecords);
+        connect(_farmState, &FarmState::recordsChanged, this, &DashboardScreenModel::_followRecords);
     // The service reads and writes the cache through the farm state's repositories.
     _resetWeatherService();
     emit farmStateChanged();
     emit titleChanged();
 }
 
-void DashboardModel::setLocaleController(LocaleController *locale)
+void DashboardScreenModel::setLocaleController(LocaleController *locale)
 {
-    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &DashboardModel::_retranslate))
+    if (!rebindSource(this, _locale, locale, &LocaleController::languageChanged, &DashboardScreenModel::_retranslate))
         return;
     emit localeControllerChanged();
     _retranslate();
 }
 
-void DashboardModel::setWeatherEndpoints(const WeatherEndpoints &endpoints)
+void DashboardScreenModel::setWeatherEndpoints(const WeatherEndpoints &endpoints)
 {
     _endpoints = endpoints;
     _resetWeatherService();
 }
 
-void DashboardModel::setClock(Clock clock)
+void DashboardScreenModel::setClock(Clock clock)
 {
     _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
 }
 
-QString DashboardModel::title() const
+QString DashboardScreenModel::title() const
 {
     if (_farmState && _farmState->farm())
         return _farmState->farm()->name;
     return ::tr("Dashboard");
 }
 
-QString DashboardModel::loadError() const
+QString DashboardScreenModel::loadError() const
 {
     if (!_loadErrorMessage)
         return {};
     return trf("The dashboard could not be loaded: {0}", *_loadErrorMessage);
 }
 
-QString DashboardModel::expensesText() const
+QString DashboardScreenModel::expensesText() const
 {
     return FarmFormat::currency(expensesThisMonth());
 }
 
-QString DashboardModel::incomeText() const
+QString DashboardScreenModel::incomeText() const
 {
     return FarmFormat::currency(incomeThisMonth());
 }
 
-QString DashboardModel::weatherSummary() const
+QString DashboardScreenModel::weatherSummary() const
 {
     if (!_weather)
         return {};
     return wholeNumber(_weather->currentTempC) + QStringLiteral("°C · ") + weatherCondition();
 }
 
-QString DashboardModel::weatherCondition() const
+QString DashboardScreenModel::weatherCondition() const
 {
     return _weather ? L10n::translate(_weather->condition) : QString();
 }
 
-QString DashboardModel::weatherDetails() const
+QString DashboardScreenModel::weatherDetails() const
 {
     if (!_weather)
         return {};
@@ -174,12 +174,12 @@ QString DashboardModel::weatherDetails() const
                wholeNumber(_weather->lowC), _weather->rainProbability, wholeNumber(_weather->windKph));
 }
 
-QString DashboardModel::weatherLocation() const
+QString DashboardScreenModel::weatherLocation() const
 {
     return _weather ? _weather->locationLabel : QString();
 }
 
-QStringList DashboardModel::weatherAlerts() const
+QStringList DashboardScreenModel::weatherAlerts() const
 {
     QStringList alerts;
     if (_weather) {
@@ -189,14 +189,14 @@ QStringList DashboardModel::weatherAlerts() const
     return alerts;
 }
 
-int DashboardModel::statColumns(qreal width)
+int DashboardScreenModel::statColumns(qreal width)
 {
     if (width >= 1000)
         return 4;
     return width >= 600 ? 3 : 2;
 }
 
-int DashboardModel::statRowLength(int index, int count, int columns)
+int DashboardScreenModel::statRowLength(int index, int count, int columns)
 {
     if (columns < 1 || index < 0 || index >= count)
         return 1;
@@ -204,12 +204,12 @@ int DashboardModel::statRowLength(int index, int count, int columns)
     return index < fullRows * columns ? columns : count - fullRows * columns;
 }
 
-void DashboardModel::loadSoon()
+void DashboardScreenModel::loadSoon()
 {
-    QTimer::singleShot(0, this, &DashboardModel::load);
+    QTimer::singleShot(0, this, &DashboardScreenModel::load);
 }
 
-void DashboardModel::load()
+void DashboardScreenModel::load()
 {
     if (!_farmState || !_farmState->farm())
         return;
@@ -233,7 +233,7 @@ void DashboardModel::load()
         _startWeather(farm, now);
 }
 
-void DashboardModel::_followRecords()
+void DashboardScreenModel::_followRecords()
 {
     // Before the first load there is nothing shown to bring up to date. The weather stays.
     if (_loading || !_farmState || !_farmState->farm())
@@ -242,7 +242,7 @@ void DashboardModel::_followRecords()
     _readRecords(*_farmState->farm(), _clock());
 }
 
-bool DashboardModel::_readRecords(const Farm &farm, const LocalDateTime &now)
+bool DashboardScreenModel::_readRecords(const Farm &farm, const LocalDateTime &now)
 {
     DashboardData data;
     try {
@@ -264,7 +264,7 @@ bool DashboardModel::_readRecords(const Farm &farm, const LocalDateTime &now)
     return true;
 }
 
-void DashboardModel::_startWeather(const Farm &farm, const LocalDateTime &now)
+void DashboardScreenModel::_startWeather(const Farm &farm, const LocalDateTime &now)
 {
     if (!_weatherService)
         _weatherService = std::make_unique<WeatherService>(_farmState->repositories(), _endpoints);
@@ -284,7 +284,7 @@ void DashboardModel::_startWeather(const Farm &farm, const LocalDateTime &now)
     });
 }
 
-void DashboardModel::_resetWeatherService()
+void DashboardScreenModel::_resetWeatherService()
 {
     // Dropping the service drops its query under way; its answer will not come.
     _weatherService.reset();
@@ -294,7 +294,7 @@ void DashboardModel::_resetWeatherService()
     }
 }
 
-void DashboardModel::_setLoading(bool loading)
+void DashboardScreenModel::_setLoading(bool loading)
 {
     if (_loading == loading)
         return;
@@ -302,7 +302,7 @@ void DashboardModel::_setLoading(bool loading)
     emit loadingChanged();
 }
 
-void DashboardModel::_setLoadError(const std::optional<QString> &message)
+void DashboardScreenModel::_setLoadError(const std::optional<QString> &message)
 {
     if (_loadErrorMessage == message)
         return;
@@ -310,7 +310,7 @@ void DashboardModel::_setLoadError(const std::optional<QString> &message)
     emit loadErrorChanged();
 }
 
-void DashboardModel::_retranslate()
+void DashboardScreenModel::_retranslate()
 {
     emit titleChanged();
     if (_loadErrorMessage)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/animals/animals_advisor_model.h"
+#include "features/animals/animals_advisor_list_model.h"
 
 #include "data/models/animal_kinds.h"
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
+#include "utils/source_binding.h"
 #include "utils/typed_input.h"
 
 #include <algorithm>
@@ -45,12 +46,12 @@ PropertyFacts PropertyFacts::of(const Farm &farm, const QList<PropertyArea> &are
     return facts;
 }
 
-LivestockAdvisorModel::LivestockAdvisorModel(QObject *parent)
+AnimalsAdvisorListModel::AnimalsAdvisorListModel(QObject *parent)
     : FarmListModel(parent)
 {
 }
 
-QList<LivestockSuggestion> LivestockAdvisorModel::rate(const PropertyFacts &facts, int labourHours, bool sturdyFencing)
+QList<LivestockSuggestion> AnimalsAdvisorListModel::rate(const PropertyFacts &facts, int labourHours, bool sturdyFencing)
 {
     const double pasture = facts.pastureAcres;
     const bool halfAcre = pasture >= 0.5;
@@ -110,14 +111,7 @@ QList<LivestockSuggestion> LivestockAdvisorModel::rate(const PropertyFacts &fact
     };
 }
 
-int LivestockAdvisorModel::wholeHours(double sliderValue)
-{
-    if (!std::isfinite(sliderValue))
-        return 0;
-    return static_cast<int>(std::clamp(std::round(sliderValue), 0.0, double(maxLabourHours)));
-}
-
-QString LivestockAdvisorModel::badgeText(const QString &fit)
+QString AnimalsAdvisorListModel::badgeText(const QString &fit)
 {
     if (fit == goodFit)
         return ::tr("Good Fit");
@@ -126,7 +120,7 @@ QString LivestockAdvisorModel::badgeText(const QString &fit)
     return ::tr("Not Recommended Yet");
 }
 
-void LivestockAdvisorModel::_read(const Farm *farm)
+void AnimalsAdvisorListModel::_read(const Farm *farm)
 {
     PropertyFacts facts;
     if (farm)
@@ -136,16 +130,18 @@ void LivestockAdvisorModel::_read(const Farm *farm)
     _rate();
 }
 
-void LivestockAdvisorModel::_retranslate()
+void AnimalsAdvisorListModel::_retranslate()
 {
     emit factsChanged();
-    emit answersChanged();
     _rate();
 }
 
-void LivestockAdvisorModel::_rate()
+void AnimalsAdvisorListModel::_rate()
 {
-    QList<LivestockSuggestion> suggestions = rate(_facts, _labour, _fencing);
+    // Without answers the tab's first answers count.
+    QList<LivestockSuggestion> suggestions =
+        rate(_facts, _answers ? _answers->labourHours() : AnimalsAdvisorScreenModel::firstLabourHours,
+             _answers ? _answers->sturdyFencing() : AnimalsAdvisorScreenModel::firstSturdyFencing);
     // The same rows with new ratings: the cards update in place and the list keeps its place.
     if (!_suggestions.isEmpty() && suggestions.size() == _suggestions.size()) {
         _suggestions = std::move(suggestions);
@@ -155,44 +151,29 @@ void LivestockAdvisorModel::_rate()
     _resetRows([&] { _suggestions = std::move(suggestions); });
 }
 
-void LivestockAdvisorModel::setLabourHours(int hours)
+void AnimalsAdvisorListModel::setAnswers(AnimalsAdvisorScreenModel *answers)
 {
-    hours = std::clamp(hours, 0, maxLabourHours);
-    if (hours == _labour)
+    if (!rebindSource(this, _answers, answers, &AnimalsAdvisorScreenModel::answersChanged,
+                      &AnimalsAdvisorListModel::_answersEdited))
         return;
-    _labour = hours;
     emit answersChanged();
+    _answersEdited();
+}
+
+void AnimalsAdvisorListModel::_answersEdited()
+{
+    // Before the first load there are no facts to rate by.
     if (!loading())
         _rate();
 }
 
-void LivestockAdvisorModel::setLabourFromSlider(double value)
-{
-    setLabourHours(wholeHours(value));
-}
-
-void LivestockAdvisorModel::setSturdyFencing(bool on)
-{
-    if (on == _fencing)
-        return;
-    _fencing = on;
-    emit answersChanged();
-    if (!loading())
-        _rate();
-}
-
-QString LivestockAdvisorModel::labourText() const
-{
-    return trf("{0} hrs", _labour);
-}
-
-QString LivestockAdvisorModel::acreageLine() const
+QString AnimalsAdvisorListModel::acreageLine() const
 {
     return trf("Pasture: {0} ac · Wooded: {1} ac", FarmFormat::decimal(_facts.pastureAcres, 1),
                FarmFormat::decimal(_facts.woodedAcres, 1));
 }
 
-QString LivestockAdvisorModel::facilitiesLine() const
+QString AnimalsAdvisorListModel::facilitiesLine() const
 {
     const QString yes = ::tr("Yes");
     return trf("Water access: {0} · Chicken area planned: {1} · Barn/pen area: {2}",
@@ -200,12 +181,12 @@ QString LivestockAdvisorModel::facilitiesLine() const
                _facts.barnOrPen ? yes : ::tr("No"));
 }
 
-int LivestockAdvisorModel::rowCount(const QModelIndex &parent) const
+int AnimalsAdvisorListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(_suggestions.size());
 }
 
-QVariant LivestockAdvisorModel::data(const QModelIndex &index, int role) const
+QVariant AnimalsAdvisorListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -227,7 +208,7 @@ QVariant LivestockAdvisorModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> LivestockAdvisorModel::roleNames() const
+QHash<int, QByteArray> AnimalsAdvisorListModel::roleNames() const
 {
     return {{SpeciesRole, "species"}, {LabelRole, "label"}, {FitRole, "fit"}, {BadgeTextRole, "badgeText"},
             {ReasonRole, "reason"}};

@@ -4,7 +4,9 @@
 #include "app/core/farm_state.h"
 #include "app/core/locale_controller.h"
 #include "data/models/inventory_weather_models.h"
-#include "features/dashboard/dashboard_lists.h"
+#include "features/dashboard/dashboard_chore_list_model.h"
+#include "features/dashboard/dashboard_event_list_model.h"
+#include "features/dashboard/dashboard_stat_list_model.h"
 #include "services/weather_service.h"
 
 #include <QObject>
@@ -23,7 +25,7 @@
 /// while `weatherLoading` is set. A failed read sets `loadError` and clears `loading`, so the
 /// screen can offer a retry instead of spinning. Texts follow language changes of the locale
 /// controller.
-class DashboardModel : public QObject
+class DashboardScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,11 +49,11 @@ class DashboardModel : public QObject
     Q_PROPERTY(QString expensesText READ expensesText NOTIFY figuresChanged)
     Q_PROPERTY(QString incomeText READ incomeText NOTIFY figuresChanged)
     /// The five statistic tiles, in order.
-    Q_PROPERTY(DashboardStatModel *stats READ stats CONSTANT)
+    Q_PROPERTY(DashboardStatListModel *stats READ stats CONSTANT)
     /// At most three open chores due by today 23:59 or undated.
-    Q_PROPERTY(DashboardChoreModel *chores READ chores CONSTANT)
+    Q_PROPERTY(DashboardChoreListModel *chores READ chores CONSTANT)
     /// At most five events from now to two weeks ahead.
-    Q_PROPERTY(DashboardEventModel *events READ events CONSTANT)
+    Q_PROPERTY(DashboardEventListModel *events READ events CONSTANT)
 
     /// Set while the weather of the last load is still on its way; the weather of the load
     /// before (if any) stays available meanwhile.
@@ -79,8 +81,8 @@ public:
     /// How far ahead the events reach: fourteen days.
     static constexpr qint64 eventWindowSeconds = 14 * 24 * 3600;
 
-    explicit DashboardModel(QObject *parent = nullptr);
-    ~DashboardModel() override;
+    explicit DashboardScreenModel(QObject *parent = nullptr);
+    ~DashboardScreenModel() override;
 
     FarmState *farmState() const { return _farmState; }
     void setFarmState(FarmState *farmState);
@@ -103,9 +105,9 @@ public:
     double incomeThisMonth() const { return figures().incomeThisMonth; }
     QString expensesText() const;
     QString incomeText() const;
-    DashboardStatModel *stats() { return &_stats; }
-    DashboardChoreModel *chores() { return &_chores; }
-    DashboardEventModel *events() { return &_events; }
+    DashboardStatListModel *stats() { return &_stats; }
+    DashboardChoreListModel *chores() { return &_chores; }
+    DashboardEventListModel *events() { return &_events; }
 
     bool weatherLoading() const { return _weatherLoading; }
     bool weatherAvailable() const { return _weather.has_value(); }
@@ -158,9 +160,9 @@ private:
     bool _loading = true;
     /// SQLite's message of the failed read, untranslated; the property wraps it in a sentence.
     std::optional<QString> _loadErrorMessage;
-    DashboardStatModel _stats;
-    DashboardChoreModel _chores;
-    DashboardEventModel _events;
+    DashboardStatListModel _stats;
+    DashboardChoreListModel _chores;
+    DashboardEventListModel _events;
 
     bool _weatherLoading = false;
     std::optional<WeatherSnapshot> _weather;

@@ -7,7 +7,7 @@
 
 /// What the about page says about this copy of the program: its version, its licence and where its
 /// source and its issue tracker live (set when the program is built).
-class SettingsAboutModel : public QObject
+class SettingsAboutScreenModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ class SettingsAboutModel : public QObject
     Q_PROPERTY(QString licenceUrl READ licenceUrl CONSTANT)
 
 public:
-    explicit SettingsAboutModel(QObject *parent = nullptr);
+    explicit SettingsAboutScreenModel(QObject *parent = nullptr);
 
     QString version() const;
     QString sourceUrl() const;

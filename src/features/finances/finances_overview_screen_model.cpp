@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/finances/finances_overview_model.h"
+#include "features/finances/finances_overview_screen_model.h"
 
 #include "data/repositories/app_repositories.h"
 #include "l10n/l10n.h"
@@ -25,52 +25,7 @@ double cents(double value)
 
 } // namespace
 
-FinancesBreakdownListModel::FinancesBreakdownListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
-
-void FinancesBreakdownListModel::setRows(QList<FinancesBreakdownRow> rows)
-{
-    const int before = count();
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
-}
-
-int FinancesBreakdownListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant FinancesBreakdownListModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const FinancesBreakdownRow &row = _rows[index.row()];
-    switch (role) {
-    case LabelRole:
-    case Qt::DisplayRole:
-        return row.label;
-    case AmountRole:
-        return row.amount;
-    case AmountTextRole:
-        return FarmFormat::currency(row.amount);
-    case ShareRole:
-        return row.share;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> FinancesBreakdownListModel::roleNames() const
-{
-    return {{LabelRole, "label"}, {AmountRole, "amount"}, {AmountTextRole, "amountText"}, {ShareRole, "share"}};
-}
-
-FinancesOverviewModel::FinancesOverviewModel(QObject *parent)
+FinancesOverviewScreenModel::FinancesOverviewScreenModel(QObject *parent)
     : QObject(parent)
     , _clock(&LocalDateTime::now)
     , _expenseRows(this)
@@ -78,7 +33,7 @@ FinancesOverviewModel::FinancesOverviewModel(QObject *parent)
 {
 }
 
-void FinancesOverviewModel::setFarmState(FarmState *state)
+void FinancesOverviewScreenModel::setFarmState(FarmState *state)
 {
     // A changed farm (the demo farm, removed sample rows, a restore) is shown at once.
     if (rebindSource(this, _farmState, state, &FarmState::changed, [this] {
@@ -88,7 +43,7 @@ void FinancesOverviewModel::setFarmState(FarmState *state)
         emit farmStateChanged();
 }
 
-void FinancesOverviewModel::setLocaleController(LocaleController *locale)
+void FinancesOverviewScreenModel::setLocaleController(LocaleController *locale)
 {
     if (rebindSource(this, _locale, locale, &LocaleController::languageChanged, [this] {
             _rebuildBreakdowns();
@@ -97,37 +52,37 @@ void FinancesOverviewModel::setLocaleController(LocaleController *locale)
         emit localeControllerChanged();
 }
 
-void FinancesOverviewModel::setClock(Clock clock)
+void FinancesOverviewScreenModel::setClock(Clock clock)
 {
     _clock = clock ? std::move(clock) : Clock(&LocalDateTime::now);
 }
 
-double FinancesOverviewModel::netResult() const
+double FinancesOverviewScreenModel::netResult() const
 {
     return cents(_incomeTotal - _expenseTotal);
 }
 
-QString FinancesOverviewModel::incomeText() const
+QString FinancesOverviewScreenModel::incomeText() const
 {
     return FarmFormat::currency(_incomeTotal);
 }
 
-QString FinancesOverviewModel::expenseText() const
+QString FinancesOverviewScreenModel::expenseText() const
 {
     return FarmFormat::currency(_expenseTotal);
 }
 
-QString FinancesOverviewModel::netText() const
+QString FinancesOverviewScreenModel::netText() const
 {
     return FarmFormat::currency(netResult());
 }
 
-LocalDateTime FinancesOverviewModel::yearStart(const LocalDateTime &now)
+LocalDateTime FinancesOverviewScreenModel::yearStart(const LocalDateTime &now)
 {
     return LocalDateTime{now.year, 1, 1, 0, 0, 0, 0};
 }
 
-QList<FinancesBreakdownRow> FinancesOverviewModel::breakdown(const FinancesCategorySums &sums, double total,
+QList<FinancesBreakdownRow> FinancesOverviewScreenModel::breakdown(const FinancesCategorySums &sums, double total,
                                                              const std::optional<QPair<QString, double>> &extra)
 {
     QList<FinancesBreakdownRow> rows;
@@ -151,12 +106,12 @@ QList<FinancesBreakdownRow> FinancesOverviewModel::breakdown(const FinancesCateg
     return rows;
 }
 
-void FinancesOverviewModel::loadSoon()
+void FinancesOverviewScreenModel::loadSoon()
 {
-    QTimer::singleShot(0, this, &FinancesOverviewModel::load);
+    QTimer::singleShot(0, this, &FinancesOverviewScreenModel::load);
 }
 
-void FinancesOverviewModel::load()
+void FinancesOverviewScreenModel::load()
 {
     if (!_farmState || !_farmState->farm())
         return;
@@ -200,7 +155,7 @@ void FinancesOverviewModel::load()
     }
 }
 
-void FinancesOverviewModel::_rebuildBreakdowns()
+void FinancesOverviewScreenModel::_rebuildBreakdowns()
 {
     _expenseRows.setRows(breakdown(_expenseSums, _expenseTotal));
     std::optional<QPair<QString, double>> sales;

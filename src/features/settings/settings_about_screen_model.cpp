@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/settings/settings_about_model.h"
+#include "features/settings/settings_about_screen_model.h"
 
 #include "features/settings/settings_screen_model.h"
 #include "utils/app_version.h"
 
-SettingsAboutModel::SettingsAboutModel(QObject *parent)
+SettingsAboutScreenModel::SettingsAboutScreenModel(QObject *parent)
     : QObject(parent)
 {
 }
 
-QString SettingsAboutModel::version() const
+QString SettingsAboutScreenModel::version() const
 {
     return SettingsScreenModel::versionLine(appVersionName(), appBuildNumber());
 }
 
-QString SettingsAboutModel::sourceUrl() const
+QString SettingsAboutScreenModel::sourceUrl() const
 {
     return appSourceUrl();
 }
 
-QString SettingsAboutModel::issuesUrl() const
+QString SettingsAboutScreenModel::issuesUrl() const
 {
     const QString source = appSourceUrl();
     if (source.isEmpty())
@@ -27,7 +27,7 @@ QString SettingsAboutModel::issuesUrl() const
     return source + (source.endsWith(QLatin1Char('/')) ? QStringLiteral("issues") : QStringLiteral("/issues"));
 }
 
-QString SettingsAboutModel::licenceUrl() const
+QString SettingsAboutScreenModel::licenceUrl() const
 {
     return QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
 }
