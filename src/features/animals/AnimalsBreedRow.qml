@@ -55,16 +55,10 @@ Item {
                         color: FarmTheme.text
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    RowSubtitle {
                         objectName: "breedSummary"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
                         visible: root.summary.length > 0
                         text: root.summary
-                        font: FarmTheme.bodySmallFont
-                        lineHeight: FarmTheme.bodySmallLineHeight
-                        color: FarmTheme.mutedText
-                        wrapMode: Text.Wrap
                     }
                 }
                 FarmIcon {
@@ -89,15 +83,11 @@ Item {
                         Layout.fillWidth: true
                     }
                 }
-                Text {
+                RowSubtitle {
                     objectName: "breedSmallPrint"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
                     Layout.topMargin: 6
                     text: qsTr("Typical range based on general breed characteristics — actual results vary with nutrition, health, climate and management.")
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
+                    lineHeight: 1
                 }
             }
         }

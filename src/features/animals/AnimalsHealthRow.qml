@@ -36,15 +36,9 @@ ClickableCard {
                 color: FarmTheme.text
                 wrapMode: Text.Wrap
             }
-            Text {
+            RowSubtitle {
                 objectName: "healthSubtitle"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
                 text: root.subtitle
-                font: FarmTheme.bodySmallFont
-                lineHeight: FarmTheme.bodySmallLineHeight
-                color: FarmTheme.mutedText
-                wrapMode: Text.Wrap
             }
         }
         FarmIconButton {

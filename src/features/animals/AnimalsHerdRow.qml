@@ -57,29 +57,14 @@ Item {
                     styleColor: FarmTheme.primary
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "animalName"
-                    badgeName: "animalSampleBadge"
-                    text: root.name
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "animalSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    visible: root.subtitle.length > 0
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
+            RowTitleColumn {
+                titleName: "animalName"
+                badgeName: "animalSampleBadge"
+                subtitleName: "animalSubtitle"
+                title: root.name
+                subtitle: root.subtitle
+                sample: root.isSample
+                hideEmptySubtitle: true
             }
         }
     }

@@ -55,29 +55,16 @@ Item {
                     box.checked = Qt.binding(() => root.completed)
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    id: titleRow
-                    Layout.fillWidth: true
-                    titleName: "choreTitle"
-                    badgeName: "choreSampleBadge"
-                    text: root.title
-                    sample: root.isSample
-                    struckThrough: root.completed
-                }
-                Text {
-                    objectName: "choreSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.mutedText
-                    elide: Text.ElideRight
-                }
+            RowTitleColumn {
+                titleName: "choreTitle"
+                badgeName: "choreSampleBadge"
+                subtitleName: "choreSubtitle"
+                title: root.title
+                subtitle: root.subtitle
+                sample: root.isSample
+                struckThrough: root.completed
+                singleLineSubtitle: true
+                subtitleLineHeight: 1
             }
             FarmIconButton {
                 objectName: "deleteChoreButton"

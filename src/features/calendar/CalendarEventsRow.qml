@@ -43,27 +43,15 @@ Item {
                 size: 24
                 color: FarmTheme.primary
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "eventTitle"
-                    badgeName: "eventSampleBadge"
-                    text: root.title
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "eventSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.mutedText
-                    elide: Text.ElideRight
-                }
+            RowTitleColumn {
+                titleName: "eventTitle"
+                badgeName: "eventSampleBadge"
+                subtitleName: "eventSubtitle"
+                title: root.title
+                subtitle: root.subtitle
+                sample: root.isSample
+                singleLineSubtitle: true
+                subtitleLineHeight: 1
             }
             FarmIconButton {
                 objectName: "deleteEventButton"

@@ -59,15 +59,9 @@ Item {
                         color: FarmTheme.text
                         elide: Text.ElideRight
                     }
-                    Text {
+                    RowSubtitle {
                         objectName: "plantingSubtitle"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
                         text: root.subtitle
-                        font: FarmTheme.bodySmallFont
-                        lineHeight: FarmTheme.bodySmallLineHeight
-                        color: FarmTheme.mutedText
-                        wrapMode: Text.Wrap
                     }
                 }
                 FarmTextButton {

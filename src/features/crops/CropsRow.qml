@@ -38,28 +38,13 @@ Item {
                 name: "eco"
                 size: 28
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "cropName"
-                    badgeName: "cropSampleBadge"
-                    text: root.name
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "cropSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
+            RowTitleColumn {
+                titleName: "cropName"
+                badgeName: "cropSampleBadge"
+                subtitleName: "cropSubtitle"
+                title: root.name
+                subtitle: root.subtitle
+                sample: root.isSample
             }
             FarmIcon {
                 name: "chevron_right"

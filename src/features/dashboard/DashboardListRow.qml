@@ -47,16 +47,10 @@ RowLayout {
             color: FarmTheme.text
             wrapMode: Text.Wrap
         }
-        Text {
+        RowSubtitle {
             objectName: "rowSubtitle"
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
             visible: root.subtitle.length > 0
             text: root.subtitle
-            font: FarmTheme.bodySmallFont
-            lineHeight: FarmTheme.bodySmallLineHeight
-            color: FarmTheme.mutedText
-            wrapMode: Text.Wrap
         }
     }
     Text {

@@ -71,15 +71,9 @@ FarmCard {
                 color: FarmTheme.text
                 wrapMode: Text.Wrap
             }
-            Text {
+            RowSubtitle {
                 objectName: "weatherLocation"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
                 text: root.dashboard.weatherLocation
-                font: FarmTheme.bodySmallFont
-                lineHeight: FarmTheme.bodySmallLineHeight
-                color: FarmTheme.mutedText
-                wrapMode: Text.Wrap
             }
         }
 

@@ -39,28 +39,13 @@ Item {
         RowLayout {
             spacing: 8
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "eggTitle"
-                    badgeName: "eggSampleBadge"
-                    text: root.title
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "eggSubtitle"
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    textFormat: Text.PlainText
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
+            RowTitleColumn {
+                titleName: "eggTitle"
+                badgeName: "eggSampleBadge"
+                subtitleName: "eggSubtitle"
+                title: root.title
+                subtitle: root.subtitle
+                sample: root.isSample
             }
             FarmIconButton {
                 objectName: "deleteEggButton"

@@ -54,28 +54,16 @@ Item {
                 Layout.fillWidth: true
                 spacing: 4
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    spacing: 2
-
-                    TitleWithBadge {
-                        Layout.fillWidth: true
-                        titleName: "feedName"
-                        badgeName: "feedSampleBadge"
-                        text: root.name
-                        sample: root.isSample
-                    }
-                    Text {
-                        objectName: "feedSpecies"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        visible: root.species.length > 0
-                        text: root.species
-                        font: FarmTheme.bodySmallFont
-                        color: FarmTheme.mutedText
-                        elide: Text.ElideRight
-                    }
+                RowTitleColumn {
+                    titleName: "feedName"
+                    badgeName: "feedSampleBadge"
+                    subtitleName: "feedSpecies"
+                    title: root.name
+                    subtitle: root.species
+                    sample: root.isSample
+                    hideEmptySubtitle: true
+                    singleLineSubtitle: true
+                    subtitleLineHeight: 1
                 }
                 Text {
                     objectName: "feedOnHand"
@@ -103,16 +91,10 @@ Item {
                     onClicked: root.deleteRequested()
                 }
             }
-            Text {
+            RowSubtitle {
                 objectName: "feedCostSummary"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
                 Layout.rightMargin: 8
                 text: root.summaryText
-                font: FarmTheme.bodySmallFont
-                lineHeight: FarmTheme.bodySmallLineHeight
-                color: FarmTheme.mutedText
-                wrapMode: Text.Wrap
             }
             // The purchases, newest first, each with its own edit and delete buttons.
             Repeater {

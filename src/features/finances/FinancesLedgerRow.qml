@@ -39,28 +39,14 @@ Item {
         RowLayout {
             spacing: 8
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "entryTitle"
-                    badgeName: "entrySampleBadge"
-                    text: root.categoryLabel
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "entrySubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    elide: Text.ElideRight
-                }
+            RowTitleColumn {
+                titleName: "entryTitle"
+                badgeName: "entrySampleBadge"
+                subtitleName: "entrySubtitle"
+                title: root.categoryLabel
+                subtitle: root.subtitle
+                sample: root.isSample
+                singleLineSubtitle: true
             }
             Text {
                 objectName: "entryAmount"

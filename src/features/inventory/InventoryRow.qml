@@ -47,27 +47,15 @@ Item {
                 size: 24
                 color: root.isLow ? FarmTheme.error : FarmTheme.primary
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "itemName"
-                    badgeName: "itemSampleBadge"
-                    text: root.name
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "itemSubtitle"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: root.subtitle
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.mutedText
-                    elide: Text.ElideRight
-                }
+            RowTitleColumn {
+                titleName: "itemName"
+                badgeName: "itemSampleBadge"
+                subtitleName: "itemSubtitle"
+                title: root.name
+                subtitle: root.subtitle
+                sample: root.isSample
+                singleLineSubtitle: true
+                subtitleLineHeight: 1
             }
             Text {
                 objectName: "itemQuantity"

@@ -65,14 +65,10 @@ Item {
                         color: FarmTheme.text
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    RowSubtitle {
                         objectName: "articleCategory"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
                         text: root.category
-                        font: FarmTheme.bodySmallFont
-                        color: FarmTheme.mutedText
-                        wrapMode: Text.Wrap
+                        lineHeight: 1
                     }
                 }
                 FarmIcon {

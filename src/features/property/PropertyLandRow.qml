@@ -37,29 +37,14 @@ Item {
         RowLayout {
             spacing: 8
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-
-                TitleWithBadge {
-                    Layout.fillWidth: true
-                    titleName: "areaTitle"
-                    badgeName: "areaSampleBadge"
-                    text: root.label
-                    sample: root.isSample
-                }
-                Text {
-                    objectName: "areaNotes"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    visible: root.notes.length > 0
-                    text: root.notes
-                    font: FarmTheme.bodySmallFont
-                    lineHeight: FarmTheme.bodySmallLineHeight
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                }
+            RowTitleColumn {
+                titleName: "areaTitle"
+                badgeName: "areaSampleBadge"
+                subtitleName: "areaNotes"
+                title: root.label
+                subtitle: root.notes
+                sample: root.isSample
+                hideEmptySubtitle: true
             }
             // A stored acreage of any size stays on its side of the buttons: at most a third
             // of the row, elided beyond.

@@ -28,25 +28,12 @@ Item {
         readout: [root.title, root.subtitle]
         sample: root.isSample
 
-        ColumnLayout {
-            spacing: 2
-
-            TitleWithBadge {
-                Layout.fillWidth: true
-                titleName: "soilTestTitle"
-                text: root.title
-                sample: root.isSample
-            }
-            Text {
-                objectName: "soilTestSubtitle"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: root.subtitle
-                font: FarmTheme.bodySmallFont
-                lineHeight: FarmTheme.bodySmallLineHeight
-                color: FarmTheme.mutedText
-                wrapMode: Text.Wrap
-            }
+        RowTitleColumn {
+            titleName: "soilTestTitle"
+            subtitleName: "soilTestSubtitle"
+            title: root.title
+            subtitle: root.subtitle
+            sample: root.isSample
         }
     }
 }
