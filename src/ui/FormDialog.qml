@@ -29,6 +29,13 @@ FarmDialog {
             root.confirmRequested()
     }
 
+    /// Closes the dialog when the owner's save succeeded; a failed save keeps it open with what
+    /// was typed.
+    function closeIfSaved(saved: bool) {
+        if (saved)
+            root.close()
+    }
+
     onAboutToShow: root._closing = false
     onAboutToHide: root._closing = true
 

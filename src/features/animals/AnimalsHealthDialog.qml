@@ -15,21 +15,13 @@ FormDialog {
     objectName: "healthDialog"
     title: qsTr("Add Health Record")
     confirmText: qsTr("Save")
-    onConfirmRequested: root._save()
-
-    function _save() {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
     onOpened: typeBox.forceActiveFocus()
 
-    ColumnLayout {
+    DialogFields {
+        dialog: root
         anchors.fill: parent
-        spacing: 16
-
-        Keys.onReturnPressed: root.confirm()
-        Keys.onEnterPressed: root.confirm()
 
         FormComboBox {
             id: typeBox

@@ -22,70 +22,52 @@ FormDialog {
         fields.contentY = 0
         titleField.forceActiveFocus()
     }
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
-    Flickable {
+    ScrollingDialogFields {
         id: fields
+        dialog: root
         anchors.fill: parent
-        implicitHeight: column.implicitHeight
-        contentWidth: width
-        contentHeight: column.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
-        ScrollBar.vertical: ScrollBar {}
-
-        ColumnLayout {
-            id: column
-            width: fields.width
-            spacing: 16
-
-            Keys.onReturnPressed: root.confirm()
-            Keys.onEnterPressed: root.confirm()
-
-            FarmTextField {
-                id: titleField
-                objectName: "choreTitleField"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                label: qsTr("Chore")
-                text: root.editor.title
-                onTextEdited: root.editor.title = text
-            }
-            FormComboBox {
-                objectName: "chorePersonBox"
-                Layout.fillWidth: true
-                label: qsTr("Assigned to")
-                model: root.editor.personOptions
-                currentIndex: root.editor.personIndex
-                onActivated: index => root.editor.personIndex = index
-            }
-            FormComboBox {
-                objectName: "choreRepeatBox"
-                Layout.fillWidth: true
-                label: qsTr("Repeat")
-                field: root.editor.repeatField
-            }
-            FormComboBox {
-                objectName: "chorePriorityBox"
-                Layout.fillWidth: true
-                label: qsTr("Priority")
-                field: root.editor.priorityField
-            }
-            FarmDateField {
-                objectName: "choreDueDateButton"
-                Layout.fillWidth: true
-                Layout.bottomMargin: 8
-                label: qsTr("Due Date (optional)")
-                valueName: "choreDueDateText"
-                pickerName: "choreDatePicker"
-                field: root.editor.dueDateField
-                // The picker opens on today; a date once set can only be replaced.
-                date: new Date()
-            }
+        FarmTextField {
+            id: titleField
+            objectName: "choreTitleField"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Chore")
+            text: root.editor.title
+            onTextEdited: root.editor.title = text
+        }
+        FormComboBox {
+            objectName: "chorePersonBox"
+            Layout.fillWidth: true
+            label: qsTr("Assigned to")
+            model: root.editor.personOptions
+            currentIndex: root.editor.personIndex
+            onActivated: index => root.editor.personIndex = index
+        }
+        FormComboBox {
+            objectName: "choreRepeatBox"
+            Layout.fillWidth: true
+            label: qsTr("Repeat")
+            field: root.editor.repeatField
+        }
+        FormComboBox {
+            objectName: "chorePriorityBox"
+            Layout.fillWidth: true
+            label: qsTr("Priority")
+            field: root.editor.priorityField
+        }
+        FarmDateField {
+            objectName: "choreDueDateButton"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            label: qsTr("Due Date (optional)")
+            valueName: "choreDueDateText"
+            pickerName: "choreDatePicker"
+            field: root.editor.dueDateField
+            // The picker opens on today; a date once set can only be replaced.
+            date: new Date()
         }
     }
 }

@@ -18,10 +18,7 @@ FormDialog {
     confirmText: qsTr("Save")
 
     onOpened: quantityField.forceActiveFocus()
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
     RowLayout {
         anchors.fill: parent

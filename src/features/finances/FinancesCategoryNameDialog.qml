@@ -35,12 +35,9 @@ FormDialog {
         root.named(nameField.text)
     }
 
-    ColumnLayout {
+    DialogFields {
+        dialog: root
         anchors.fill: parent
-        spacing: 16
-
-        Keys.onReturnPressed: root.confirm()
-        Keys.onEnterPressed: root.confirm()
 
         FarmTextField {
             id: nameField

@@ -19,10 +19,7 @@ FormDialog {
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 32 : implicitHeight)
 
     onOpened: collectedField.forceActiveFocus()
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
     ScrollView {
         id: scroller
@@ -30,12 +27,9 @@ FormDialog {
         contentWidth: availableWidth
         clip: true
 
-        ColumnLayout {
+        DialogFields {
+            dialog: root
             width: scroller.availableWidth
-            spacing: 16
-
-            Keys.onReturnPressed: root.confirm()
-            Keys.onEnterPressed: root.confirm()
 
             FarmDateField {
                 objectName: "eggDateButton"

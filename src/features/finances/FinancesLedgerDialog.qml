@@ -22,104 +22,86 @@ FormDialog {
         flick.contentY = 0
         categoryBox.forceActiveFocus()
     }
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
-    Flickable {
+    ScrollingDialogFields {
         id: flick
+        dialog: root
         anchors.fill: parent
-        implicitHeight: column.implicitHeight + 8
-        contentWidth: width
-        contentHeight: column.implicitHeight + 8
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        topSpace: 8
 
-        ScrollBar.vertical: ScrollBar {}
-
+        FormComboBox {
+            id: categoryBox
+            objectName: "entryCategoryBox"
+            Layout.fillWidth: true
+            label: qsTr("Category")
+            field: root.editor.categoryField
+        }
         ColumnLayout {
-            id: column
-            y: 8
-            width: flick.width
-            spacing: 16
+            Layout.fillWidth: true
+            visible: root.editor.otherChosen
+            spacing: 4
 
-            Keys.onReturnPressed: root.confirm()
-            Keys.onEnterPressed: root.confirm()
-
-            FormComboBox {
-                id: categoryBox
-                objectName: "entryCategoryBox"
-                Layout.fillWidth: true
-                label: qsTr("Category")
-                field: root.editor.categoryField
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: root.editor.otherChosen
-                spacing: 4
-
-                FarmTextField {
-                    objectName: "entryNewCategoryField"
-                    Layout.fillWidth: true
-                    label: qsTr("Name this category (optional)")
-                    placeholderText: root.editor.newCategoryHint
-                    text: root.editor.newCategoryName
-                    onTextEdited: root.editor.newCategoryName = text
-                }
-                Text {
-                    objectName: "entryNewCategoryHelp"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    text: qsTr("Saved to your category list for next time.")
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.mutedText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                FarmTextField {
-                    id: amountField
-                    objectName: "entryAmountField"
-                    Layout.fillWidth: true
-                    label: qsTr("Amount")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    text: root.editor.amountText
-                    onTextEdited: root.editor.amountText = text
-                }
-                Text {
-                    objectName: "entryAmountError"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    visible: root.editor.amountError.length > 0
-                    text: root.editor.amountError
-                    font: FarmTheme.bodySmallFont
-                    color: FarmTheme.error
-                    wrapMode: Text.Wrap
-                }
-            }
             FarmTextField {
-                objectName: "entryDescriptionField"
+                objectName: "entryNewCategoryField"
                 Layout.fillWidth: true
-                label: qsTr("Description (optional)")
-                text: root.editor.descriptionText
-                onTextEdited: root.editor.descriptionText = text
+                label: qsTr("Name this category (optional)")
+                placeholderText: root.editor.newCategoryHint
+                text: root.editor.newCategoryName
+                onTextEdited: root.editor.newCategoryName = text
             }
-            FarmDateField {
-                objectName: "entryDateButton"
+            Text {
+                objectName: "entryNewCategoryHelp"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
-                label: qsTr("Date")
-                field: root.editor.dateField
-                valueName: "entryDateText"
-                pickerName: "entryDatePicker"
+                Layout.leftMargin: 16
+                text: qsTr("Saved to your category list for next time.")
+                font: FarmTheme.bodySmallFont
+                color: FarmTheme.mutedText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            FarmTextField {
+                id: amountField
+                objectName: "entryAmountField"
+                Layout.fillWidth: true
+                label: qsTr("Amount")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                text: root.editor.amountText
+                onTextEdited: root.editor.amountText = text
+            }
+            Text {
+                objectName: "entryAmountError"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                visible: root.editor.amountError.length > 0
+                text: root.editor.amountError
+                font: FarmTheme.bodySmallFont
+                color: FarmTheme.error
+                wrapMode: Text.Wrap
+            }
+        }
+        FarmTextField {
+            objectName: "entryDescriptionField"
+            Layout.fillWidth: true
+            label: qsTr("Description (optional)")
+            text: root.editor.descriptionText
+            onTextEdited: root.editor.descriptionText = text
+        }
+        FarmDateField {
+            objectName: "entryDateButton"
+            Layout.fillWidth: true
+            label: qsTr("Date")
+            field: root.editor.dateField
+            valueName: "entryDateText"
+            pickerName: "entryDatePicker"
         }
     }
 }

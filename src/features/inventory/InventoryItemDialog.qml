@@ -22,83 +22,65 @@ FormDialog {
         fields.contentY = 0
         categoryBox.forceActiveFocus()
     }
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
-    Flickable {
+    ScrollingDialogFields {
         id: fields
+        dialog: root
         anchors.fill: parent
-        implicitHeight: column.implicitHeight
-        contentWidth: width
-        contentHeight: column.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
-        ScrollBar.vertical: ScrollBar {}
+        FormComboBox {
+            id: categoryBox
+            objectName: "itemCategoryBox"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: qsTr("Category")
+            field: root.editor.categoryField
+        }
+        FarmTextField {
+            objectName: "itemNameField"
+            Layout.fillWidth: true
+            label: qsTr("Item Name")
+            text: root.editor.name
+            onTextEdited: root.editor.name = text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
 
-        ColumnLayout {
-            id: column
-            width: fields.width
-            spacing: 16
-
-            Keys.onReturnPressed: root.confirm()
-            Keys.onEnterPressed: root.confirm()
-
-            FormComboBox {
-                id: categoryBox
-                objectName: "itemCategoryBox"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                label: qsTr("Category")
-                field: root.editor.categoryField
-            }
             FarmTextField {
-                objectName: "itemNameField"
+                objectName: "itemQuantityField"
                 Layout.fillWidth: true
-                label: qsTr("Item Name")
-                text: root.editor.name
-                onTextEdited: root.editor.name = text
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
-
-                FarmTextField {
-                    objectName: "itemQuantityField"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    label: qsTr("Quantity")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    text: root.editor.quantityText
-                    onTextEdited: root.editor.quantityText = text
-                }
-                FarmTextField {
-                    objectName: "itemUnitField"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    label: qsTr("Unit")
-                    text: root.editor.unit
-                    onTextEdited: root.editor.unit = text
-                }
-            }
-            FarmTextField {
-                objectName: "itemThresholdField"
-                Layout.fillWidth: true
-                label: qsTr("Low Stock Threshold (optional)")
+                Layout.preferredWidth: 1
+                label: qsTr("Quantity")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: root.editor.thresholdText
-                onTextEdited: root.editor.thresholdText = text
+                text: root.editor.quantityText
+                onTextEdited: root.editor.quantityText = text
             }
             FarmTextField {
-                objectName: "itemNotesField"
+                objectName: "itemUnitField"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 8
-                label: qsTr("Notes")
-                text: root.editor.notes
-                onTextEdited: root.editor.notes = text
+                Layout.preferredWidth: 1
+                label: qsTr("Unit")
+                text: root.editor.unit
+                onTextEdited: root.editor.unit = text
             }
+        }
+        FarmTextField {
+            objectName: "itemThresholdField"
+            Layout.fillWidth: true
+            label: qsTr("Low Stock Threshold (optional)")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: root.editor.thresholdText
+            onTextEdited: root.editor.thresholdText = text
+        }
+        FarmTextField {
+            objectName: "itemNotesField"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            label: qsTr("Notes")
+            text: root.editor.notes
+            onTextEdited: root.editor.notes = text
         }
     }
 }

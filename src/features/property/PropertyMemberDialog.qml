@@ -16,17 +16,11 @@ FormDialog {
     confirmText: qsTr("Add")
 
     onOpened: nameField.forceActiveFocus()
-    onConfirmRequested: {
-        if (root.editor.save())
-            root.close()
-    }
+    onConfirmRequested: root.closeIfSaved(root.editor.save())
 
-    ColumnLayout {
+    DialogFields {
+        dialog: root
         anchors.fill: parent
-        spacing: 16
-
-        Keys.onReturnPressed: root.confirm()
-        Keys.onEnterPressed: root.confirm()
 
         FarmTextField {
             id: nameField
