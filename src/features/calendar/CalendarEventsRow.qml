@@ -6,61 +6,49 @@ import Tillory
 
 // One calendar event: its title, when and what kind it is, and its delete button. The card opens
 // nothing itself.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string recordId
     required property string title
     required property string subtitle
     required property bool isSample
 
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
-
     signal deleteRequested()
 
-    implicitHeight: card.implicitHeight
+    cardName: "eventCard_" + root.index
+    openable: false
+    readout: [root.title, root.subtitle]
+    sample: root.isSample
+    topPadding: 12
+    bottomPadding: 12
+    rightPadding: 4
 
-    ClickableCard {
-        id: card
-        objectName: "eventCard_" + root.index
-        openable: false
-        readout: [root.title, root.subtitle]
-        sample: root.isSample
-        x: root.columnX
-        width: root.columnWidth
-        topPadding: 12
-        bottomPadding: 12
-        rightPadding: 4
+    RowLayout {
+        spacing: 12
 
-        RowLayout {
-            spacing: 12
-
-            FarmIcon {
-                name: "event"
-                size: 24
-                color: FarmTheme.primary
-            }
-            RowTitleColumn {
-                titleName: "eventTitle"
-                badgeName: "eventSampleBadge"
-                subtitleName: "eventSubtitle"
-                title: root.title
-                subtitle: root.subtitle
-                sample: root.isSample
-                singleLineSubtitle: true
-                subtitleLineHeight: 1
-            }
-            FarmIconButton {
-                objectName: "deleteEventButton"
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.title)
-                onClicked: root.deleteRequested()
-            }
+        FarmIcon {
+            name: "event"
+            size: 24
+            color: FarmTheme.primary
+        }
+        RowTitleColumn {
+            titleName: "eventTitle"
+            badgeName: "eventSampleBadge"
+            subtitleName: "eventSubtitle"
+            title: root.title
+            subtitle: root.subtitle
+            sample: root.isSample
+            singleLineSubtitle: true
+            subtitleLineHeight: 1
+        }
+        FarmIconButton {
+            objectName: "deleteEventButton"
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            Accessible.name: qsTr("Delete {0}").split("{0}").join(root.title)
+            onClicked: root.deleteRequested()
         }
     }
 }

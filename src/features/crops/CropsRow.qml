@@ -5,51 +5,39 @@ import QtQuick.Layouts
 import Tillory
 
 // One crop plan of the crop list: its name and what it is. The card opens the crop's detail screen.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string name
     required property string subtitle
     required property bool isSample
 
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
-
     /// The user opened the crop.
     signal opened()
 
-    implicitHeight: card.implicitHeight
+    cardName: "cropCard_" + root.index
+    readout: [root.name, root.subtitle]
+    sample: root.isSample
+    onClicked: root.opened()
 
-    ClickableCard {
-        id: card
-        objectName: "cropCard_" + root.index
-        x: root.columnX
-        width: root.columnWidth
-        readout: [root.name, root.subtitle]
-        sample: root.isSample
-        onClicked: root.opened()
+    RowLayout {
+        spacing: 16
 
-        RowLayout {
-            spacing: 16
-
-            FarmIcon {
-                name: "eco"
-                size: 28
-            }
-            RowTitleColumn {
-                titleName: "cropName"
-                badgeName: "cropSampleBadge"
-                subtitleName: "cropSubtitle"
-                title: root.name
-                subtitle: root.subtitle
-                sample: root.isSample
-            }
-            FarmIcon {
-                name: "chevron_right"
-                color: FarmTheme.mutedText
-            }
+        FarmIcon {
+            name: "eco"
+            size: 28
+        }
+        RowTitleColumn {
+            titleName: "cropName"
+            badgeName: "cropSampleBadge"
+            subtitleName: "cropSubtitle"
+            title: root.name
+            subtitle: root.subtitle
+            sample: root.isSample
+        }
+        FarmIcon {
+            name: "chevron_right"
+            color: FarmTheme.mutedText
         }
     }
 }

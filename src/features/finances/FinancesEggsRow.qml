@@ -6,55 +6,43 @@ import Tillory
 
 // One day of the egg log: the eggs collected and what became of them. The card opens the record
 // for correcting; the bin deletes it at once.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string title
     required property string subtitle
     required property bool isSample
     required property string deleteName
-
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
 
     /// The user opened the record.
     signal opened()
     /// The user asked to delete the record.
     signal deleteRequested()
 
-    implicitHeight: card.implicitHeight
+    cardName: "eggCard_" + root.index
+    rightPadding: 8
+    readout: [root.title, root.subtitle]
+    sample: root.isSample
+    onClicked: root.opened()
 
-    ClickableCard {
-        id: card
-        objectName: "eggCard_" + root.index
-        x: root.columnX
-        width: root.columnWidth
-        rightPadding: 8
-        readout: [root.title, root.subtitle]
-        sample: root.isSample
-        onClicked: root.opened()
+    RowLayout {
+        spacing: 8
 
-        RowLayout {
-            spacing: 8
-
-            RowTitleColumn {
-                titleName: "eggTitle"
-                badgeName: "eggSampleBadge"
-                subtitleName: "eggSubtitle"
-                title: root.title
-                subtitle: root.subtitle
-                sample: root.isSample
-            }
-            FarmIconButton {
-                objectName: "deleteEggButton"
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                Accessible.name: root.deleteName
-                onClicked: root.deleteRequested()
-            }
+        RowTitleColumn {
+            titleName: "eggTitle"
+            badgeName: "eggSampleBadge"
+            subtitleName: "eggSubtitle"
+            title: root.title
+            subtitle: root.subtitle
+            sample: root.isSample
+        }
+        FarmIconButton {
+            objectName: "deleteEggButton"
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            Accessible.name: root.deleteName
+            onClicked: root.deleteRequested()
         }
     }
 }

@@ -6,10 +6,9 @@ import Tillory
 
 // One feed of the feed tab: its name, species and stock on hand, what it has cost, and its latest
 // purchases, each with edit and delete buttons. The card opens nothing itself.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string name
     required property string species
     required property string onHandText
@@ -22,10 +21,6 @@ Item {
     required property string editName
     required property string deleteName
 
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
-
     signal editRequested()
     signal deleteRequested()
     /// Show every purchase (`show`), or only the latest again.
@@ -34,139 +29,132 @@ Item {
     signal editPurchaseRequested(string purchaseId)
     signal deletePurchaseRequested(string purchaseId)
 
-    implicitHeight: card.implicitHeight
+    cardName: "feedCard_" + root.index
+    openable: false
+    readout: [root.name, root.species, root.onHandText, root.summaryText]
+    sample: root.isSample
+    bottomPadding: 8
+    rightPadding: 8
 
-    ClickableCard {
-        id: card
-        objectName: "feedCard_" + root.index
-        x: root.columnX
-        width: root.columnWidth
-        openable: false
-        readout: [root.name, root.species, root.onHandText, root.summaryText]
-        sample: root.isSample
-        bottomPadding: 8
-        rightPadding: 8
+    ColumnLayout {
+        spacing: 8
 
-        ColumnLayout {
-            spacing: 8
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
 
-            RowLayout {
+            RowTitleColumn {
+                titleName: "feedName"
+                badgeName: "feedSampleBadge"
+                subtitleName: "feedSpecies"
+                title: root.name
+                subtitle: root.species
+                sample: root.isSample
+                hideEmptySubtitle: true
+                singleLineSubtitle: true
+                subtitleLineHeight: 1
+            }
+            Text {
+                objectName: "feedOnHand"
+                textFormat: Text.PlainText
+                Layout.maximumWidth: root.availableWidth / 2
+                Layout.rightMargin: 4
+                text: root.onHandText
+                font: FarmTheme.titleMediumFont
+                color: FarmTheme.text
+                elide: Text.ElideLeft
+            }
+            FarmIconButton {
+                objectName: "editFeedButton"
+                iconName: "edit"
+                toolTip: qsTr("Edit")
+                Accessible.name: root.editName
+                onClicked: root.editRequested()
+            }
+            FarmIconButton {
+                objectName: "deleteFeedButton"
+                iconName: "delete"
+                iconColor: FarmTheme.error
+                toolTip: qsTr("Delete")
+                Accessible.name: root.deleteName
+                onClicked: root.deleteRequested()
+            }
+        }
+        RowSubtitle {
+            objectName: "feedCostSummary"
+            Layout.rightMargin: 8
+            text: root.summaryText
+        }
+        // The purchases, newest first, each with its own edit and delete buttons.
+        Repeater {
+            model: root.purchases
+
+            delegate: RowLayout {
+                id: purchase
+
+                required property int index
+                required property var modelData
+
+                objectName: "feedPurchase_" + purchase.index
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: 0
+                Accessible.role: Accessible.ListItem
+                Accessible.name: purchase.modelData.isSample
+                                 ? purchase.modelData.text + ", " + qsTr("sample data")
+                                 : purchase.modelData.text
 
-                RowTitleColumn {
-                    titleName: "feedName"
-                    badgeName: "feedSampleBadge"
-                    subtitleName: "feedSpecies"
-                    title: root.name
-                    subtitle: root.species
-                    sample: root.isSample
-                    hideEmptySubtitle: true
-                    singleLineSubtitle: true
-                    subtitleLineHeight: 1
-                }
                 Text {
-                    objectName: "feedOnHand"
+                    objectName: "feedPurchaseText"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: purchase.modelData.text
                     textFormat: Text.PlainText
-                    Layout.maximumWidth: card.availableWidth / 2
-                    Layout.rightMargin: 4
-                    text: root.onHandText
-                    font: FarmTheme.titleMediumFont
+                    font: FarmTheme.bodyMediumFont
                     color: FarmTheme.text
-                    elide: Text.ElideLeft
+                    elide: Text.ElideRight
+                }
+                SampleBadge {
+                    visible: purchase.modelData.isSample
+                    Layout.leftMargin: 8
                 }
                 FarmIconButton {
-                    objectName: "editFeedButton"
+                    objectName: "editPurchaseButton"
                     iconName: "edit"
+                    iconSize: 20
                     toolTip: qsTr("Edit")
-                    Accessible.name: root.editName
-                    onClicked: root.editRequested()
+                    Accessible.name: purchase.modelData.editName
+                    onClicked: root.editPurchaseRequested(purchase.modelData.purchaseId)
                 }
                 FarmIconButton {
-                    objectName: "deleteFeedButton"
+                    objectName: "deletePurchaseButton"
                     iconName: "delete"
+                    iconSize: 20
                     iconColor: FarmTheme.error
                     toolTip: qsTr("Delete")
-                    Accessible.name: root.deleteName
-                    onClicked: root.deleteRequested()
+                    Accessible.name: purchase.modelData.deleteName
+                    onClicked: root.deletePurchaseRequested(purchase.modelData.purchaseId)
                 }
             }
-            RowSubtitle {
-                objectName: "feedCostSummary"
-                Layout.rightMargin: 8
-                text: root.summaryText
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            FarmTextButton {
+                objectName: "showAllPurchasesButton"
+                small: true
+                visible: root.hiddenPurchases > 0 || root.allPurchasesShown
+                text: root.allPurchasesShown ? qsTr("Show fewer") : root.showAllText
+                onClicked: root.showAllRequested(!root.allPurchasesShown)
             }
-            // The purchases, newest first, each with its own edit and delete buttons.
-            Repeater {
-                model: root.purchases
-
-                delegate: RowLayout {
-                    id: purchase
-
-                    required property int index
-                    required property var modelData
-
-                    objectName: "feedPurchase_" + purchase.index
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: purchase.modelData.isSample
-                                     ? purchase.modelData.text + ", " + qsTr("sample data")
-                                     : purchase.modelData.text
-
-                    Text {
-                        objectName: "feedPurchaseText"
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: 0
-                        text: purchase.modelData.text
-                        textFormat: Text.PlainText
-                        font: FarmTheme.bodyMediumFont
-                        color: FarmTheme.text
-                        elide: Text.ElideRight
-                    }
-                    SampleBadge {
-                        visible: purchase.modelData.isSample
-                        Layout.leftMargin: 8
-                    }
-                    FarmIconButton {
-                        objectName: "editPurchaseButton"
-                        iconName: "edit"
-                        iconSize: 20
-                        toolTip: qsTr("Edit")
-                        Accessible.name: purchase.modelData.editName
-                        onClicked: root.editPurchaseRequested(purchase.modelData.purchaseId)
-                    }
-                    FarmIconButton {
-                        objectName: "deletePurchaseButton"
-                        iconName: "delete"
-                        iconSize: 20
-                        iconColor: FarmTheme.error
-                        toolTip: qsTr("Delete")
-                        Accessible.name: purchase.modelData.deleteName
-                        onClicked: root.deletePurchaseRequested(purchase.modelData.purchaseId)
-                    }
-                }
-            }
-            RowLayout {
+            Item {
                 Layout.fillWidth: true
-                spacing: 8
-
-                FarmTextButton {
-                    objectName: "showAllPurchasesButton"
-                    small: true
-                    visible: root.hiddenPurchases > 0 || root.allPurchasesShown
-                    text: root.allPurchasesShown ? qsTr("Show fewer") : root.showAllText
-                    onClicked: root.showAllRequested(!root.allPurchasesShown)
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                FarmTextButton {
-                    objectName: "logPurchaseButton"
-                    small: true
-                    text: qsTr("Log Purchase")
-                    onClicked: root.logPurchaseRequested()
-                }
+            }
+            FarmTextButton {
+                objectName: "logPurchaseButton"
+                small: true
+                text: qsTr("Log Purchase")
+                onClicked: root.logPurchaseRequested()
             }
         }
     }

@@ -6,10 +6,9 @@ import Tillory
 
 // One supply of the inventory: its name, category, quantity and the low-stock mark, with its edit
 // and delete buttons. The card opens nothing itself.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string recordId
     required property string name
     required property string subtitle
@@ -17,70 +16,59 @@ Item {
     required property bool isLow
     required property bool isSample
 
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
-
     signal editRequested()
     signal deleteRequested()
 
-    implicitHeight: card.implicitHeight
+    cardName: "itemCard_" + root.index
+    openable: false
+    readout: [root.name, root.subtitle, root.quantityText, root.isLow ? qsTr("low stock") : ""]
+    sample: root.isSample
+    topPadding: 12
+    bottomPadding: 12
+    rightPadding: 4
 
-    ClickableCard {
-        id: card
-        objectName: "itemCard_" + root.index
-        x: root.columnX
-        width: root.columnWidth
-        openable: false
-        readout: [root.name, root.subtitle, root.quantityText, root.isLow ? qsTr("low stock") : ""]
-        sample: root.isSample
-        topPadding: 12
-        bottomPadding: 12
-        rightPadding: 4
+    RowLayout {
+        spacing: 12
 
-        RowLayout {
-            spacing: 12
-
-            FarmIcon {
-                objectName: "itemIcon"
-                name: root.isLow ? "warning" : "inventory_2"
-                size: 24
-                color: root.isLow ? FarmTheme.error : FarmTheme.primary
-            }
-            RowTitleColumn {
-                titleName: "itemName"
-                badgeName: "itemSampleBadge"
-                subtitleName: "itemSubtitle"
-                title: root.name
-                subtitle: root.subtitle
-                sample: root.isSample
-                singleLineSubtitle: true
-                subtitleLineHeight: 1
-            }
-            Text {
-                objectName: "itemQuantity"
-                textFormat: Text.PlainText
-                Layout.maximumWidth: 120
-                text: root.quantityText
-                font: FarmTheme.titleMediumFont
-                color: FarmTheme.text
-                elide: Text.ElideRight
-            }
-            FarmIconButton {
-                objectName: "editItemButton"
-                iconName: "edit"
-                toolTip: qsTr("Edit")
-                Accessible.name: qsTr("Edit {0}").split("{0}").join(root.name)
-                onClicked: root.editRequested()
-            }
-            FarmIconButton {
-                objectName: "deleteItemButton"
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.name)
-                onClicked: root.deleteRequested()
-            }
+        FarmIcon {
+            objectName: "itemIcon"
+            name: root.isLow ? "warning" : "inventory_2"
+            size: 24
+            color: root.isLow ? FarmTheme.error : FarmTheme.primary
+        }
+        RowTitleColumn {
+            titleName: "itemName"
+            badgeName: "itemSampleBadge"
+            subtitleName: "itemSubtitle"
+            title: root.name
+            subtitle: root.subtitle
+            sample: root.isSample
+            singleLineSubtitle: true
+            subtitleLineHeight: 1
+        }
+        Text {
+            objectName: "itemQuantity"
+            textFormat: Text.PlainText
+            Layout.maximumWidth: 120
+            text: root.quantityText
+            font: FarmTheme.titleMediumFont
+            color: FarmTheme.text
+            elide: Text.ElideRight
+        }
+        FarmIconButton {
+            objectName: "editItemButton"
+            iconName: "edit"
+            toolTip: qsTr("Edit")
+            Accessible.name: qsTr("Edit {0}").split("{0}").join(root.name)
+            onClicked: root.editRequested()
+        }
+        FarmIconButton {
+            objectName: "deleteItemButton"
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            Accessible.name: qsTr("Delete {0}").split("{0}").join(root.name)
+            onClicked: root.deleteRequested()
         }
     }
 }

@@ -5,67 +5,55 @@ import QtQuick.Layouts
 import Tillory
 
 // One family member: the initial, the name and the delete button. The card opens nothing itself.
-Item {
+RecordRow {
     id: root
 
-    required property int index
     required property string name
     required property string initial
     required property bool isSample
 
-    /// Where the list's column lies in the row.
-    property real columnX
-    property real columnWidth
-
     signal deleteRequested()
 
-    implicitHeight: card.implicitHeight
+    cardName: "memberCard_" + root.index
+    openable: false
+    readout: [root.name]
+    sample: root.isSample
+    topPadding: 8
+    bottomPadding: 8
+    rightPadding: 8
 
-    ClickableCard {
-        id: card
-        objectName: "memberCard_" + root.index
-        openable: false
-        readout: [root.name]
-        sample: root.isSample
-        x: root.columnX
-        width: root.columnWidth
-        topPadding: 8
-        bottomPadding: 8
-        rightPadding: 8
+    RowLayout {
+        spacing: 12
 
-        RowLayout {
-            spacing: 12
+        Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 20
+            color: FarmTheme.primary
 
-            Rectangle {
-                implicitWidth: 40
-                implicitHeight: 40
-                radius: 20
-                color: FarmTheme.primary
-
-                Text {
-                    objectName: "memberInitial"
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: root.initial
-                    font: FarmTheme.titleMediumFont
-                    color: FarmTheme.onFilledButton
-                }
+            Text {
+                objectName: "memberInitial"
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: root.initial
+                font: FarmTheme.titleMediumFont
+                color: FarmTheme.onFilledButton
             }
-            TitleWithBadge {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                titleName: "memberName"
-                text: root.name
-                sample: root.isSample
-            }
-            FarmIconButton {
-                objectName: "deleteMemberButton"
-                iconName: "delete"
-                iconColor: FarmTheme.error
-                toolTip: qsTr("Delete")
-                Accessible.name: qsTr("Delete {0}").split("{0}").join(root.name)
-                onClicked: root.deleteRequested()
-            }
+        }
+        TitleWithBadge {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            titleName: "memberName"
+            text: root.name
+            sample: root.isSample
+        }
+        FarmIconButton {
+            objectName: "deleteMemberButton"
+            iconName: "delete"
+            iconColor: FarmTheme.error
+            toolTip: qsTr("Delete")
+            Accessible.name: qsTr("Delete {0}").split("{0}").join(root.name)
+            onClicked: root.deleteRequested()
         }
     }
 }
