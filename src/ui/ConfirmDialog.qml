@@ -44,17 +44,10 @@ FarmDialog {
     onAboutToShow: root._answered = false
     onClosed: root._answer(false)
 
-    header: Label {
+    header: DialogTitle {
         objectName: "confirmDialogTitle"
-        textFormat: Text.PlainText
         visible: root.title.length > 0
         text: root.title
-        font: FarmTheme.titleLargeFont
-        color: FarmTheme.text
-        wrapMode: Text.Wrap
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
     }
 
     contentItem: Label {

@@ -44,16 +44,9 @@ FarmDialog {
     topPadding: 20
     bottomPadding: 8
 
-    header: Label {
+    header: DialogTitle {
         objectName: "dialogTitle"
-        textFormat: Text.PlainText
         text: root.title
-        font: FarmTheme.titleLargeFont
-        color: FarmTheme.text
-        wrapMode: Text.Wrap
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
     }
 
     footer: Item {

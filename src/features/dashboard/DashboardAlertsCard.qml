@@ -6,74 +6,47 @@ import Tillory
 
 // What today's weather means for the animals and crops: a heading with a bell, then one bulleted
 // line per alert, in their stored order, on a pale error tint.
-FarmCard {
+AlertCard {
     id: root
     objectName: "alertsCard"
     visible: root.dashboard.weatherAlerts.length > 0
 
     required property DashboardScreenModel dashboard
 
-    background: Rectangle {
-        radius: FarmTheme.cardRadius
-        color: Qt.rgba(FarmTheme.errorContainer.r, FarmTheme.errorContainer.g, FarmTheme.errorContainer.b, 0.4)
-    }
+    icon: "notifications"
+    title: qsTr("Farm Alerts")
+    titleName: "alertsTitle"
 
-    ColumnLayout {
-        spacing: 8
+    Repeater {
+        model: root.dashboard.weatherAlerts
 
-        RowLayout {
+        delegate: RowLayout {
+            id: alert
+
+            required property string modelData
+            required property int index
+
+            objectName: "alert_" + alert.index
             Layout.fillWidth: true
             spacing: 8
 
-            FarmIcon {
-                name: "notifications"
-                size: 22
-                color: FarmTheme.error
+            Text {
+                textFormat: Text.PlainText
+                Layout.alignment: Qt.AlignTop
+                text: "•"
+                font: FarmTheme.bodyMediumFont
+                color: FarmTheme.text
+                Accessible.ignored: true
             }
             Text {
-                objectName: "alertsTitle"
+                objectName: "alertText"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: qsTr("Farm Alerts")
-                font: FarmTheme.titleMediumFont
+                text: alert.modelData
+                font: FarmTheme.bodyMediumFont
+                lineHeight: FarmTheme.bodyLineHeight
                 color: FarmTheme.text
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-        }
-
-        Repeater {
-            model: root.dashboard.weatherAlerts
-
-            delegate: RowLayout {
-                id: alert
-
-                required property string modelData
-                required property int index
-
-                objectName: "alert_" + alert.index
-                Layout.fillWidth: true
-                spacing: 8
-
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.alignment: Qt.AlignTop
-                    text: "•"
-                    font: FarmTheme.bodyMediumFont
-                    color: FarmTheme.text
-                    Accessible.ignored: true
-                }
-                Text {
-                    objectName: "alertText"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: alert.modelData
-                    font: FarmTheme.bodyMediumFont
-                    lineHeight: FarmTheme.bodyLineHeight
-                    color: FarmTheme.text
-                    wrapMode: Text.Wrap
-                }
             }
         }
     }

@@ -65,16 +65,9 @@ FarmDialog {
         onSaved: categories.load()
     }
 
-    header: Label {
+    header: DialogTitle {
         objectName: "categoryDialogTitle"
-        textFormat: Text.PlainText
         text: root.title
-        font: FarmTheme.titleLargeFont
-        color: FarmTheme.text
-        wrapMode: Text.Wrap
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
     }
 
     Item {

@@ -41,37 +41,14 @@ Item {
     }
 
     // A failed read: its message and a way to read again, instead of figures that may be wrong.
-    ColumnLayout {
+    ErrorView {
         objectName: "financesOverviewError"
         anchors.centerIn: parent
         width: Math.min(parent.width - 64, 480)
         visible: !overview.loading && overview.errorText.length > 0
-        spacing: 16
-
-        FarmIcon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "error_outline"
-            size: 48
-            color: FarmTheme.error
-        }
-        Text {
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            text: overview.errorText
-            font: FarmTheme.bodyMediumFont
-            lineHeight: FarmTheme.bodyLineHeight
-            color: FarmTheme.text
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-        FarmButton {
-            objectName: "financesOverviewRetry"
-            Layout.alignment: Qt.AlignHCenter
-            iconName: "refresh"
-            text: qsTr("Try again")
-            Accessible.name: text
-            onClicked: overview.load()
-        }
+        message: overview.errorText
+        retryName: "financesOverviewRetry"
+        onRetryRequested: overview.load()
     }
 
     RefreshableListView {

@@ -52,45 +52,22 @@ FarmScreen {
         header: ColumnLayout {
             spacing: 12
 
-            FarmCard {
+            AlertCard {
                 objectName: "lowStockCard"
                 Layout.fillWidth: true
                 visible: inventory.lowStockNames.length > 0
+                icon: "warning"
+                title: qsTr("Low Stock")
+                titleName: "lowStockHeading"
 
-                background: Rectangle {
-                    radius: FarmTheme.cardRadius
-                    color: Qt.rgba(FarmTheme.errorContainer.r, FarmTheme.errorContainer.g, FarmTheme.errorContainer.b, 0.4)
-                }
-
-                ColumnLayout {
-                    spacing: 8
-
-                    RowLayout {
-                        spacing: 8
-
-                        FarmIcon {
-                            name: "warning"
-                            size: 22
-                            color: FarmTheme.error
-                        }
-                        Text {
-                            objectName: "lowStockHeading"
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: qsTr("Low Stock")
-                            font: FarmTheme.titleMediumFont
-                            color: FarmTheme.text
-                        }
-                    }
-                    Text {
-                        objectName: "lowStockNames"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: inventory.lowStockNames
-                        font: FarmTheme.bodyMediumFont
-                        color: FarmTheme.text
-                        wrapMode: Text.Wrap
-                    }
+                Text {
+                    objectName: "lowStockNames"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    text: inventory.lowStockNames
+                    font: FarmTheme.bodyMediumFont
+                    color: FarmTheme.text
+                    wrapMode: Text.Wrap
                 }
             }
 

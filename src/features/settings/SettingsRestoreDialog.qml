@@ -26,15 +26,8 @@ FarmDialog {
 
     onAboutToShow: root.backups.reload()
 
-    header: Label {
+    header: DialogTitle {
         text: root.title
-        textFormat: Text.PlainText
-        font: FarmTheme.titleLargeFont
-        color: FarmTheme.text
-        wrapMode: Text.Wrap
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
         Accessible.role: Accessible.Heading
         Accessible.name: root.title
     }
