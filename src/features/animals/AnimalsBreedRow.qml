@@ -46,14 +46,9 @@ Item {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    Text {
+                    RowTitle {
                         objectName: "breedName"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
                         text: root.name
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.text
-                        wrapMode: Text.Wrap
                     }
                     RowSubtitle {
                         objectName: "breedSummary"

@@ -27,14 +27,9 @@ ClickableCard {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            RowTitle {
                 objectName: "healthTitle"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
                 text: root.title
-                font: FarmTheme.titleMediumFont
-                color: FarmTheme.text
-                wrapMode: Text.Wrap
             }
             RowSubtitle {
                 objectName: "healthSubtitle"

@@ -30,14 +30,9 @@ RecordRow {
             Layout.fillWidth: true
             spacing: 4
 
-            Text {
+            RowTitle {
                 objectName: "priceProduct"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
                 text: root.product
-                font: FarmTheme.titleMediumFont
-                color: FarmTheme.text
-                wrapMode: Text.Wrap
             }
             FarmIconButton {
                 objectName: "editPriceButton"

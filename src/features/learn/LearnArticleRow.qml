@@ -56,14 +56,9 @@ Item {
                     Layout.minimumWidth: 0
                     spacing: 2
 
-                    Text {
+                    RowTitle {
                         objectName: "articleTitle"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
                         text: root.title
-                        font: FarmTheme.titleMediumFont
-                        color: FarmTheme.text
-                        wrapMode: Text.Wrap
                     }
                     RowSubtitle {
                         objectName: "articleCategory"
