@@ -6,7 +6,7 @@ import Tillory
 
 // One calendar event: its title, when and what kind it is, and its delete button. The card opens
 // nothing itself.
-RecordRow {
+IconRecordRow {
     id: root
 
     required property string recordId
@@ -20,35 +20,24 @@ RecordRow {
     openable: false
     readout: [root.title, root.subtitle]
     sample: root.isSample
-    topPadding: 12
-    bottomPadding: 12
-    rightPadding: 4
+    icon: "event"
 
-    RowLayout {
-        spacing: 12
-
-        FarmIcon {
-            name: "event"
-            size: 24
-            color: FarmTheme.primary
-        }
-        RowTitleColumn {
-            titleName: "eventTitle"
-            badgeName: "eventSampleBadge"
-            subtitleName: "eventSubtitle"
-            title: root.title
-            subtitle: root.subtitle
-            sample: root.isSample
-            singleLineSubtitle: true
-            subtitleLineHeight: 1
-        }
-        FarmIconButton {
-            objectName: "deleteEventButton"
-            iconName: "delete"
-            iconColor: FarmTheme.error
-            toolTip: qsTr("Delete")
-            Accessible.name: qsTr("Delete {0}").split("{0}").join(root.title)
-            onClicked: root.deleteRequested()
-        }
+    RowTitleColumn {
+        titleName: "eventTitle"
+        badgeName: "eventSampleBadge"
+        subtitleName: "eventSubtitle"
+        title: root.title
+        subtitle: root.subtitle
+        sample: root.isSample
+        singleLineSubtitle: true
+        subtitleLineHeight: 1
+    }
+    FarmIconButton {
+        objectName: "deleteEventButton"
+        iconName: "delete"
+        iconColor: FarmTheme.error
+        toolTip: qsTr("Delete")
+        Accessible.name: qsTr("Delete {0}").split("{0}").join(root.title)
+        onClicked: root.deleteRequested()
     }
 }
