@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tillory
 
 // One calendar event: its title, when and what kind it is, and its delete button. The card opens
