@@ -19,6 +19,7 @@ Item {
         objectName: "breedRowText"
         width: parent.width
         visible: !root.modelData.isRating
+        // Styled on purpose: the model escapes the breed text and adds only the bold label.
         text: root.modelData.styledText
         textFormat: Text.StyledText
         font: FarmTheme.bodyMediumFont

@@ -63,6 +63,8 @@ ClickableCard {
             Text {
                 objectName: "searchResultTitle"
                 Layout.fillWidth: true
+                // Styled on purpose: the model escapes every piece of record text and adds only
+                // the highlight of the matched words (the same holds for the two texts below).
                 text: root.titleMarkup
                 textFormat: Text.StyledText
                 font: FarmTheme.titleMediumFont
